@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace zv {
+
+// Sign-in, achievements and the cloud saved games. Answers come later, on the main thread.
+class IGamesService {
+ public:
+  enum class Status { Success, Failed, TimedOut, NotAuthenticated };
+  struct SavedGame {
+    std::string name;
+    double totalPlayedSeconds = 0;
+    std::string description;
+  };
+
+  virtual ~IGamesService() = default;
+  virtual void SignIn(bool silent, std::function<void(bool signedIn)> done) = 0;
+  virtual bool IsSignedIn() const = 0;
+  virtual void SignOut() = 0;
+
+  virtual void CompleteAchievement(const std::string& id) = 0;
+  virtual void SetAchievementSteps(const std::string& id, int steps) = 0;
+  virtual void RevealAchievement(const std::string& id) = 0;
+  virtual void ShowAchievements() = 0;
+
+  // Opens the saved game by name, resolving a conflict by the longest played time.
+  virtual void OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) = 0;
+  virtual void ReadSavedGame(const SavedGame& game, std::function<void(Status, Bytes)> done) = 0;
+  virtual void CommitSavedGame(const SavedGame& game, const Bytes& bytes, double totalPlayedSeconds,
+                               const std::string& description, std::function<void(Status)> done) = 0;
+};
+
+}  // namespace zv

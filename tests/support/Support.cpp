@@ -1,0 +1,2 @@
+// The shared test support is header-only; this file gives the library a body.
+#include "FakePlatform.h"
