@@ -13,8 +13,10 @@ packages=(
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-vollkorn fonts-cabin fonts-dejavu-core
   clang-format xvfb xdotool x11-apps imagemagick libgl1-mesa-dri
-  nodejs npm
 )
+# Node.js may come from elsewhere than Debian (its own npm then conflicts with Debian's): ask for it only
+# when the command is missing.
+if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
