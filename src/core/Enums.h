@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations shared across layers. Values are stored by number in saves: never renumber.
 #include <cstdint>
+#include <type_traits>
 
 namespace zv {
 
@@ -205,6 +206,48 @@ enum class AutoTutorials : std::int32_t {
   EnemySkillsReminder2 = 524288,
   PathPoints = 1048576,
 };
+
+// The nodes of the workshop upgrade tree; the number is the index into the saved levels.
+enum class WorkshopUpgrade : int {
+  Weapon_Crafting = 0,
+  Weapon_Upgrading = 1,
+  Weapon_BaseLevel = 2,
+  Weapon_SkipUpgrade = 3,
+  Weapon_WeaponEffects = 4,
+  Weapon_OffhandStats = 5,
+  Weapon_StrikeCount = 6,
+  Weapon_MaxUpgrades = 7,
+  Armor_Crafting = 8,
+  Armor_Upgrading = 9,
+  Armor_BaseLevel = 10,
+  Armor_SkipUpgrade = 11,
+  Armor_ChestStats = 12,
+  Armor_FeetStats = 13,
+  Armor_HeadStats = 14,
+  Armor_HandsStats = 15,
+  Armor_AuraStats = 16,
+  Armor_MaxUpgrades = 17,
+  Rune_Crafting = 18,
+  Rune_Upgrading = 19,
+  Rune_BaseLevel = 20,
+  Rune_SkipUpgrade = 21,
+  Rune_Offense = 22,
+  Rune_Healing = 23,
+  Rune_Buffs = 24,
+  Rune_Debuffs = 25,
+  Rune_MaxUpgrades = 26,
+  Infusion_Crafting = 27,
+  Infusion_Upgrading = 28,
+  Infusion_BaseLevel = 29,
+  Infusion_SkipUpgrade = 30,
+  Infusion_Rare = 31,
+  Infusion_Epic = 32,
+  Infusion_Godly = 33,
+  Infusion_Remnants = 34,
+  Infusion_MaxSlots = 35,
+  NONE = 36,
+};
+constexpr int kWorkshopUpgradeCount = 36;
 
 template <typename E>
 constexpr auto ToInt(E e) {
