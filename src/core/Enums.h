@@ -249,6 +249,28 @@ enum class WorkshopUpgrade : int {
 };
 constexpr int kWorkshopUpgradeCount = 36;
 
+// The kind of a workshop job; also the display mode of an item card.
+enum class WorkMode : int { Crafting = 0, Upgrading = 1, Dismantling = 2 };
+
+enum class ReplayOptions : int { AlwaysShow = 0, AlwaysHide = 1, MajorFights = 2, ShowDefeats = 3 };
+
+enum class FightIntroOptions : int { AlwaysShow = 0, AlwaysHide = 1, Once = 2, OncePerDay = 3 };
+
+enum class QuestType : int {
+  Upgrade = 0,
+  Defeat = 1,
+  Harvest = 2,
+  Damage = 3,
+  Healing = 4,
+  Gold = 5,
+  Tutorial = 6,
+  Ad = 7
+};
+
+enum class QuestDifficulty : int { Easy = 0, Medium = 1, Hard = 2, Legendary = 3, COUNT = 4 };
+
+enum class QuestReward : int { Gold = 0, Gems = 1, COUNT = 2 };
+
 template <typename E>
 constexpr auto ToInt(E e) {
   return static_cast<std::underlying_type_t<E>>(e);
