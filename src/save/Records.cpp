@@ -3,27 +3,11 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "core/Numbers.h"
-
 namespace zv {
 
 NewSaveDefaults& SaveDefaults() {
   static NewSaveDefaults defaults;
   return defaults;
-}
-
-std::int64_t BonusAttribute::BonusValue() const { return RoundToInt64(bonusValue); }
-
-void CombatStats::Reset() {
-  const std::int64_t overheal = overhealingDone;
-  *this = CombatStats();
-  overhealingDone = overheal;
-}
-
-CombatStats CombatStats::Clone() const {
-  CombatStats copy = *this;
-  copy.overhealingDone = 0;
-  return copy;
 }
 
 namespace {

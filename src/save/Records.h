@@ -12,21 +12,16 @@
 
 namespace zv {
 
+// The stored forms of records that other layers own and the save embeds. The C++ names carry "Stored";
+// the stream names are the records' own.
+
 // A stat bonus: a stat type, an amount, and whether the amount is a percentage of the stat.
-struct BonusAttribute {
+struct StoredBonusAttribute {
   static constexpr const char* kStreamName = "BonusAttribute";
   bool isPercentBased = false;
   float bonusValue = 0;
   AttributeType type = AttributeType::NONE;
   std::int32_t ID = 0;  // the id the target attribute returned when the bonus was applied
-
-  BonusAttribute() = default;
-  BonusAttribute(bool percentBased, std::int64_t value, AttributeType attributeType)
-      : isPercentBased(percentBased), bonusValue(static_cast<float>(value)), type(attributeType) {}
-  bool GetIsPercentBased() const { return isPercentBased; }
-  AttributeType GetAttributeType() const { return type; }
-  // The amount rounded to a whole number, halves to even.
-  std::int64_t BonusValue() const;
 
   template <typename V, typename Self>
   static void Fields(V& v, Self& r) {
@@ -35,11 +30,11 @@ struct BonusAttribute {
     v("_type", r.type);
     v("ID", r.ID);
   }
-  bool operator==(const BonusAttribute&) const = default;
+  bool operator==(const StoredBonusAttribute&) const = default;
 };
 
 // One combatant's counters for the current or last fight.
-struct CombatStats {
+struct StoredCombatStats {
   static constexpr const char* kStreamName = "CombatStats";
   float lowestHealthRatioReached = 1;
   std::int64_t damageDealt = 0;
@@ -60,11 +55,6 @@ struct CombatStats {
   std::int64_t healingDone = 0;
   std::int64_t overhealingDone = 0;  // no rule sets it
   std::int64_t lifesteal = 0;        // health regained through Recovery at turn starts
-
-  // Lowest health ratio back to 1, every counter to 0.
-  void Reset();
-  // The same values, but overhealing done stays 0.
-  CombatStats Clone() const;
 
   template <typename V, typename Self>
   static void Fields(V& v, Self& r) {
@@ -88,11 +78,11 @@ struct CombatStats {
     v("_OverhealingDone", r.overhealingDone);
     v("_Lifesteal", r.lifesteal);
   }
-  bool operator==(const CombatStats&) const = default;
+  bool operator==(const StoredCombatStats&) const = default;
 };
 
 // One snapshot of the eight places' health; -1 for an empty place.
-struct FightReplayDataEntry {
+struct StoredReplayEntry {
   static constexpr const char* kStreamName = "FightReplayDataEntry";
   float LeftTopFrontLifeRatio = -1;
   float LeftBotFrontLifeRatio = -1;
@@ -114,11 +104,11 @@ struct FightReplayDataEntry {
     v("RightTopBackLifeRatio", r.RightTopBackLifeRatio);
     v("RightBotBackLifeRatio", r.RightBotBackLifeRatio);
   }
-  bool operator==(const FightReplayDataEntry&) const = default;
+  bool operator==(const StoredReplayEntry&) const = default;
 };
 
 // One daily quest, stored unchanged in the slot.
-struct DailyQuest {
+struct StoredDailyQuest {
   static constexpr const char* kStreamName = "DailyQuest";
   std::int64_t maxProgress = 0;
   std::int64_t currentProgress = 0;
@@ -126,10 +116,6 @@ struct DailyQuest {
   QuestType questType = QuestType::Upgrade;
   QuestReward questReward = QuestReward::Gold;
   std::string target;  // the arena of a Defeat quest
-
-  DailyQuest() = default;
-  DailyQuest(std::int64_t max, QuestDifficulty d, QuestType t, QuestReward r, std::string targetArena)
-      : maxProgress(max), difficulty(d), questType(t), questReward(r), target(std::move(targetArena)) {}
 
   template <typename V, typename Self>
   static void Fields(V& v, Self& r) {
@@ -140,11 +126,11 @@ struct DailyQuest {
     v("_QuestReward", r.questReward);
     v("_Target", r.target);
   }
-  bool operator==(const DailyQuest&) const = default;
+  bool operator==(const StoredDailyQuest&) const = default;
 };
 
 // One death of a stored fight log.
-struct CombatLogDeathEvent {
+struct StoredDeathEvent {
   static constexpr const char* kStreamName = "CombatLogDeathEvent";
   bool IsEnemy = false;
   std::string Name;
@@ -156,7 +142,7 @@ struct CombatLogDeathEvent {
     v("Name", r.Name);
     v("Turn", r.Turn);
   }
-  bool operator==(const CombatLogDeathEvent&) const = default;
+  bool operator==(const StoredDeathEvent&) const = default;
 };
 
 // The stored form of a fight log (the stream class "CombatLog"). The game never writes one: a running
@@ -165,7 +151,7 @@ struct StoredCombatLog {
   static constexpr const char* kStreamName = "CombatLog";
   std::vector<std::string> combatLog;
   std::vector<std::string> simpleLog;
-  std::vector<CombatLogDeathEvent> deathEvents;
+  std::vector<StoredDeathEvent> deathEvents;
   std::int32_t currentTurn = 0;
   bool sneaked = false;
 
@@ -256,9 +242,9 @@ struct SerializedAdventurer {
   std::int32_t StatPointsRemaining = 0;
   bool IsResting = false;
   float RestingTimeRemaining = 0;
-  std::vector<BonusAttribute> LevelUpBonuses;
+  std::vector<StoredBonusAttribute> LevelUpBonuses;
   std::vector<Array<std::int32_t>> PathBonuses;
-  std::optional<::zv::CombatStats> CombatStats = ::zv::CombatStats();  // absent in records of older files
+  std::optional<StoredCombatStats> CombatStats = StoredCombatStats();  // absent in records of older files
   bool WasTitan = false;
   CombatPosition Position = CombatPosition::NONE;
   std::int32_t CurrentSkin = 0;
@@ -312,7 +298,7 @@ struct SerializedResults {
   std::int32_t Luck = 0;
   std::int32_t EmpowerLevel = 0;
   bool PracticeFight = false;
-  std::vector<FightReplayDataEntry> ReplayEntries;
+  std::vector<StoredReplayEntry> ReplayEntries;
   LeftRight WinningSide = LeftRight::Left;
   std::vector<Array<std::uint8_t>> CompressedLog;
   std::vector<Array<std::uint8_t>> CompressedSimpleLog;
@@ -449,8 +435,8 @@ struct SavedSlot {
   std::vector<std::int32_t> NewSavedRecipes;
   std::vector<std::string> ZoneTipsSeen;
   std::vector<std::string> FightIntroSeen;
-  std::vector<DailyQuest> DailyQuests;
-  std::optional<DailyQuest> TutorialQuest;
+  std::vector<StoredDailyQuest> DailyQuests;
+  std::optional<StoredDailyQuest> TutorialQuest;
   std::int32_t PlayerGold = 0;  // legacy gold
   std::int64_t PlayerGoldLong = SaveDefaults().startingGold;
   std::int32_t GuildLevel = 1;

@@ -98,12 +98,6 @@ TEST(StoredRecords, ClonesLeaveOutWhatTheyDoNotCarry) {
   SerializedAdventurer heroCopy = hero.Clone();
   EXPECT_EQ(heroCopy.DamageDone, 0);
   EXPECT_EQ(heroCopy.EquipmentSets[1].size(), 1u);
-
-  CombatStats stats;
-  stats.overhealingDone = 3;
-  stats.damageDealt = 10;
-  EXPECT_EQ(stats.Clone().overhealingDone, 0);
-  EXPECT_EQ(stats.Clone().damageDealt, 10);
 }
 
 }  // namespace
