@@ -34,6 +34,9 @@ enum class CombatPosition : int { NONE = 0, TopFront = 1, BotFront = 2, TopBack 
 
 enum class ArenaState : int { Hidden = 0, ReadyFight = 1, Fighting = 2, ReadyHarvest = 3, Harvesting = 4 };
 
+// Where a skill picture sits in a row of skills.
+enum class SkillIconPosition : int { Neutral = 0, Left = 1, Middle = 2, Right = 3 };
+
 enum class LeftRight : int { Left = 0, Right = 1 };
 
 enum class AttackResult : int { Miss = 0, Partial = 1, Hit = 2, Crit = 3, NONE = 4 };

@@ -63,4 +63,7 @@ int CeilToInt(double value) { return SaturateCut32(std::ceil(value)); }
 int FloorToInt(float value) { return SaturateCut32(std::floor(static_cast<double>(value))); }
 int FloorToInt(double value) { return SaturateCut32(std::floor(value)); }
 
+float PowF(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
+float LogF(float x) { return static_cast<float>(std::log(static_cast<double>(x))); }
+
 }  // namespace zv

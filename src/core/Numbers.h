@@ -39,6 +39,15 @@ int CeilToInt(double value);
 int FloorToInt(float value);
 int FloorToInt(double value);
 
+// Powers and logarithms of single-precision values, worked in double and rounded once to float, as the
+// game's float maths has always done; a float result of the rules must not depend on which float
+// library the platform brings.
+float PowF(float x, float y);
+float LogF(float x);
+
+// The smaller of two floats, taking b when a is NaN (a < b fails), as the rules' caps always have.
+inline float MinF(float a, float b) { return a < b ? a : b; }
+
 template <typename T>
 constexpr T Clamp(T value, T lo, T hi) {
   return value < lo ? lo : (hi < value ? hi : value);
