@@ -1,0 +1,43 @@
+#pragma once
+// The formulas the fight rules share: the damage ratio of power against defense, the Exalted
+// curve, and the attribute vocabulary (each stat's place in a combatant's attribute list, its
+// name and how its value is written). Pure functions of their arguments.
+#include <string>
+
+#include "core/Enums.h"
+#include "core/Numbers.h"
+
+namespace zv::GuildUtils {
+
+// Constants of the Exalted curve.
+inline constexpr float kExaltedModA = 10;
+inline constexpr float kExaltedModB = 4;
+inline constexpr float kExaltedModC = 30;
+inline constexpr float kExaltedMod1 = kExaltedModA * kExaltedModB;  // 40
+inline constexpr float kExaltedMod2 = kExaltedModA * kExaltedModC;  // 300
+inline constexpr float kExaltedPow = 0.5f;
+
+// The share of a hit that gets through defense, 0.05 to 1; half at equal power and defense.
+float CalculateDamageRatio(int64 power, int64 defense);
+// The diminishing bonus of a stat x for n effects: sqrt(n) x up to 100 effects, then toward 40 x.
+int GetExaltedBonus(int exalted, int buffs);
+int64 ClampL(int64 value, int64 min, int64 max);
+
+// The position of a stat in every combatant's attribute list; -1 when it has none (NONE,
+// numbers outside the list, and Absorb, which therefore never acts).
+int GetIndex(AttributeType att);
+// The stat's display name; empty for NONE and unknown numbers.
+std::string GetDescription(AttributeType att);
+// Stats whose value is itself a percentage and is written with a percent sign.
+bool IsPercentAttribute(AttributeType attribute);
+// Stats kept in tenths of a percent and written divided by ten.
+bool IsTenthsAttribute(AttributeType attribute);
+
+bool IsSlotActiveRuneSlot(EquipmentSlot slot);
+// 0 to 3 give the four active rune slots, 4 the fifth, anything else NONE.
+EquipmentSlot GetRuneSlot(int i);
+bool IsFilterRuneFilter(InventoryFilter filter);
+// Steps through pages in a circle: number + modifier, wrapped once into 0..maxNumber-1.
+int LoopNumber(int number, int modifier, int maxNumber);
+
+}  // namespace zv::GuildUtils

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "rules/combatants/CyberEntity.h"
+#include "rules/combatants/GuildUtils.h"
+
+namespace zv {
+namespace {
+
+TEST(GuildUtils, DamageRatioFollowsPowerAgainstDefenseAndClamps) {
+  struct Case {
+    int64 power, defense;
+    float ratio;
+  };
+  const Case cases[] = {
+      {100, 100, 0.5f}, {300, 100, 0.8055f}, {100, 300, 0.075f}, {10, 1000, 0.05f},
+      {0, 0, 0.05f},    {1000, 10, 1.0f},    {0, 500, 0.05f},    {kInt64Max, kInt64Max, 0.5f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(GuildUtils::CalculateDamageRatio(c.power, c.defense), c.ratio) << c.power << " vs " << c.defense;
+  }
+}
+
+TEST(GuildUtils, ExaltedBonusGrowsWithTheRootThenLevelsOff) {
+  EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 16), 20);
+  EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 100), 50);
+  EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 200), 80);
+  EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 0), 0);
+  EXPECT_EQ(GuildUtils::GetExaltedBonus(-4, 9), -12);
+  // The product x * n saturates instead of wrapping to a negative bonus.
+  EXPECT_GT(GuildUtils::GetExaltedBonus(kInt32Max, 1000), 0);
+}
+
+TEST(GuildUtils, AttributeTableCoversTheListOnce) {
+  std::set<int> seen;
+  for (int n = 1; n <= kAttributeCount; ++n) {
+    const auto type = static_cast<AttributeType>(n);
+    const int index = GuildUtils::GetIndex(type);
+    EXPECT_FALSE(GuildUtils::GetDescription(type).empty()) << n;
+    if (type == AttributeType::Absorb) {
+      EXPECT_EQ(index, -1);
+      continue;
+    }
+    EXPECT_GE(index, 0);
+    EXPECT_LT(index, 42);
+    EXPECT_TRUE(seen.insert(index).second) << "index " << index << " used twice";
+  }
+  EXPECT_EQ(seen.size(), 42u);
+  EXPECT_EQ(GuildUtils::GetIndex(AttributeType::NONE), -1);
+  EXPECT_EQ(GuildUtils::GetIndex(static_cast<AttributeType>(44)), -1);
+  EXPECT_EQ(GuildUtils::GetIndex(static_cast<AttributeType>(-3)), -1);
+  EXPECT_EQ(GuildUtils::GetDescription(AttributeType::NONE), "");
+  EXPECT_EQ(GuildUtils::GetDescription(AttributeType::Health), "Max Health");
+  EXPECT_EQ(GuildUtils::GetDescription(AttributeType::VoidLink), "Void Link");
+  EXPECT_EQ(GuildUtils::GetIndex(AttributeType::Power), 0);
+  EXPECT_EQ(GuildUtils::GetIndex(AttributeType::Accuracy), 4);
+  EXPECT_EQ(GuildUtils::GetIndex(AttributeType::Cybermancy), 33);
+}
+
+TEST(GuildUtils, PercentStats) {
+  EXPECT_TRUE(GuildUtils::IsPercentAttribute(AttributeType::CriticalDamage));
+  EXPECT_TRUE(GuildUtils::IsPercentAttribute(AttributeType::Temporal));
+  EXPECT_TRUE(GuildUtils::IsPercentAttribute(AttributeType::Absorb));
+  EXPECT_FALSE(GuildUtils::IsPercentAttribute(AttributeType::Power));
+  EXPECT_FALSE(GuildUtils::IsPercentAttribute(AttributeType::Prowess));
+  EXPECT_FALSE(GuildUtils::IsPercentAttribute(AttributeType::NONE));
+}
+
+TEST(GuildUtils, SlotsFiltersAndLoops) {
+  EXPECT_EQ(GuildUtils::GetRuneSlot(0), EquipmentSlot::ActiveRune1);
+  EXPECT_EQ(GuildUtils::GetRuneSlot(3), EquipmentSlot::ActiveRune4);
+  EXPECT_EQ(GuildUtils::GetRuneSlot(4), EquipmentSlot::ActiveRune5);
+  EXPECT_EQ(GuildUtils::GetRuneSlot(5), EquipmentSlot::NONE);
+  EXPECT_EQ(GuildUtils::GetRuneSlot(-1), EquipmentSlot::NONE);
+  EXPECT_TRUE(GuildUtils::IsSlotActiveRuneSlot(EquipmentSlot::ActiveRune5));
+  EXPECT_FALSE(GuildUtils::IsSlotActiveRuneSlot(EquipmentSlot::PassiveRune1));
+  EXPECT_TRUE(GuildUtils::IsFilterRuneFilter(InventoryFilter::Strikes));
+  EXPECT_FALSE(GuildUtils::IsFilterRuneFilter(InventoryFilter::Weapons));
+  EXPECT_EQ(GuildUtils::LoopNumber(0, -1, 5), 4);
+  EXPECT_EQ(GuildUtils::LoopNumber(4, 1, 5), 0);
+  EXPECT_EQ(GuildUtils::LoopNumber(2, 7, 5), 4);
+  EXPECT_EQ(GuildUtils::ClampL(7, 0, 5), 5);
+  EXPECT_EQ(GuildUtils::ClampL(-7, 0, 5), 0);
+}
+
+}  // namespace
+}  // namespace zv
