@@ -1,0 +1,174 @@
+#include "ui/kit/Icons.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Log.h"
+
+namespace zv {
+
+namespace {
+
+QString Hex(const QColor& c) {
+  return QStringLiteral("%1%2%3%4")
+      .arg(c.red(), 2, 16, QLatin1Char('0'))
+      .arg(c.green(), 2, 16, QLatin1Char('0'))
+      .arg(c.blue(), 2, 16, QLatin1Char('0'))
+      .arg(c.alpha(), 2, 16, QLatin1Char('0'));
+}
+
+QColor FromHex(const QString& hex, const QColor& fallback) {
+  bool ok = false;
+  const uint v = hex.toUInt(&ok, 16);
+  if (!ok || (hex.size() != 6 && hex.size() != 8)) return fallback;
+  if (hex.size() == 6) return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  return QColor((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+QColor Greyed(const QColor& c) {
+  // Darker and without hue, so a greyed picture reads as "not available" next to tinted ones.
+  const int l = static_cast<int>(std::lround(0.3 * c.red() + 0.59 * c.green() + 0.11 * c.blue()));
+  const int g = std::clamp(l * 6 / 10 + 30, 0, 255);
+  return QColor(g, g, g, c.alpha());
+}
+
+// One pass of a box blur over the alpha of a premultiplied image, along rows (or columns).
+void BoxBlurAlpha(QImage& image, int radius, bool rows) {
+  const int w = image.width(), h = image.height();
+  const int outer = rows ? h : w, inner = rows ? w : h;
+  std::vector<int> line(static_cast<std::size_t>(inner));
+  for (int o = 0; o < outer; ++o) {
+    auto px = [&](int i) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(rows ? o : i))[rows ? i : o]; };
+    for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = qAlpha(px(i));
+    int sum = 0;
+    const int span = 2 * radius + 1;
+    for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, inner - 1))];
+    for (int i = 0; i < inner; ++i) {
+      const int a = sum / span;
+      px(i) = qRgba(0, 0, 0, a);
+      sum += line[static_cast<std::size_t>(std::min(i + radius + 1, inner - 1))];
+      sum -= line[static_cast<std::size_t>(std::max(i - radius, 0))];
+    }
+  }
+}
+
+QImage MissingIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor(255, 0, 255));
+  QPainter p(&image);
+  p.setPen(QPen(Qt::black, std::max(2, size / 16)));
+  p.drawLine(0, 0, size, size);
+  p.drawLine(size, 0, 0, size);
+  return image;
+}
+
+}  // namespace
+
+IconSet IconSet::FromJson(const QByteArray& json) {
+  IconSet set;
+  const QJsonObject object = QJsonDocument::fromJson(json).object();
+  for (auto it = object.begin(); it != object.end(); ++it) set.bodies_.insert(it.key(), it.value().toString().toUtf8());
+  return set;
+}
+
+const IconSet& IconSet::Embedded() {
+  static const IconSet set = [] {
+    QFile file(QStringLiteral(":/zv/icons/icons.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+      Log::Error("The embedded icon set is missing");
+      return IconSet();
+    }
+    return FromJson(file.readAll());
+  }();
+  return set;
+}
+
+QImage IconSet::Render(const QString& name, const IconStyle& style, int size) const {
+  size = std::clamp(size, 1, 2048);
+  auto body = bodies_.constFind(name);
+  if (body == bodies_.constEnd()) {
+    Log::Error("Unknown icon: " + name.toStdString());
+    return MissingIcon(size);
+  }
+
+  // The shape as a mask: drawn in white whatever colours the body names.
+  QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\" color=\"#ffffff\">";
+  svg += *body;
+  svg += "</svg>";
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid()) {
+    Log::Error("Icon " + name.toStdString() + " does not draw");
+    return MissingIcon(size);
+  }
+
+  // With a shadow the shape is drawn a little smaller, leaving room for the blur below it.
+  const int margin = style.shadow ? std::max(2, size / 14) : 0;
+  const QRectF box(margin, margin * 0.6, size - 2 * margin, size - 2 * margin);
+  QImage shape(size, size, QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  {
+    QPainter p(&shape);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, box);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QLinearGradient gradient(0, box.top(), 0, box.bottom());
+    gradient.setColorAt(0, style.grey ? Greyed(style.top) : style.top);
+    gradient.setColorAt(1, style.grey ? Greyed(style.bottom) : style.bottom);
+    p.fillRect(shape.rect(), gradient);
+  }
+  if (!style.shadow) return shape;
+
+  QImage shadow = shape.copy();
+  const int radius = std::max(1, size / 40);
+  for (int pass = 0; pass < 2; ++pass) {
+    BoxBlurAlpha(shadow, radius, true);
+    BoxBlurAlpha(shadow, radius, false);
+  }
+  QImage result(size, size, QImage::Format_ARGB32_Premultiplied);
+  result.fill(Qt::transparent);
+  QPainter p(&result);
+  p.setOpacity(0.55);
+  p.drawImage(QPointF(0, margin * 0.7), shadow);
+  p.setOpacity(1);
+  p.drawImage(0, 0, shape);
+  return result;
+}
+
+QString IconSource(const QString& name, const QColor& top, const QColor& bottom, bool grey, bool shadow) {
+  QString source = QStringLiteral("image://icon/") + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
+                   QStringLiteral("?top=") + Hex(top) + QStringLiteral("&bottom=") + Hex(bottom);
+  if (grey) source += QStringLiteral("&grey=1");
+  if (shadow) source += QStringLiteral("&shadow=1");
+  return source;
+}
+
+std::pair<QString, IconStyle> IconProvider::ParseId(const QString& id) {
+  const qsizetype q = id.indexOf(u'?');
+  const QString name = QUrl::fromPercentEncoding(id.left(q).toUtf8());
+  IconStyle style;
+  if (q >= 0) {
+    const QUrlQuery query(id.mid(q + 1));
+    style.top = FromHex(query.queryItemValue(QStringLiteral("top")), style.top);
+    style.bottom = FromHex(query.queryItemValue(QStringLiteral("bottom")), style.top);
+    style.grey = query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1");
+    style.shadow = query.queryItemValue(QStringLiteral("shadow")) == QLatin1String("1");
+  }
+  return {name, style};
+}
+
+QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const auto [name, style] = ParseId(id);
+  const int side = std::max(requestedSize.width(), requestedSize.height());
+  QImage image = IconSet::Embedded().Render(name, style, side > 0 ? side : 128);
+  if (size) *size = image.size();
+  return image;
+}
+
+}  // namespace zv

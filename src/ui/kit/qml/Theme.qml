@@ -1,0 +1,84 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, size and font of the interface. Views take them from here and nowhere else.
+QtObject {
+    id: root
+
+    // Layout: the canvas every screen is laid out on; taller windows give it more height.
+    readonly property int canvasWidth: 405
+    readonly property int canvasHeight: 720
+
+    // Ground and surfaces
+    readonly property color ground: "#17131E"
+    readonly property color bar: "#14111A"
+    readonly property color barEdge: "#2A2331"
+    readonly property color cardTop: "#2B2435"
+    readonly property color cardBottom: "#1C1824"
+    readonly property color cardEdge: "#4A3F52"
+    readonly property color well: "#120F17"
+    readonly property color shade: "#B3000000"
+
+    // Text
+    readonly property color text: "#EFE6D2"
+    readonly property color quietText: "#A69CB3"
+    readonly property color title: "#F3D69A"
+    readonly property color darkText: "#2A1A05"
+
+    // The one main action
+    readonly property color goldTop: "#F0AE3C"
+    readonly property color goldBottom: "#B86E12"
+    readonly property color goldEdge: "#FFD27A"
+    readonly property color quietTop: "#3A3146"
+    readonly property color quietBottom: "#2A2333"
+
+    // Meanings
+    readonly property color health: "#6CC46A"
+    readonly property color healthTrail: "#E3E0A0"
+    readonly property color stamina: "#E8A23A"
+    readonly property color progress: "#4F8FE0"
+    readonly property color gain: "#7BC56C"
+    readonly property color loss: "#FF6864"
+    readonly property color badge: "#E5413A"
+    readonly property color gold: "#F3C24F"
+    readonly property color gem: "#6FD3F0"
+    readonly property color selectedTab: "#3A2A14"
+    readonly property color disabled: "#5C5566"
+
+    // Rarity frames, by the number of ItemRarity: Misc, Common, Rare, Epic, Godly, Void, Veviz,
+    // Reflection, VoidReflection.
+    readonly property var rarityFrames: ["#7D7466", "#9A96A3", "#4F8FE0", "#A45EE5", "#F0B445",
+        "#E04A6A", "#3FC7B4", "#BFE3F5", "#E070D0"]
+    function rarityFrame(rarity: int): color {
+        return rarityFrames[Math.max(0, Math.min(rarityFrames.length - 1, rarity))]
+    }
+    // The tile ground under a frame: the frame's colour, darkened into the card.
+    function rarityFill(rarity: int): color {
+        return Qt.tint(cardBottom, Qt.alpha(rarityFrame(rarity), 0.28))
+    }
+
+    // Fonts
+    readonly property string titleFont: "Vollkorn"
+    readonly property string textFont: "Cabin"
+    readonly property int textSmall: 11
+    readonly property int textNormal: 14
+    readonly property int textLarge: 17
+    readonly property int titleSize: 22
+    readonly property int titleLarge: 34
+
+    // Sizes
+    readonly property int touch: 44
+    readonly property int gap: 8
+    readonly property int pad: 12
+    readonly property int radius: 10
+    readonly property int tileRadius: 8
+    readonly property int edge: 1
+    readonly property int topBarHeight: 52
+    readonly property int tabBarHeight: 60
+    readonly property int barHeight: 10
+    readonly property int tile: 64
+
+    // Motion, in milliseconds
+    readonly property int quick: 120
+    readonly property int calm: 2400
+}
