@@ -60,6 +60,31 @@ TEST(Format, GroupsThousands) {
   EXPECT_EQ(FormatN0(-0.4), "0");
 }
 
+TEST(Format, SinglesKeepSevenDigitsThenRoundHalvesAway) {
+  struct Case {
+    float value;
+    int decimals;
+    bool grouped;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.5f, 1, false, "0.5"},
+      {2.5f, 1, false, "2.5"},
+      {1.15f, 1, false, "1.2"},  // 1.1499999761... is 1.150000 in seven digits
+      {2.5f, 0, false, "3"},
+      {-2.5f, 0, false, "-3"},
+      {1234.5f, 0, true, "1,235"},
+      {999.96f, 1, true, "1,000.0"},
+      {16777216.0f, 0, true, "16,777,220"},
+      {123456789.0f, 0, false, "123456800"},
+      {0.000123f, 1, false, "0.0"},
+      {-0.04f, 1, false, "0.0"},
+      {0.0f, 0, true, "0"},
+      {-6005.0f, 0, true, "-6,005"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatSingle(c.value, c.decimals, c.grouped), c.text) << c.value;
+}
+
 TEST(DateTime, CivilFieldsRoundTrip) {
   DateTime d = DateTime::FromCivil(2024, 2, 29, 23, 59, 58);
   EXPECT_EQ(d.Year(), 2024);

@@ -32,6 +32,10 @@ std::string GetDescription(AttributeType att);
 bool IsPercentAttribute(AttributeType attribute);
 // Stats kept in tenths of a percent and written divided by ten.
 bool IsTenthsAttribute(AttributeType attribute);
+// How a stat value is written on stats cards and in the fight log: Critical as value + 100, the tenths
+// stats divided by ten and rounded, others grouped below 1,000,000 and abbreviated from there; a
+// percent sign for the percent stats. With addNow the text is " (now: " + number + ")".
+std::string GetStatStringValue(int64 value, AttributeType stat, bool addNow);
 
 bool IsSlotActiveRuneSlot(EquipmentSlot slot);
 // 0 to 3 give the four active rune slots, 4 the fifth, anything else NONE.
