@@ -4,7 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+# The Qt tests draw offscreen, also while the build lists them, and want the private runtime folder
+# that a desktop session has.
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 ctest --preset release -j"$(nproc)" "$@"

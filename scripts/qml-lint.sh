@@ -1,7 +1,21 @@
 #!/usr/bin/env bash
-# Lints every QML file; warnings fail.
+# Lints every QML file through its module's lint target (which knows the module's imports); warnings
+# fail. A QML file that belongs to no module is reported, since nothing would check it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files '*.qml')
 ((${#files[@]})) || exit 0
-/usr/lib/qt6/bin/qmllint -I build/release/src/app "${files[@]}"
+build=build/release
+[ -f "$build/build.ninja" ] || cmake --preset release >/dev/null
+cmake --build "$build" --target all_qmllint
+
+linted=$(ninja -C "$build" -t commands all_qmllint)
+missing=0
+for f in "${files[@]}"; do
+  if ! grep -qF "$PWD/$f" <<<"$linted"; then
+    echo "qml-lint: $f belongs to no QML module, so nothing lints it" >&2
+    missing=1
+  fi
+done
+((missing == 0))
+echo "qml-lint: ${#files[@]} QML files clean"

@@ -1,21 +1,44 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb, lets it show its first screen, saves a picture of the window
-# to build/release/artifacts/smoke.png and checks that it ran and quit cleanly.
+# to build/release/artifacts/smoke.png and checks that it ran and quit cleanly, logging no warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/release/artifacts
+out="$PWD/build/release/artifacts"
+program=build/release/zivarevovazo
 mkdir -p "$out"
+rm -f "$out/smoke.png" "$out/smoke.log"
+
+# A session of its own: fresh data and cache folders, and the private runtime folder that a desktop
+# session has (Qt warns without one).
 export XDG_DATA_HOME="$out/smoke-data" XDG_CACHE_HOME="$out/smoke-cache"
 rm -rf "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-xvfb-run -a -s "-screen 0 810x1440x24" \
-  build/release/zivarevovazo --screenshot "$out/smoke.png" --quit-after 3 >"$out/smoke.log" 2>&1 || {
-  cat "$out/smoke.log"
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# Qt's own messages carry their kind, so that a warning cannot pass for a line of the game's log.
+export QT_MESSAGE_PATTERN='%{if-warning}qt-warning: %{endif}%{if-critical}qt-critical: %{endif}%{if-fatal}qt-fatal: %{endif}%{message}'
+unset QT_QPA_PLATFORM
+
+fail() {
+  echo "smoke: $*" >&2
+  if [ -s "$out/smoke.log" ]; then
+    echo "--- what the program printed:" >&2
+    cat "$out/smoke.log" >&2
+  fi
   exit 1
 }
-if grep -qiE 'warning|error' "$out/smoke.log"; then
-  cat "$out/smoke.log"
-  echo "The program logged warnings or errors." >&2
-  exit 1
+
+[ -x "$program" ] || fail "$program is not built"
+status=0
+timeout 120 xvfb-run -a -s "-screen 0 810x1440x24" \
+  "$program" --screenshot "$out/smoke.png" --quit-after 3 >"$out/smoke.log" 2>&1 || status=$?
+((status != 124)) || fail "the program did not quit within 120 seconds"
+((status == 0)) || fail "the program ended with status $status"
+if grep -qiE '(^qt-(warning|critical|fatal): )|warning|error' "$out/smoke.log"; then
+  fail "the program logged warnings or errors"
 fi
-test -s "$out/smoke.png"
-echo "smoke: the program started, drew $out/smoke.png and quit"
+[ -s "$out/smoke.png" ] || fail "the program saved no picture to $out/smoke.png (it takes --screenshot FILE --quit-after SECONDS)"
+# A picture of one flat colour means that nothing was drawn.
+spread=$(convert "$out/smoke.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the picture is blank (one flat colour)"
+echo "smoke: the program started, drew $out/smoke.png ($(identify -format '%wx%h' "$out/smoke.png")) and quit"
