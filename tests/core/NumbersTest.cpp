@@ -49,6 +49,18 @@ TEST(Numbers, FloatConversionsCutRoundAndSaturate) {
   EXPECT_EQ(RoundToInt64(1e30f), kInt64Max);
 }
 
+TEST(Numbers, RulesWorkInSinglePrecisionLeftToRight) {
+  // The rules' worked examples sit one below the decimal value: 20 x 0.01 is just below 0.2 in single
+  // precision, and so 20 percent of 1,000 cuts to 199.
+  volatile float percent = 20;
+  volatile float amount = 1000;
+  EXPECT_EQ(CutToInt(percent * 0.01f * amount), 199);
+  EXPECT_EQ(RoundToInt(percent * 0.01f * amount), 200);
+  EXPECT_FLOAT_EQ(PowF(1.066f, 2), 1.136356f);
+  EXPECT_FLOAT_EQ(LogF(49), 3.8918202f);
+  EXPECT_EQ(MinF(std::numeric_limits<float>::quiet_NaN(), 5), 5);
+}
+
 TEST(Format, GroupsThousands) {
   EXPECT_EQ(FormatGrouped(0), "0");
   EXPECT_EQ(FormatGrouped(999), "999");
