@@ -1,20 +1,18 @@
 #include "rules/fight/CombatLog.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace zv {
 
 namespace {
 
-// Room for a typical fight; the list grows past it as needed.
-constexpr std::size_t kInitialRoom = 1024;
-
 bool IsNewTurn(const AddedLine& line) { return line.LineType() == AddedLineType::NewTurn; }
 
 }  // namespace
 
-CombatLog::CombatLog() : log_(std::make_shared<Lines>()) { log_->records.reserve(kInitialRoom); }
+CombatLog::CombatLog() : log_(std::make_shared<Lines>()) {}
 CombatLog::CombatLog(std::shared_ptr<Lines> lines) : log_(std::move(lines)) {}
 CombatLog::CombatLog(CombatLog&&) noexcept = default;
 CombatLog& CombatLog::operator=(CombatLog&&) noexcept = default;
@@ -29,12 +27,17 @@ CombatLog::Lines& CombatLog::MutableLines() {
   return *log_;
 }
 
-void CombatLog::Append(Record record) {
+void CombatLog::Append(CombatLogLine line) {
   Lines& lines = MutableLines();
-  if (const auto* side = std::get_if<AddedLine>(&record); side && IsNewTurn(*side)) {
-    lines.newTurnAt.push_back(lines.records.size());
-  }
-  lines.records.push_back(std::move(record));
+  lines.order.push_back(static_cast<std::uint32_t>(lines.abilityLines.size()));
+  lines.abilityLines.push_back(std::move(line));
+}
+
+void CombatLog::Append(AddedLine line) {
+  Lines& lines = MutableLines();
+  if (IsNewTurn(line)) lines.newTurnAt.push_back(lines.order.size());
+  lines.order.push_back(static_cast<std::uint32_t>(lines.sideLines.size()) | Lines::kSideLine);
+  lines.sideLines.push_back(std::move(line));
 }
 
 // --- Ability lines ---
@@ -98,8 +101,8 @@ void CombatLog::FinishLine() {
 
 void CombatLog::AddFullLine(AddedLine line) {
   if (line.LineType() == AddedLineType::SneakAttack) sneaked_ = true;
-  nextLines_.push_back(std::move(line));
   AddNextLines();
+  Append(std::move(line));
 }
 
 void CombatLog::AddFullLineAfterNextLine(AddedLine line) { nextLines_.push_back(std::move(line)); }
@@ -116,8 +119,7 @@ void CombatLog::AddDeathEvent(CombatLogDeathEvent deathEvent) { deathEvents_.pus
 
 void CombatLog::StartLog() {
   if (log_ && log_.use_count() == 1) {
-    log_->records.clear();
-    log_->newTurnAt.clear();
+    log_->Clear();
   } else {
     log_ = std::make_shared<Lines>();  // a clone keeps the old lines
   }
@@ -127,25 +129,34 @@ void CombatLog::StartLog() {
 
 // --- Reading ---
 
-std::size_t CombatLog::LineCount() const { return log_ ? log_->records.size() : 0; }
+std::size_t CombatLog::LineCount() const { return log_ ? log_->order.size() : 0; }
+
+void CombatLog::CheckIndex(std::size_t index) const {
+  if (index >= LineCount()) throw std::out_of_range("no such line in the fight log");
+}
 
 const LogLine& CombatLog::LineAt(std::size_t index) const {
-  return std::visit([](const auto& line) -> const LogLine& { return line; }, log_->records.at(index));
+  CheckIndex(index);
+  return log_->At(index);
 }
 
 const CombatLogLine* CombatLog::AbilityLineAt(std::size_t index) const {
-  return std::get_if<CombatLogLine>(&log_->records.at(index));
+  CheckIndex(index);
+  const std::uint32_t entry = log_->order[index];
+  return entry & Lines::kSideLine ? nullptr : &log_->abilityLines[entry];
 }
 
 const AddedLine* CombatLog::SideLineAt(std::size_t index) const {
-  return std::get_if<AddedLine>(&log_->records.at(index));
+  CheckIndex(index);
+  const std::uint32_t entry = log_->order[index];
+  return entry & Lines::kSideLine ? &log_->sideLines[entry & ~Lines::kSideLine] : nullptr;
 }
 
 std::string CombatLog::RenderRange(bool detailed, std::size_t begin, std::size_t end) const {
   std::string text;
   for (std::size_t i = begin; i < end; ++i) {
     if (renderObserver_) renderObserver_(i);
-    text += LineAt(i).GetStringValue(detailed);
+    text += log_->At(i).GetStringValue(detailed);
     text += '\n';
   }
   return text;
@@ -157,7 +168,7 @@ std::string CombatLog::GetLog(bool detailed, int turn) const {
   const std::size_t page = static_cast<std::size_t>(turn);
   if (page > lines.newTurnAt.size()) return {};
   const std::size_t begin = page == 0 ? 0 : lines.newTurnAt[page - 1];
-  const std::size_t end = page < lines.newTurnAt.size() ? lines.newTurnAt[page] : lines.records.size();
+  const std::size_t end = page < lines.newTurnAt.size() ? lines.newTurnAt[page] : lines.order.size();
   return RenderRange(detailed, begin, end);
 }
 

@@ -3,11 +3,11 @@
 // afterwards as pages (one per round) in a detailed or a simple rendering. Texts are built only when a
 // page is read, and only from that page's records; a finished log is shared, not copied, by its clones.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/Enums.h"
@@ -114,17 +114,54 @@ class CombatLog {
   static std::string GetDetailedBuffDebuffValue(const CombatLogLine& line, bool detailed);
 
  private:
-  using Record = std::variant<CombatLogLine, AddedLine>;
-  // The finished lines and where each page after page 0 starts (the positions of the NewTurn lines).
+  // A list in chunks of fixed room, so that a long fight never moves the lines already written.
+  template <typename T, std::size_t Room>
+  class ChunkedList {
+   public:
+    std::size_t size() const { return size_; }
+    const T& operator[](std::size_t index) const { return chunks_[index / Room][index % Room]; }
+    void push_back(T value) {
+      if (size_ == chunks_.size() * Room) chunks_.emplace_back().reserve(Room);
+      chunks_.back().push_back(std::move(value));
+      ++size_;
+    }
+    void clear() {
+      chunks_.clear();
+      size_ = 0;
+    }
+
+   private:
+    std::vector<std::vector<T>> chunks_;
+    std::size_t size_ = 0;
+  };
+
+  // The finished lines, and where each page after page 0 starts (the positions of the NewTurn lines).
   struct Lines {
-    std::vector<Record> records;
+    static constexpr std::uint32_t kSideLine = 0x80000000u;
+    ChunkedList<CombatLogLine, 256> abilityLines;
+    ChunkedList<AddedLine, 1024> sideLines;
+    std::vector<std::uint32_t> order;  // per line, its index in its list; kSideLine marks a side line
     std::vector<std::size_t> newTurnAt;
+
+    const LogLine& At(std::size_t index) const {
+      const std::uint32_t entry = order[index];
+      if (entry & kSideLine) return sideLines[entry & ~kSideLine];
+      return abilityLines[entry];
+    }
+    void Clear() {
+      abilityLines.clear();
+      sideLines.clear();
+      order.clear();
+      newTurnAt.clear();
+    }
   };
 
   explicit CombatLog(std::shared_ptr<Lines> lines);
   // The lines for writing: a clone that still shares them gets its own copy first.
   Lines& MutableLines();
-  void Append(Record record);
+  void CheckIndex(std::size_t index) const;
+  void Append(CombatLogLine line);
+  void Append(AddedLine line);
   std::string RenderRange(bool detailed, std::size_t begin, std::size_t end) const;
 
   mutable std::vector<std::string> combatLog_;  // export cache, detailed

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "core/Enums.h"
@@ -120,7 +121,8 @@ class CombatLogLine final : public LogLine {
 };
 
 // A side line: a kind, up to 13 numbers and up to 3 names. A number or name the writer did not give
-// reads as 0 or empty.
+// reads as 0 or empty. Most kinds carry at most 3 numbers and 1 name, which are kept in the line
+// itself; the rest (the bonuses line, the over-time lines, Bloodrage) goes to a small block beside it.
 class AddedLine final : public LogLine {
  public:
   static constexpr int kMaxValues = 13;
@@ -128,21 +130,33 @@ class AddedLine final : public LogLine {
 
   explicit AddedLine(AddedLineType lineType, std::initializer_list<int64> values = {},
                      std::initializer_list<std::string> names = {});
+  AddedLine(const AddedLine& other);
+  AddedLine& operator=(const AddedLine& other);
+  AddedLine(AddedLine&&) noexcept = default;
+  AddedLine& operator=(AddedLine&&) noexcept = default;
+  ~AddedLine() override = default;
 
   AddedLineType LineType() const { return lineType_; }
   int ValueCount() const { return valueCount_; }
   int NameCount() const { return nameCount_; }
-  int64 Value(int index) const { return index >= 0 && index < valueCount_ ? values_[index] : 0; }
+  int64 Value(int index) const;
   const std::string& Name(int index) const;
 
   std::string GetStringValue(bool detailed) const override;
 
  private:
-  std::array<int64, kMaxValues> values_{};
-  std::array<std::string, kMaxNames> names_;
+  static constexpr int kInlineValues = 3;
+  struct More {
+    std::array<int64, kMaxValues - kInlineValues> values{};
+    std::array<std::string, kMaxNames - 1> names;
+  };
+
+  AddedLineType lineType_;
   std::uint8_t valueCount_ = 0;
   std::uint8_t nameCount_ = 0;
-  AddedLineType lineType_;
+  std::array<int64, kInlineValues> values_{};
+  std::string name_;
+  std::unique_ptr<More> more_;
 };
 
 // One death of the fight, for the highlights of the fight-log screen.
