@@ -280,7 +280,6 @@ class Entity {
 
  private:
   int64 EffectiveValueOf(const Attribute* attribute, AttributeType type, bool ignoreDiminishingReturns) const;
-  void LowerHealthBy(int64 amount);
 
   EntityRecord record_;
   std::vector<Attribute> attributes_;
