@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
+#include "Artifacts.h"
 #include "save/Codec.h"
 #include "save/SaveStream.h"
 
@@ -151,6 +153,9 @@ SaveData_New FullState() {
 TEST(SaveStream, FullStateSurvivesWriteAndRead) {
   const SaveData_New state = FullState();
   const Bytes bytes = WriteSaveData(state);
+  // Kept for checking by hand against other readers of the format.
+  std::ofstream(test::ArtifactPath("save/full-state.bin"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   const SaveData_New back = ReadSaveData(bytes);
   EXPECT_TRUE(back == state);
   // Equality compares dates by ticks; the kind is stored too.
@@ -159,6 +164,21 @@ TEST(SaveStream, FullStateSurvivesWriteAndRead) {
   EXPECT_FALSE(back.Slots[1].Adventurers[1].CombatStats.has_value());
   // Writing what was read gives the same bytes.
   EXPECT_EQ(WriteSaveData(back), bytes);
+}
+
+TEST(SaveStream, LateGameStateSurvivesWriteAndRead) {
+  // 16 slots of 22 heroes, 1,000 items and 80 arenas: the largest saves the game makes stay within
+  // every bound the reader sets.
+  const SaveData_New full = FullState();
+  SaveData_New late;
+  late.Slots.assign(16, full.Slots[1]);
+  for (SavedSlot& slot : late.Slots) {
+    slot.Adventurers.resize(22, full.Slots[1].Adventurers[0]);
+    slot.PlayerInventory.resize(1000, full.Slots[1].PlayerInventory[1]);
+    slot.Arenas.resize(80, full.Slots[1].Arenas[0]);
+    for (int i = 0; i < 1000; ++i) slot.PlayerInventory[i].OwnerID = "hero " + std::to_string(i % 22);
+  }
+  EXPECT_TRUE(ReadSaveData(WriteSaveData(late)) == late);
 }
 
 TEST(SaveStream, NewRootSurvivesWriteAndRead) {
