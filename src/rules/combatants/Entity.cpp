@@ -166,7 +166,7 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
         // -90 to 0 (full health is needed), 2 or more below (never in combat).
         const int64 maxHealth = MaxHealth();
         const bool healthy = static_cast<float>(maxHealth) * 0.9f <= static_cast<float>(currentHealth_);
-        const int k = CutToInt(0.9f + 10.0f / static_cast<float>(confidence + 100));
+        const int k = CutToInt(0.9f + 10.0f / static_cast<float>(SaturatingAdd(confidence, 100)));
         add = healthy && SaturatingMul(k, maxHealth) <= currentHealth_;
       }
       if (add) a = SaturatingAdd(a, ShareOf(confidence, 0.01f, pre));
