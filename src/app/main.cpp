@@ -1,9 +1,151 @@
+// The program: the window, the frame loop, and the start-up steps shown on the loading screen.
+#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "core/Log.h"
+#include "ui/kit/AppEvents.h"
+#include "ui/kit/FrameLoop.h"
+#include "ui/kit/Icons.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Particles.h"
+
+namespace {
+
+struct Options {
+  QString screenshot;
+  double quitAfter = -1;
+};
+
+Options ReadOptions(const QGuiApplication& app) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Zivarevovazo, an idle role-playing game."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                      QStringLiteral("Save a picture of the window to <file> before quitting."),
+                                      QStringLiteral("file"));
+  const QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after <seconds>."),
+                                     QStringLiteral("seconds"));
+  parser.addOption(screenshot);
+  parser.addOption(quitAfter);
+  parser.process(app);
+  Options options;
+  options.screenshot = parser.value(screenshot);
+  if (parser.isSet(quitAfter)) {
+    bool ok = false;
+    options.quitAfter = parser.value(quitAfter).toDouble(&ok);
+    if (!ok || options.quitAfter < 0) {
+      std::fprintf(stderr, "--quit-after takes a number of seconds\n");
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+// The window's size: the portrait canvas scaled to most of the screen's height.
+QSize StartSize(const QScreen* screen) {
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 405, 720);
+  const double scale = std::max(1.0, std::min(area.width() * 0.9 / 405.0, area.height() * 0.9 / 720.0));
+  return {static_cast<int>(405 * scale), static_cast<int>(720 * scale)};
+}
+
+// The embers rising from the loading screen's forest.
+zv::EmitterSettings EmberSettings() {
+  zv::EmitterSettings s;
+  s.rate = 7;
+  s.lifeMin = 3.5f;
+  s.lifeMax = 6;
+  s.speedMin = 14;
+  s.speedMax = 30;
+  s.direction = -90;
+  s.spread = 40;
+  s.sizeMin = 2;
+  s.sizeMax = 4.5f;
+  s.endSize = 0.4f;
+  s.gravity = -2;
+  s.width = 360;
+  s.height = 40;
+  s.fadeIn = 0.2f;
+  s.fadeOut = 0.5f;
+  s.maxParticles = 48;
+  return s;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  zv::InstallFonts();
-  return 0;
+  QGuiApplication::setApplicationName(QStringLiteral("zivarevovazo"));
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Zivarevovazo"));
+  QGuiApplication::setApplicationVersion(QStringLiteral("1.4"));
+  const Options options = ReadOptions(app);
+  zv::Log::SetEcho(true);
+
+  zv::Scene scene;
+  auto& embers = scene.Root().Make<zv::ParticleEmitter>(QStringLiteral("Embers"), EmberSettings(), 7);
+  embers.SetLook(QColor(0xF0, 0xAE, 0x3C));
+  zv::FrameLoop loop(scene);
+  zv::AppEvents events;
+
+  QQmlApplicationEngine engine;
+  zv::InstallKit(engine);
+  engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)}});
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zv/App/Main.qml")));
+  auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  if (!window) {
+    zv::Log::Error("The window could not be made");
+    return 1;
+  }
+  window->resize(StartSize(window->screen()));
+  window->setMinimumSize(QSize(270, 480));
+  events.Watch(window);
+  loop.Watch(window);
+
+  // The start-up steps, one per frame, so the loading screen shows how far they are.
+  std::vector<std::pair<QString, std::function<void()>>> steps{
+      {QStringLiteral("Loading fonts"), [] { zv::InstallFonts(); }},
+      {QStringLiteral("Loading pictures"), [] { (void)zv::IconSet::Embedded(); }},
+      {QStringLiteral("Building the scene"), [&] { scene.Start(); }},
+  };
+  std::size_t done = 0;
+  window->setProperty("status", steps.front().first);
+  QObject::connect(&loop, &zv::FrameLoop::ticked, window, [&](float) {
+    if (done >= steps.size()) return;
+    steps[done].second();
+    ++done;
+    window->setProperty("progress", static_cast<double>(done) / static_cast<double>(steps.size()));
+    window->setProperty("status", done < steps.size() ? steps[done].first : QStringLiteral("Ready"));
+    if (done == steps.size()) embers.Play();
+  });
+
+  zv::Connection paused = events.Paused.Subscribe([&] { loop.Stop(); });
+  zv::Connection resumed = events.Resumed.Subscribe([&] { loop.Start(); });
+  zv::Connection quitting = events.Quitting.Subscribe([&] { loop.Stop(); });
+  loop.Start();
+
+  if (options.quitAfter >= 0) {
+    QTimer::singleShot(static_cast<int>(options.quitAfter * 1000), window, [&] {
+      if (!options.screenshot.isEmpty()) {
+        const QImage picture = window->grabWindow();
+        if (picture.isNull() || !picture.save(options.screenshot)) {
+          zv::Log::Error("Could not save the picture to " + options.screenshot.toStdString());
+          QCoreApplication::exit(1);
+          return;
+        }
+      }
+      window->close();
+    });
+  }
+  return QGuiApplication::exec();
 }

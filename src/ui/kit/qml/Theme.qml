@@ -19,6 +19,16 @@ QtObject {
     readonly property color well: "#120F17"
     readonly property color shade: "#B3000000"
 
+    // The loading screen's night
+    readonly property color nightTop: "#1B1630"
+    readonly property color nightBottom: "#2A2140"
+    readonly property color farHillTop: "#3A2F55"
+    readonly property color farHillBottom: "#231C35"
+    readonly property color forestTop: "#1A1526"
+    readonly property color forestBottom: "#120F1A"
+    readonly property color swordTop: "#8D86A0"
+    readonly property color swordBottom: "#4A4360"
+
     // Text
     readonly property color text: "#EFE6D2"
     readonly property color quietText: "#A69CB3"
@@ -77,6 +87,8 @@ QtObject {
     readonly property int tabBarHeight: 60
     readonly property int barHeight: 10
     readonly property int tile: 64
+    // Pictures are rendered at this many pixels per layout unit, sharp on a canvas scaled up twice.
+    readonly property real pictureDensity: 2
 
     // Motion, in milliseconds
     readonly property int quick: 120

@@ -1,0 +1,65 @@
+import QtQuick
+import Zv.Kit
+
+// A popup over a shaded screen: a card with a title, its content and a close button. The shade takes
+// every press, so nothing under it reacts.
+Item {
+    id: root
+
+    property string title: ""
+    default property alias content: body.data
+    property real cardHeight: 320
+    property bool closable: true
+    signal closeRequested()
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.shade
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (root.closable) root.closeRequested()
+        }
+    }
+
+    Card {
+        id: card
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.pad * 2
+        height: root.cardHeight
+        padding: 0
+
+        MouseArea { anchors.fill: parent }
+
+        Caption {
+            id: heading
+            heading: true
+            text: root.title
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: closer.left
+            anchors.margins: Theme.pad
+            height: Theme.touch - 8
+            horizontalAlignment: Text.AlignHCenter
+            leftPadding: closer.width
+        }
+        IconButton {
+            id: closer
+            visible: root.closable
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 2
+            name: "cancel"
+            onClicked: root.closeRequested()
+        }
+        Item {
+            id: body
+            anchors.top: heading.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.pad
+        }
+    }
+}

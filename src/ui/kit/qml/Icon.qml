@@ -1,0 +1,29 @@
+import QtQuick
+import Zv.Kit
+
+// A picture from the icon set: a name and two colours, greyed or with a soft shadow. Bind `picture` to
+// a screen's PictureState, or set the name and colours directly.
+Image {
+    id: root
+
+    property PictureState picture: null
+    property string name: picture ? picture.icon : ""
+    property color topColor: picture ? picture.top : Theme.text
+    property color bottomColor: picture ? picture.bottom : Theme.text
+    property bool grey: picture ? picture.grey : false
+    property bool shadow: false
+
+    function hex(c: color): string {
+        return [c.r, c.g, c.b, c.a].map(v => ("0" + Math.round(v * 255).toString(16)).slice(-2)).join("")
+    }
+
+    visible: name !== "" && (!picture || picture.shown)
+    source: name === "" ? "" : "image://icon/" + encodeURIComponent(name) + "?top=" + hex(topColor) + "&bottom=" + hex(bottomColor)
+                               + (grey ? "&grey=1" : "") + (shadow ? "&shadow=1" : "")
+    sourceSize.width: Math.ceil(width * Theme.pictureDensity)
+    sourceSize.height: Math.ceil(height * Theme.pictureDensity)
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    asynchronous: false
+    cache: true
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Zv.Kit
+
+// The one main action of a screen, in gold. Bind `button` to a screen's ButtonState, or listen to
+// `clicked`.
+Item {
+    id: root
+
+    property string text: ""
+    property ButtonState button: null
+    property bool interactable: !button || button.interactable
+    property bool gold: true
+    readonly property bool pressed: area.pressed
+    signal clicked()
+
+    implicitWidth: Math.max(160, caption.implicitWidth + 2 * Theme.pad + 16)
+    implicitHeight: Theme.touch + 4
+    visible: !button || button.shown
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        radius: Theme.radius
+        opacity: root.interactable ? 1 : 0.45
+        border.width: Theme.edge
+        border.color: root.gold ? Theme.goldEdge : Theme.cardEdge
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.gold ? Theme.goldTop : Theme.quietTop }
+            GradientStop { position: 1; color: root.gold ? Theme.goldBottom : Theme.quietBottom }
+        }
+        scale: area.pressed ? 0.96 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.bar
+            opacity: area.pressed ? 0.2 : 0
+        }
+
+        Text {
+            id: caption
+            anchors.centerIn: parent
+            text: root.text
+            color: root.gold ? Theme.darkText : Theme.text
+            font.family: Theme.textFont
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.DemiBold
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.interactable
+        onClicked: {
+            if (root.button)
+                root.button.click()
+            root.clicked()
+        }
+    }
+}

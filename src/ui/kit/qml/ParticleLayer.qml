@@ -1,0 +1,46 @@
+import QtQuick
+import Zv.Kit
+
+// Draws a kit particle emitter with plain items, centred on this item's position.
+Item {
+    id: root
+
+    property ParticleEmitter emitter: null
+    property string icon: emitter ? emitter.icon : ""
+    property color color: emitter ? emitter.color : Theme.title
+
+    visible: !!emitter && emitter.activeInHierarchy
+
+    Repeater {
+        model: root.emitter ? root.emitter.model : null
+        delegate: Item {
+            required property real px
+            required property real py
+            required property real psize
+            required property real popacity
+            required property real protation
+            required property bool alive
+            visible: alive
+            x: px - psize / 2
+            y: py - psize / 2
+            width: psize
+            height: psize
+            opacity: popacity
+            rotation: protation
+
+            Rectangle {
+                visible: root.icon === ""
+                anchors.fill: parent
+                radius: width / 2
+                color: root.color
+            }
+            Icon {
+                visible: root.icon !== ""
+                anchors.fill: parent
+                name: root.icon
+                topColor: root.color
+                bottomColor: root.color
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/Log.h"
+#include "ui/kit/Icons.h"
+
+namespace zv {
+namespace {
+
+// The colour of the picture's pixel that is most opaque in a row band, to compare tints.
+QColor Opaque(const QImage& image, int fromRow, int toRow) {
+  QColor best(0, 0, 0, 0);
+  for (int y = fromRow; y < toRow; ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > best.alpha()) best = c;
+    }
+  return best;
+}
+
+TEST(Icons, RendersAKnownIconTintedFromTopToBottom) {
+  const IconSet& set = IconSet::Embedded();
+  ASSERT_TRUE(set.Contains(QStringLiteral("padlock")));
+  IconStyle gold{QColor(0xF0, 0xAE, 0x3C), QColor(0xB8, 0x6E, 0x12), false, false};
+  const QImage image = set.Render(QStringLiteral("padlock"), gold, 96);
+  ASSERT_EQ(image.size(), QSize(96, 96));
+  const QColor top = Opaque(image, 0, 40), bottom = Opaque(image, 70, 96);
+  EXPECT_EQ(top.alpha(), 255);
+  EXPECT_GT(top.red(), bottom.red()) << "the gradient runs from the light colour at the top";
+  EXPECT_NEAR(bottom.red(), 0xB8, 24);
+  EXPECT_NEAR(bottom.green(), 0x6E, 24);
+
+  IconStyle grey = gold;
+  grey.grey = true;
+  const QColor greyed = Opaque(set.Render(QStringLiteral("padlock"), grey, 96), 0, 96);
+  EXPECT_EQ(greyed.red(), greyed.green());
+  EXPECT_EQ(greyed.green(), greyed.blue());
+}
+
+TEST(Icons, ATileShadowFallsUnderThePicture) {
+  IconStyle plain{QColor(Qt::white), QColor(Qt::white), false, false};
+  IconStyle shadowed = plain;
+  shadowed.shadow = true;
+  const QImage flat = IconSet::Embedded().Render(QStringLiteral("padlock"), plain, 128);
+  const QImage soft = IconSet::Embedded().Render(QStringLiteral("padlock"), shadowed, 128);
+  auto darkBelow = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 100; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.alpha() > 20 && c.lightness() < 60) ++dark;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkBelow(flat), 0);
+  EXPECT_GT(darkBelow(soft), 50);
+}
+
+TEST(Icons, AnUnknownIconFailsLoudly) {
+  std::vector<std::string> errors;
+  ScopedLogListener listener([&](const LogEntry& e) {
+    if (e.level != LogLevel::Plain) errors.push_back(e.message);
+  });
+  const QImage image = IconSet::Embedded().Render(QStringLiteral("no-such-icon"), IconStyle{}, 32);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Unknown icon: no-such-icon");
+  EXPECT_EQ(image.pixelColor(0, 16), QColor(255, 0, 255)) << "a loud stand-in shows on screen";
+}
+
+TEST(Icons, TheProviderReadsTheSourcesPicturesWrite) {
+  const QString source =
+      IconSource(QStringLiteral("two-coins"), QColor(0xF3, 0xC2, 0x4F), QColor(0xB8, 0x6E, 0x12, 0x80), true, true);
+  ASSERT_TRUE(source.startsWith(QStringLiteral("image://icon/")));
+  const auto [name, style] = IconProvider::ParseId(source.mid(13));
+  EXPECT_EQ(name, QStringLiteral("two-coins"));
+  EXPECT_EQ(style.top, QColor(0xF3, 0xC2, 0x4F));
+  EXPECT_EQ(style.bottom, QColor(0xB8, 0x6E, 0x12, 0x80));
+  EXPECT_TRUE(style.grey);
+  EXPECT_TRUE(style.shadow);
+
+  IconProvider provider;
+  QSize size;
+  const QImage image = provider.requestImage(source.mid(13), &size, QSize(40, 40));
+  EXPECT_EQ(size, QSize(40, 40));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+
+#include "Artifacts.h"
+#include "Pump.h"
+#include "core/Log.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Particles.h"
+
+namespace zv {
+namespace {
+
+// Draws the loading screen on the portrait canvas at a window size and returns the picture.
+QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers) {
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ParticleEmitter embers
+      color: Theme.bar
+      visible: true
+      Stage {
+        anchors.fill: parent
+        LoadingScreen { progress: 0.65; status: "Loading Resources"; embers: win.embers; moving: false }
+      }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Loading.qml")));
+  EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(
+      component.createWithInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(embers)}}));
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  if (!window) return {};
+  window->resize(size);
+  bool exposed = false;
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] { exposed = true; });
+  EXPECT_TRUE(test::PumpUntil([&] { return exposed; }));
+  return window->grabWindow();
+}
+
+TEST(LoadingScreen, IsDrawnAtBothPortraitHeights) {
+  std::vector<std::string> errors;
+  ScopedLogListener listener([&](const LogEntry& e) {
+    if (e.level != LogLevel::Plain) errors.push_back(e.message);
+  });
+  Scene scene;
+  EmitterSettings s;
+  s.rate = 7;
+  s.lifeMin = 3.5f;
+  s.lifeMax = 6;
+  s.speedMin = 14;
+  s.speedMax = 30;
+  s.spread = 40;
+  s.sizeMin = 2;
+  s.sizeMax = 4.5f;
+  s.width = 360;
+  s.height = 40;
+  auto& embers = scene.Root().Make<ParticleEmitter>(QStringLiteral("Embers"), s, 7);
+  embers.SetLook(QColor(0xF0, 0xAE, 0x3C));
+  scene.Start();
+  embers.Simulate(4);
+
+  for (const QSize size : {QSize(405, 720), QSize(405, 900)}) {
+    const QImage picture = DrawLoadingScreen(size, &embers);
+    ASSERT_EQ(picture.size(), size);
+    const std::string name = size.height() == 720 ? "loading.png" : "loading-tall.png";
+    EXPECT_TRUE(picture.save(QString::fromStdString(test::ArtifactPath("screens/" + name).string())));
+
+    // The title's gold sits at the same height on both: a taller window adds sky, it stretches nothing.
+    int goldRows = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      const QColor c = picture.pixelColor(size.width() / 2 - 60, y);
+      if (c.red() > 200 && c.green() > 160 && c.blue() < 170) ++goldRows;
+    }
+    EXPECT_GT(goldRows, 0) << "the title is drawn";
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace zv

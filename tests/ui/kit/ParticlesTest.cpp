@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ui/kit/Particles.h"
+
+namespace zv {
+namespace {
+
+EmitterSettings Sparkle() {
+  EmitterSettings s;
+  s.rate = 10;
+  s.lifeMin = s.lifeMax = 1;
+  s.speedMin = 20;
+  s.speedMax = 40;
+  s.maxParticles = 30;
+  return s;
+}
+
+TEST(Particles, EmitAtTheirRateAndInBurstsUpToTheirLimit) {
+  ParticleEmitter emitter(QStringLiteral("sparkle"), Sparkle());
+  emitter.Play();
+  for (int i = 0; i < 30; ++i) emitter.Advance(1.0f / 60);  // half a second at 10 a second
+  EXPECT_EQ(emitter.Particles().size(), 5u);
+  emitter.Emit(100);
+  EXPECT_EQ(emitter.Particles().size(), 30u);
+  emitter.Stop();
+  for (int i = 0; i < 61; ++i) emitter.Advance(1.0f / 60);
+  EXPECT_TRUE(emitter.Particles().empty()) << "every particle lives one second";
+  EXPECT_FALSE(emitter.IsAlive());
+}
+
+TEST(Particles, ASimulationRepeatsExactly) {
+  ParticleEmitter emitter(QStringLiteral("sparkle"), Sparkle(), 42);
+  emitter.Simulate(0.8f);
+  const auto first = emitter.Particles();
+  emitter.Simulate(0.8f);
+  ASSERT_EQ(first.size(), emitter.Particles().size());
+  ASSERT_FALSE(first.empty());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_FLOAT_EQ(first[i].x, emitter.Particles()[i].x);
+    EXPECT_FLOAT_EQ(first[i].y, emitter.Particles()[i].y);
+  }
+}
+
+TEST(Particles, AttractedParticlesEndAtTheirTarget) {
+  EmitterSettings s;
+  s.lifeMin = s.lifeMax = 10;
+  ParticleEmitter emitter(QStringLiteral("gold"), s);
+  emitter.SetAttractor(QPointF(0, -200), 2000);
+  emitter.Emit(8);
+  int frames = 0;
+  while (!emitter.Particles().empty() && frames < 600) {
+    emitter.Advance(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_TRUE(emitter.Particles().empty());
+  EXPECT_LT(frames, 120);
+}
+
+TEST(Particles, ScreensSteerSingleParticles) {
+  ParticleEmitter emitter(QStringLiteral("help"), Sparkle());
+  emitter.Emit(3);
+  auto particles = emitter.Particles();
+  particles[1].x = 50;
+  particles[1].vx = particles[1].vy = 0;
+  emitter.SetParticles(particles);
+  emitter.Advance(0.1f);
+  EXPECT_FLOAT_EQ(emitter.Particles()[1].x, 50);
+}
+
+TEST(Particles, AStillEmitterTellsTheViewNothing) {
+  ParticleEmitter emitter(QStringLiteral("idle"), Sparkle());
+  int changes = 0;
+  QObject::connect(emitter.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  for (int i = 0; i < 10; ++i) emitter.Advance(1.0f / 60);
+  EXPECT_EQ(changes, 0);
+  emitter.Emit(2);
+  EXPECT_EQ(emitter.model()->rowCount(), 2);
+  EXPECT_GT(changes, 0);
+}
+
+}  // namespace
+}  // namespace zv
