@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/desktop/DesktopPlatform.h"
+#include "app/desktop/InstanceLock.h"
 #include "core/Log.h"
 #include "ui/kit/AppEvents.h"
 #include "ui/kit/FrameLoop.h"
@@ -92,11 +94,25 @@ int main(int argc, char* argv[]) {
   const Options options = ReadOptions(app);
   zv::Log::SetEcho(true);
 
+  // One copy per data folder: a second one says so and ends, touching nothing.
+  const zv::GameFolders folders = zv::GameFolders::FromEnvironment();
+  const std::unique_ptr<zv::InstanceLock> lock = zv::InstanceLock::Acquire(folders.data);
+  if (!lock) return 1;
+  zv::DesktopPlatform desktop(folders);
+  zv::Platform::Install(desktop.Services());
+
   zv::Scene scene;
   auto& embers = scene.Root().Make<zv::ParticleEmitter>(QStringLiteral("Embers"), EmberSettings(), 7);
   embers.SetLook(QColor(0xF0, 0xAE, 0x3C));
   zv::FrameLoop loop(scene);
   zv::AppEvents events;
+  desktop.device.OnTargetFrameRate([&](int fps) { loop.SetTargetFrameRate(fps); });
+  // The frame clock stops while the machine sleeps; a sleep counts as a pause and a resume, so the
+  // time away is credited.
+  zv::SleepWatch sleep;
+  QObject::connect(&loop, &zv::FrameLoop::ticked, &events, [&](float) {
+    if (sleep.SleptSeconds() > 0) events.Slept();
+  });
 
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);

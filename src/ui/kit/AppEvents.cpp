@@ -43,6 +43,12 @@ void AppEvents::SetFocused(bool focused) {
   Focus(focused);
 }
 
+void AppEvents::Slept() {
+  if (paused_ || quitting_) return;
+  Paused();
+  Resumed();
+}
+
 void AppEvents::RequestQuit() {
   if (quitting_) return;
   quitting_ = true;

@@ -30,6 +30,8 @@ class AppEvents : public QObject {
   void SetMinimised(bool minimised);
   void SetFocused(bool focused);
   void RequestQuit();
+  // The machine slept while the program ran: a pause and a resume, unless already paused.
+  void Slept();
   void PressBack() { Back(); }
 
  protected:
