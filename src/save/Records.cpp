@@ -5,11 +5,6 @@
 
 namespace zv {
 
-NewSaveDefaults& SaveDefaults() {
-  static NewSaveDefaults defaults;
-  return defaults;
-}
-
 namespace {
 
 // A legacy id as the old game parsed it: optional blanks and sign around decimal digits.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/GlobalSettings.h"
 #include "save/Stored.h"
 
 namespace zv {
@@ -438,7 +439,7 @@ struct SavedSlot {
   std::vector<StoredDailyQuest> DailyQuests;
   std::optional<StoredDailyQuest> TutorialQuest;
   std::int32_t PlayerGold = 0;  // legacy gold
-  std::int64_t PlayerGoldLong = SaveDefaults().startingGold;
+  std::int64_t PlayerGoldLong = GlobalSettings::Instance().StartingGold;
   std::int32_t GuildLevel = 1;
   std::int32_t WorkshopLevel = 1;
   std::int32_t GuildExp = 0;
@@ -461,8 +462,8 @@ struct SavedSlot {
   bool DailyQuestRerolled = false;
   bool ResetHarvestLevel = true;
   bool ResetVevizTo5 = true;
-  std::int32_t GoldAdCharges = SaveDefaults().plantMaxCharges;
-  std::int32_t GoldAdRemainingTime = SaveDefaults().plantTimer;
+  std::int32_t GoldAdCharges = GlobalSettings::Instance().PlantMaxCharges;
+  std::int32_t GoldAdRemainingTime = GlobalSettings::Instance().PlantTimer;
   Array<std::int32_t> WorkshopUpgrades;  // empty until first use through SaveData_New::WorkshopUpgrades
   std::int32_t FightCount = 0;
   std::int32_t CurrentDailyArena = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/IAPSettings.h"
 #include "save/Records.h"
 
 namespace zv {
@@ -24,7 +25,8 @@ class SaveData_New {
   std::int32_t RecruitedAdventurers = 0;  // AdventurerType flags, every hero ever recruited
   std::int32_t AdventurerTitles = 0;      // AdventurerType flags
   std::int32_t UnlockedCraftingIconsGems = 0;
-  std::int32_t GemCharges = SaveDefaults().adsGemsBonuses;  // gem adverts left today
+  std::int32_t GemCharges =
+      static_cast<std::int32_t>(IAPSettings::Instance().AdsGemsBonuses.size());  // gem adverts left today
   bool EnableGPG = true;
   bool SimpleAbilities = true;
   std::int32_t EnabledNotifications = -1;  // NotificationTypes bits; every bit set when new
@@ -61,9 +63,9 @@ class SaveData_New {
   bool VoidReflectionsPurchased = false;
   bool VevizReflectionsPurchased = false;
   bool ExtraSaveSlotsPurchased = false;
-  bool DailyQuestRerolled = false;                             // not used: each slot has its own flag
-  std::int32_t PlantCharges = SaveDefaults().plantMaxCharges;  // not used
-  std::int32_t PlantRemainingTime = 0;                         // not used
+  bool DailyQuestRerolled = false;                                         // not used: each slot has its own flag
+  std::int32_t PlantCharges = GlobalSettings::Instance().PlantMaxCharges;  // not used
+  std::int32_t PlantRemainingTime = 0;                                     // not used
 
   // The current slot.
   SavedSlot& CurrentSlot() { return Slots.at(static_cast<std::size_t>(CurrentSaveSlot)); }

@@ -65,14 +65,4 @@ inline constexpr const char* Aspects = "Aspects";
 inline constexpr const char* NotificationTypes = "GameManager+NotificationTypes";
 }  // namespace flagset
 
-// Values of a new slot and root that come from the tuning settings. The game installs the authored
-// values at start-up, before the saved state is first created; these are the settings' own defaults.
-struct NewSaveDefaults {
-  std::int64_t startingGold = 100;   // GlobalSettings.StartingGold
-  std::int32_t plantMaxCharges = 4;  // GlobalSettings.PlantMaxCharges
-  std::int32_t plantTimer = 21'600;  // GlobalSettings.PlantTimer
-  std::int32_t adsGemsBonuses = 0;   // number of entries of IAPSettings.AdsGemsBonuses
-};
-NewSaveDefaults& SaveDefaults();
-
 }  // namespace zv

@@ -18,7 +18,9 @@ std::vector<std::uint8_t> Fixture(const char* name) {
 
 // small-save.bin was written by an independent implementation of the stream format from records declared
 // like ours (fixtures/StreamTool.cs): its own library name, its own choice of records (inline nested
-// objects, references, metadata reuse) and its own list capacities.
+// objects, references, metadata reuse) and its own list capacities. Its root also holds members the game
+// does not have (a dictionary, boxed values of several primitive kinds, characters, a decimal, a
+// rectangular array), which are skipped.
 TEST(SaveStreamFixture, ReadsAStreamOfAnotherWriter) {
   const SaveData_New root = ReadSaveData(Fixture("small-save.bin"));
   EXPECT_EQ(root.Gems, 4321);
@@ -96,6 +98,14 @@ TEST(SaveStreamFixture, ReadsAStreamOfAnotherWriter) {
 
   // What we read, we write back and read again unchanged.
   EXPECT_TRUE(ReadSaveData(WriteSaveData(root)) == root);
+}
+
+TEST(SaveStreamFixture, CutsOfTheOtherWritersStreamAreRefused) {
+  const auto bytes = Fixture("small-save.bin");
+  for (std::size_t n = 0; n < bytes.size(); n += 7) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(ReadSaveData(std::span(bytes.data(), n)), SaveStreamError);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/settings/Settings.h"
 #include "save/SaveData_New.h"
 
 namespace zv {
@@ -23,6 +24,21 @@ TEST(SaveDataNew, NewRootDefaults) {
   EXPECT_EQ(root.GoldAdRemainingTime(), 21'600);
   EXPECT_EQ(root.AdventurersUsingRecommendations(), -8193);
   EXPECT_EQ(root.CurrentSort(), SortType::Rarity);
+}
+
+TEST(SaveDataNew, NewStateTakesItsStartingValuesFromTheSettings) {
+  SettingsSet set;
+  set.global.StartingGold = 250;
+  set.global.PlantMaxCharges = 6;
+  set.global.PlantTimer = 60;
+  set.iap.AdsGemsBonuses = {10, 20, 50};
+  ScopedSettings installed(set);
+  SaveData_New root;
+  EXPECT_EQ(root.PlayerGoldLong(), 250);
+  EXPECT_EQ(root.GoldAdCharges(), 6);
+  EXPECT_EQ(root.GoldAdRemainingTime(), 60);
+  EXPECT_EQ(root.GemCharges, 3);
+  EXPECT_EQ(root.PlantCharges, 6);
 }
 
 TEST(SaveDataNew, PerSlotAccessorsUseTheCurrentSlot) {
