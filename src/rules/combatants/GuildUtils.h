@@ -6,6 +6,12 @@
 
 #include "core/Enums.h"
 #include "core/Numbers.h"
+#include "rules/combatants/AbilityTypes.h"
+
+namespace zv {
+class AbilityEffect;
+class Entity;
+}  // namespace zv
 
 namespace zv::GuildUtils {
 
@@ -22,6 +28,14 @@ float CalculateDamageRatio(int64 power, int64 defense);
 // The diminishing bonus of a stat x for n effects: sqrt(n) x up to 100 effects, then toward 40 x.
 int GetExaltedBonus(int exalted, int buffs);
 int64 ClampL(int64 value, int64 min, int64 max);
+
+// A buff or debuff value as it lands on `entity`: lowered by its Nullify (buffs) or Aegis (debuffs),
+// cut toward zero. Aegis or Nullify above 100 turn the sign. `faction` is not used.
+int64 StatChangeValue(const Entity& entity, int64 initialValue, EffectMode effectMode, Faction faction);
+// The flat Prowess share of one application of the effect: the owner's Prowess for damage on foes
+// and heals (a quarter for heals) of hybrids, skills without cost and strikes; spread over the ticks
+// of a lasting effect.
+int64 GetBaseProwessBonus(const AbilityEffect& effect);
 
 // The position of a stat in every combatant's attribute list; -1 when it has none (NONE,
 // numbers outside the list, and Absorb, which therefore never acts).

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Numbers.h"
+#include "rules/combatants/Attribute.h"
 
 namespace zv {
 
@@ -52,7 +53,7 @@ class LastingEffect {
 
  private:
   LastingEffect(int64 value, AbilityEffect& effect, Entity& affectedEntity, Entity& source, CombatLog* log);
-  void Apply(std::unique_ptr<LastingEffect> self);
+  void Apply();
 
   Entity* sourceEntity_;
   int remainingDuration_ = 0;
@@ -60,9 +61,7 @@ class LastingEffect {
   int64 value_ = 0;
   int64 damageAbsorbed_ = 0;
   CombatLog* combatLog_;
-  bool bonusPercentBased_ = false;
-  int64 bonusValue_ = 0;
-  int bonusId_ = 0;
+  BonusAttribute bonus_;
   bool effectExpired_ = false;
   Entity* affectedEntity_;
   AbilityEffect* effect_;
