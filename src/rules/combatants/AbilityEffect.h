@@ -49,6 +49,8 @@ class AbilityEffect {
   zv::Targeting TargetingMode() const { return record_.targetingMode; }
   // A strike imposes its targeting on the weapon skill's effects for the time of its use.
   void SetTargetingMode(zv::Targeting mode) { record_.targetingMode = mode; }
+  // The fight-wide special ability scales its first effect by the Cybermancy of whoever fires it.
+  void SetScalingValue(float value) { record_.scalingValue = value; }
   zv::Faction Faction() const { return record_.faction; }
   zv::EffectMode EffectMode() const { return record_.effectMode; }
   AttributeType ScalingAttribute() const { return record_.scalingAttribute; }

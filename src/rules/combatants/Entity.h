@@ -112,6 +112,11 @@ class Entity {
   virtual bool IsAdventurer() const { return false; }
   // The fight-wide cyber proxy: Reflect never answers it.
   virtual bool IsCyberEntity() const { return false; }
+  // The ability of a hero's default rune (its weapon skill, or the default ability): what its Strike
+  // effects use again and what it ripostes with. None for every other combatant.
+  virtual Ability* DefaultRuneAbility() const { return nullptr; }
+  // An enemy's default ability, which it ripostes with. None for every other combatant.
+  virtual Ability* DefaultAbility() const { return nullptr; }
 
   // ---- Set-up -----------------------------------------------------------------------------
   // Takes a copy of stored statistics (restoring a saved hero); nothing when none is given.

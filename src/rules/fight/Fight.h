@@ -90,12 +90,8 @@ class Fight {
   static void SetAchievements(FightAchievements* achievements);
   static FightAchievements* Achievements();
 
-  // The level of the workshop upgrade that adds bonus strikes (percent chance per Strike effect).
-  // Read from the current save slot unless a caller installs a source; -1 removes the override.
-  static void SetStrikeCountUpgradeOverride(int level);
-
  private:
-  void ResetAllEntities(CombatLog& log, bool invincible);
+  void ResetAllEntities(const std::shared_ptr<CombatLog>& log, bool invincible);
   void AddReplayDataEntry();
   void RoundElapsed();
   void DoTurn(LeftRight ownerSide, LeftRight enemySide);
@@ -107,7 +103,6 @@ class Fight {
   void UseOrdinaryEffect(Ability& ability, AbilityEffect& effect, LeftRight ownerSide, LeftRight enemySide,
                          bool multiHit, float valueRatio, std::array<AttackResult, 4>& hitCache);
   void UseBloodrage(Ability& ability, LeftRight ownerSide, LeftRight enemySide, float valueRatio);
-  static int StrikeCountUpgradeLevel();
 
   FightPlaces leftEntities_{};
   FightPlaces rightEntities_{};

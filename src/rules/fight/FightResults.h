@@ -51,10 +51,6 @@ struct FightResults {
 
   // Same combatants and snapshots, a clone of the log.
   FightResults Clone() const;
-
-  // The log the combatants and their lasting effects wrote to during the fight. It stays alive with the
-  // results, so that those references stay valid until the combatants are released.
-  std::shared_ptr<CombatLog> fightLog;
 };
 
 // Display texts of one combatant's fight, built by the post-fight screen.
