@@ -53,7 +53,7 @@ ClipTrack Opacity(Pose& pose, std::vector<ClipKey> keys, Ease ease = Ease::InOut
 ClipTrack Alpha(Group& group, std::vector<ClipKey> keys, Ease ease = Ease::InOut);
 }  // namespace track
 
-class ClipPlayer : public Node {
+class ClipPlayer : public zv::Node {
   Q_OBJECT
  public:
   explicit ClipPlayer(QString name = QStringLiteral("Clips"));

@@ -159,14 +159,16 @@ std::pair<QString, IconStyle> IconProvider::ParseId(const QString& id) {
     style.bottom = FromHex(query.queryItemValue(QStringLiteral("bottom")), style.top);
     style.grey = query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1");
     style.shadow = query.queryItemValue(QStringLiteral("shadow")) == QLatin1String("1");
+    style.size = std::clamp(query.queryItemValue(QStringLiteral("size")).toInt(), 0, 2048);
   }
   return {name, style};
 }
 
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   const auto [name, style] = ParseId(id);
-  const int side = std::max(requestedSize.width(), requestedSize.height());
-  QImage image = IconSet::Embedded().Render(name, style, side > 0 ? side : 128);
+  int side = std::max(requestedSize.width(), requestedSize.height());
+  if (side <= 0) side = style.size > 0 ? style.size : 128;
+  QImage image = IconSet::Embedded().Render(name, style, side);
   if (size) *size = image.size();
   return image;
 }

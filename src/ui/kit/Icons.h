@@ -3,7 +3,8 @@
 // is an SVG body on a 512 x 512 view box, drawn in one colour. The image provider renders a body
 // tinted with a gradient of two colours, or greyed, with a soft shadow under tiles.
 //
-// Image sources look like "image://icon/<name>?top=RRGGBBAA&bottom=RRGGBBAA[&grey=1][&shadow=1]".
+// Image sources look like "image://icon/<name>?top=RRGGBBAA&bottom=RRGGBBAA[&grey=1][&shadow=1][&size=N]",
+// N the side in pixels when the image asks for no size of its own.
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -18,6 +19,7 @@ struct IconStyle {
   QColor bottom{0xEF, 0xE6, 0xD2};
   bool grey = false;
   bool shadow = false;
+  int size = 0;  // pixels; 0 for the size the image asks for
 };
 
 class IconSet {

@@ -32,6 +32,8 @@ qt_add_qml_module(zv_kit
   NO_PLUGIN
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Zv/Kit
+  IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
+  DEPENDENCIES QtQuick
   QML_FILES ${ZV_KIT_QML})
 
 # Qt's signals/slots/emit keywords clash with plain C++ names in the game's headers (an event's slots).

@@ -65,6 +65,8 @@ ParticleEmitter::~ParticleEmitter() { delete model_; }
 
 QAbstractListModel* ParticleEmitter::model() { return model_; }
 
+QObject* ParticleEmitter::modelObject() { return model_; }
+
 void ParticleEmitter::SetLook(const QColor& color, const QString& icon) {
   if (color == color_ && icon == icon_) return;
   color_ = color;

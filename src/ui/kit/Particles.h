@@ -48,11 +48,11 @@ struct EmitterSettings {
   float duration = 5;  // seconds of emission when not looping
 };
 
-class ParticleEmitter : public Node {
+class ParticleEmitter : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ParticleEmitter)
   QML_UNCREATABLE("built by the game")
-  Q_PROPERTY(QAbstractListModel* model READ model CONSTANT)
+  Q_PROPERTY(QObject* model READ modelObject CONSTANT)
   Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
   Q_PROPERTY(QString icon READ icon NOTIFY colorChanged)
 
@@ -94,6 +94,7 @@ class ParticleEmitter : public Node {
   void Advance(float dt);
 
   QAbstractListModel* model();
+  QObject* modelObject();
 
  Q_SIGNALS:
   void colorChanged();

@@ -57,7 +57,7 @@ class Widget : public QObject {
 };
 
 // A text with the game's rich-text tags. `styledText` is what the view draws.
-class Label : public Widget {
+class Label : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(LabelState)
   QML_UNCREATABLE("owned by a screen")
@@ -81,7 +81,7 @@ class Label : public Widget {
 
 // A picture from the icon set: an icon name, a gradient of two colours from top to bottom, and a grey
 // flag for things not available. `source` is the image the view shows.
-class Picture : public Widget {
+class Picture : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(PictureState)
   QML_UNCREATABLE("owned by a screen")
@@ -108,7 +108,7 @@ class Picture : public Widget {
 };
 
 // A pressable button. The view forwards a finished press with click().
-class Button : public Widget {
+class Button : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(ButtonState)
   QML_UNCREATABLE("owned by a screen")
@@ -121,7 +121,7 @@ class Button : public Widget {
 };
 
 // Pointer down, up and exit over an area (press-and-hold controls).
-class Pointer : public Widget {
+class Pointer : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(PointerState)
   QML_UNCREATABLE("owned by a screen")
@@ -144,7 +144,7 @@ class Pointer : public Widget {
   bool pressed_ = false;
 };
 
-class Toggle : public Widget {
+class Toggle : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(ToggleState)
   QML_UNCREATABLE("owned by a screen")
@@ -163,7 +163,7 @@ class Toggle : public Widget {
   bool isOn_ = false;
 };
 
-class Slider : public Widget {
+class Slider : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(SliderState)
   QML_UNCREATABLE("owned by a screen")
@@ -195,7 +195,7 @@ class Slider : public Widget {
   float max_ = 1;
 };
 
-class DropDown : public Widget {
+class DropDown : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(DropDownState)
   QML_UNCREATABLE("owned by a screen")
@@ -224,7 +224,7 @@ class DropDown : public Widget {
   QStringList options_;
 };
 
-class TextInput : public Widget {
+class TextInput : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(TextInputState)
   QML_UNCREATABLE("owned by a screen")
@@ -253,7 +253,7 @@ class TextInput : public Widget {
 
 // The alpha of a panel over all its children, whether its controls take input, and whether it stops
 // input from reaching what lies under it.
-class Group : public Widget {
+class Group : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(GroupState)
   QML_UNCREATABLE("owned by a screen")
@@ -265,7 +265,7 @@ class Group : public Widget {
 };
 
 // A scrolled area: the content's offset and the player's drags over it.
-class ScrollView : public Widget {
+class ScrollView : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(ScrollViewState)
   QML_UNCREATABLE("owned by a screen")
@@ -298,7 +298,7 @@ class ScrollView : public Widget {
 };
 
 // A movable part of a view: offset, scale, rotation and opacity, driven by clips.
-class Pose : public Widget {
+class Pose : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(PoseState)
   QML_UNCREATABLE("owned by a screen")

@@ -21,7 +21,7 @@ Item {
 
     Behavior on shown {
         enabled: root.moves
-        NumberAnimation { duration: root.duration; easing.type: Easing.OutCubic }
+        SmoothedAnimation { duration: root.duration; velocity: -1 }
     }
 
     Rectangle {

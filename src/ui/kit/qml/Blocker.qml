@@ -1,5 +1,4 @@
 import QtQuick
-import Zv.Kit
 
 // Takes every press, wheel turn and hover over its area while shown, so nothing under it reacts (the
 // input blocker of transitions, a popup's shade).
@@ -9,6 +8,5 @@ MouseArea {
     anchors.fill: parent
     hoverEnabled: true
     preventStealing: true
-    acceptedButtons: Qt.AllButtons
     onWheel: wheel => wheel.accepted = true
 }

@@ -14,14 +14,17 @@ Image {
     property bool shadow: false
 
     function hex(c: color): string {
-        return [c.r, c.g, c.b, c.a].map(v => ("0" + Math.round(v * 255).toString(16)).slice(-2)).join("")
+        const parts = [c.r, c.g, c.b, c.a]
+        let out = ""
+        for (let i = 0; i < parts.length; ++i)
+            out += ("0" + Math.round(parts[i] * 255).toString(16)).slice(-2)
+        return out
     }
 
     visible: name !== "" && (!picture || picture.shown)
     source: name === "" ? "" : "image://icon/" + encodeURIComponent(name) + "?top=" + hex(topColor) + "&bottom=" + hex(bottomColor)
                                + (grey ? "&grey=1" : "") + (shadow ? "&shadow=1" : "")
-    sourceSize.width: Math.ceil(width * Theme.pictureDensity)
-    sourceSize.height: Math.ceil(height * Theme.pictureDensity)
+                               + "&size=" + Math.ceil(Math.max(width, height, 1) * Theme.pictureDensity)
     fillMode: Image.PreserveAspectFit
     smooth: true
     asynchronous: false

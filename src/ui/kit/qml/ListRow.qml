@@ -11,6 +11,7 @@ Card {
     property string subtitle: ""
     property color titleColor: Theme.text
     default property alias trailing: right.data
+    property real trailingWidth: 0
     signal clicked()
 
     implicitHeight: 76
@@ -54,6 +55,6 @@ Card {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: childrenRect.width
+        width: root.trailingWidth
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 
@@ -163,8 +164,8 @@ Item {
         SequentialAnimation {
             running: root.moving
             loops: Animation.Infinite
-            NumberAnimation { target: glow; property: "level"; from: 1; to: 0.45; duration: Theme.calm; easing.type: Easing.InOutSine }
-            NumberAnimation { target: glow; property: "level"; from: 0.45; to: 1; duration: Theme.calm; easing.type: Easing.InOutSine }
+            NumberAnimation { target: glow; property: "level"; from: 1; to: 0.45; duration: Theme.calm }
+            NumberAnimation { target: glow; property: "level"; from: 0.45; to: 1; duration: Theme.calm }
         }
     }
 
