@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qtqml-models qml6-module-qtmultimedia
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtmultimedia
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-vollkorn fonts-cabin fonts-dejavu-core fonts-symbola
   clang-format xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri

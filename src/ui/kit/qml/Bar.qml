@@ -17,7 +17,7 @@ Item {
     property real shown: value
 
     implicitWidth: 120
-    implicitHeight: Theme.barHeight
+    implicitHeight: text !== "" ? Theme.barHeight + 6 : Theme.barHeight
 
     Behavior on shown {
         enabled: root.moves
