@@ -462,7 +462,7 @@ std::vector<std::uint8_t> Write(const R& root) {
 
 class Binder {
  public:
-  explicit Binder(const nrbf::Document& doc) : doc_(doc), budget_(16 * doc.inputSize + 65'536) {}
+  explicit Binder(const nrbf::Document& doc) : doc_(doc), budget_(16 * doc.InputSize() + 65'536) {}
 
   template <Record R>
   R Root() {
@@ -493,7 +493,7 @@ class Binder {
 
   const nrbf::Object& Class(std::int32_t id, std::string_view expected) {
     const nrbf::Object& obj = doc_.Get(id);
-    if (obj.kind != nrbf::Object::Kind::Class || nrbf::StripLibraries(obj.meta->name) != expected) {
+    if (obj.kind != nrbf::Object::Kind::Class || obj.meta->plainName != expected) {
       Fail("expected " + std::string(expected) +
            (obj.kind == nrbf::Object::Kind::Class ? ", found " + obj.meta->name : ""));
     }
@@ -508,7 +508,7 @@ class Binder {
       const int i = obj.meta->Find(name, hint);
       if (i < 0) return nullptr;
       hint = i + 1;
-      return &obj.values[static_cast<std::size_t>(i)];
+      return &b.doc_.ValuesOf(obj)[static_cast<std::size_t>(i)];
     }
     template <typename T>
     void operator()(const char* name, T& field) {
@@ -529,7 +529,7 @@ class Binder {
       for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
         if (meta.memberNames[i] != name) continue;
         if (meta.typed && !nrbf::SameType(meta.memberTypes[i], type)) continue;
-        found = &obj.values[i];
+        found = &b.doc_.ValuesOf(obj)[i];
       }
       return found;
     }
@@ -593,7 +593,7 @@ class Binder {
     const nrbf::Object& obj = Class(v.Id(), enumName);
     const int i = obj.meta->Find("value__", 0);
     if (i < 0) Fail("enumeration without a value");
-    return PrimitiveValue<std::int32_t>(obj.values[static_cast<std::size_t>(i)]);
+    return PrimitiveValue<std::int32_t>(doc_.ValuesOf(obj)[static_cast<std::size_t>(i)]);
   }
 
   // The elements of an array object in order, null runs spelled out.
@@ -601,7 +601,7 @@ class Binder {
   void ForEachElement(const nrbf::Object& array, std::size_t count, F&& f) {
     std::size_t done = 0;
     const Value null;
-    for (const Value& v : array.values) {
+    for (const Value& v : doc_.ValuesOf(array)) {
       if (done >= count) break;
       if (v.kind == Value::Kind::NullRun) {
         for (std::uint64_t k = 0; k < v.bits && done < count; ++k, ++done) f(null);
@@ -621,17 +621,18 @@ class Binder {
     out.reserve(count);
     if constexpr (codec::Primitive<E>) {
       constexpr PrimitiveType expected = PrimitiveOf<E>::value;
-      if (array.element.binary != BinaryType::Primitive || array.element.primitive != expected) {
+      const TypeInfo& element = doc_.ElementType(array);
+      if (element.binary != BinaryType::Primitive || element.primitive != expected) {
         Fail(std::string("expected an array of ") + PrimitiveName(expected));
       }
       const std::size_t size = nrbf::PrimitiveSize(expected);
       for (std::size_t i = 0; i < count; ++i) {
         std::uint64_t bits = 0;
-        std::memcpy(&bits, array.raw.data() + i * size, size);
+        std::memcpy(&bits, doc_.Raw(array).data() + i * size, size);
         out.push_back(Decode<E>(bits));
       }
     } else {
-      if (array.element.binary == BinaryType::Primitive) Fail("expected an array of objects");
+      if (doc_.ElementType(array).binary == BinaryType::Primitive) Fail("expected an array of objects");
       ForEachElement(array, count, [&](const Value& v) {
         if constexpr (Record<E>) {
           if (v.IsNull()) Fail("a list entry is missing");
@@ -655,7 +656,7 @@ class Binder {
       if (v.kind != Value::Kind::Ref) Fail("expected a string");
       const nrbf::Object& obj = doc_.Get(v.Id());
       if (obj.kind != nrbf::Object::Kind::String) Fail("expected a string");
-      field = obj.text;
+      field = doc_.Text(obj);
     } else if constexpr (StreamEnum<T>) {
       field = static_cast<T>(EnumBits(v, StreamEnumName<T>::value));
     } else if constexpr (Record<T>) {
@@ -678,8 +679,9 @@ class Binder {
       const int itemsAt = list.meta->Find("_items", 0);
       const int sizeAt = list.meta->Find("_size", 1);
       if (itemsAt < 0 || sizeAt < 0) Fail("list without items or size");
-      const std::int32_t size = PrimitiveValue<std::int32_t>(list.values[static_cast<std::size_t>(sizeAt)]);
-      const Value& items = list.values[static_cast<std::size_t>(itemsAt)];
+      const auto values = doc_.ValuesOf(list);
+      const std::int32_t size = PrimitiveValue<std::int32_t>(values[static_cast<std::size_t>(sizeAt)]);
+      const Value& items = values[static_cast<std::size_t>(itemsAt)];
       if (size < 0) Fail("negative list size");
       if (items.IsNull()) {
         if (size != 0) Fail("list without items");

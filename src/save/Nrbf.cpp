@@ -1,5 +1,6 @@
 #include "save/Nrbf.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -101,9 +102,15 @@ int ClassMeta::Find(std::string_view member, int hint) const {
 }
 
 const Object& Document::Get(std::int32_t id) const {
-  auto it = objects.find(id);
-  if (it == objects.end()) Fail("reference to a missing object " + std::to_string(id));
-  return it->second;
+  const std::uint32_t at = Find(id);
+  if (at == kNone) Fail("reference to a missing object " + std::to_string(id));
+  return objects[at];
+}
+
+std::uint32_t Document::Find(std::int32_t id) const {
+  if (id >= 0 && static_cast<std::size_t>(id) < dense.size()) return dense[static_cast<std::size_t>(id)];
+  auto it = sparse.find(id);
+  return it == sparse.end() ? kNone : it->second;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -113,10 +120,15 @@ namespace {
 
 class Parser {
  public:
-  explicit Parser(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+  explicit Parser(std::span<const std::uint8_t> bytes) {
+    doc_.bytes.assign(bytes.begin(), bytes.end());
+    in_ = doc_.bytes;
+  }
 
   Document Run() {
-    doc_.inputSize = in_.size();
+    // A real save spends some tens of bytes on each object.
+    doc_.objects.reserve(in_.size() / 32);
+    doc_.values.reserve(in_.size() / 4);
     if (ReadU8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) Fail("no header record");
     doc_.rootId = ReadI32();
     ReadI32();  // header id
@@ -134,10 +146,9 @@ class Parser {
       ReadObject(type, 0);
     }
     for (std::int32_t id : references_) {
-      if (!doc_.objects.contains(id)) Fail("reference to a missing object " + std::to_string(id));
+      if (!doc_.Has(id)) Fail("reference to a missing object " + std::to_string(id));
     }
-    auto root = doc_.objects.find(doc_.rootId);
-    if (root == doc_.objects.end() || root->second.kind != Object::Kind::Class) Fail("the root is not an object");
+    if (!doc_.Has(doc_.rootId) || doc_.Get(doc_.rootId).kind != Object::Kind::Class) Fail("the root is not an object");
     return std::move(doc_);
   }
 
@@ -184,6 +195,12 @@ class Parser {
   }
 
   std::string ReadString() {
+    const auto [at, length] = ReadStringPlace();
+    return std::string(reinterpret_cast<const char*>(in_.data() + at), length);
+  }
+
+  // Where a string's bytes are in the stream.
+  std::pair<std::size_t, std::uint32_t> ReadStringPlace() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("string length too long");
@@ -193,9 +210,9 @@ class Parser {
     }
     if (length > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) Fail("string too long");
     Need(length);
-    std::string s(reinterpret_cast<const char*>(in_.data() + pos_), length);
+    const std::size_t at = pos_;
     pos_ += length;
-    return s;
+    return {at, length};
   }
 
   std::uint32_t ReadChar() {
@@ -272,10 +289,11 @@ class Parser {
     return t;
   }
 
-  std::shared_ptr<ClassMeta> ReadClassInfo(std::int32_t& id) {
-    auto meta = std::make_shared<ClassMeta>();
+  std::unique_ptr<ClassMeta> ReadClassInfo(std::int32_t& id) {
+    auto meta = std::make_unique<ClassMeta>();
     id = ReadI32();
     meta->name = ReadString();
+    meta->plainName = StripLibraries(meta->name);
     const std::int32_t count = ReadCount();
     Need(static_cast<std::size_t>(count));  // every name takes at least its length byte
     meta->memberNames.reserve(count);
@@ -297,10 +315,21 @@ class Parser {
   }
 
   void Register(std::int32_t id, Object&& object) {
-    if (!doc_.objects.emplace(id, std::move(object)).second) Fail("object id " + std::to_string(id) + " used twice");
+    CheckFree(id);
+    const auto at = static_cast<std::uint32_t>(doc_.objects.size());
+    if (id >= 0 && static_cast<std::size_t>(id) <= in_.size()) {
+      auto& dense = doc_.dense;
+      if (static_cast<std::size_t>(id) >= dense.size()) {
+        dense.resize(std::min(in_.size() + 1, std::max<std::size_t>(id + 1, dense.size() * 2)), Document::kNone);
+      }
+      dense[static_cast<std::size_t>(id)] = at;
+    } else {
+      doc_.sparse.emplace(id, at);
+    }
+    doc_.objects.push_back(std::move(object));
   }
   void CheckFree(std::int32_t id) {
-    if (doc_.objects.contains(id)) Fail("object id " + std::to_string(id) + " used twice");
+    if (doc_.Has(id)) Fail("object id " + std::to_string(id) + " used twice");
   }
 
   // A value in a member or element position.
@@ -339,9 +368,24 @@ class Parser {
     }
   }
 
+  std::uint32_t AddElementType(TypeInfo type) {
+    const bool plain = type.className.empty();
+    const auto key =
+        static_cast<std::uint16_t>(static_cast<unsigned>(type.binary) << 8 | static_cast<unsigned>(type.primitive));
+    if (plain) {
+      auto it = plainTypes_.find(key);
+      if (it != plainTypes_.end()) return it->second;
+    }
+    const auto at = static_cast<std::uint32_t>(doc_.arrayTypes.size());
+    doc_.arrayTypes.push_back(std::move(type));
+    if (plain) plainTypes_.emplace(key, at);
+    return at;
+  }
+
   void ReadElements(Object& array, std::int64_t count, int depth) {
-    if (array.element.binary == BinaryType::Primitive) {
-      const PrimitiveType p = array.element.primitive;
+    const TypeInfo& element = doc_.arrayTypes[array.element];
+    if (element.binary == BinaryType::Primitive) {
+      const PrimitiveType p = element.primitive;
       const std::size_t size = PrimitiveSize(p);
       if (size == 0) {
         // Characters and decimals vary in size; no record of the game holds them, so keep only the count.
@@ -349,11 +393,12 @@ class Parser {
         return;
       }
       if (static_cast<std::uint64_t>(count) > Remaining() / size) Fail("truncated array");
-      array.raw.assign(in_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                       in_.begin() + static_cast<std::ptrdiff_t>(pos_ + count * size));
+      array.first = static_cast<std::uint32_t>(pos_);
+      array.count = static_cast<std::uint32_t>(count * size);
       pos_ += count * size;
       return;
     }
+    std::vector<Value> elements;
     std::int64_t filled = 0;
     while (filled < count) {
       if (Remaining() == 0) Fail("truncated array");
@@ -361,19 +406,25 @@ class Parser {
       const std::int64_t n = v.kind == Value::Kind::NullRun ? static_cast<std::int64_t>(v.bits) : 1;
       if (n <= 0 || n > count - filled) Fail("array elements overrun the array");
       filled += n;
-      array.values.push_back(v);
+      elements.push_back(v);
     }
+    array.first = static_cast<std::uint32_t>(doc_.values.size());
+    array.count = static_cast<std::uint32_t>(elements.size());
+    doc_.values.insert(doc_.values.end(), elements.begin(), elements.end());
   }
 
   void ReadClassValues(Object& object, int depth) {
     const ClassMeta& meta = *object.meta;
-    object.values.reserve(meta.memberNames.size());
-    for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
-      if (meta.typed && meta.memberTypes[i].binary == BinaryType::Primitive) {
-        object.values.push_back(ReadPrimitive(meta.memberTypes[i].primitive));
-      } else {
-        object.values.push_back(ReadValueRecord(depth + 1, false));
-      }
+    const std::size_t count = meta.memberNames.size();
+    object.first = static_cast<std::uint32_t>(doc_.values.size());
+    object.count = static_cast<std::uint32_t>(count);
+    doc_.values.resize(doc_.values.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+      // Nested records append their own values, so the slot is addressed by index.
+      const Value v = meta.typed && meta.memberTypes[i].binary == BinaryType::Primitive
+                          ? ReadPrimitive(meta.memberTypes[i].primitive)
+                          : ReadValueRecord(depth + 1, false);
+      doc_.values[object.first + i] = v;
     }
   }
 
@@ -393,9 +444,10 @@ class Parser {
         }
         meta->system = type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::SystemClassWithMembers;
         if (!meta->system) meta->library = Library(ReadI32());
-        metas_[id] = meta;
         object.kind = Object::Kind::Class;
-        object.meta = std::move(meta);
+        object.meta = meta.get();
+        metas_[id] = meta.get();
+        doc_.metas.push_back(std::move(meta));
         ReadClassValues(object, depth);
         break;
       }
@@ -412,7 +464,11 @@ class Parser {
       case RecordType::BinaryObjectString:
         id = ReadI32();
         object.kind = Object::Kind::String;
-        object.text = ReadString();
+        {
+          const auto [at, length] = ReadStringPlace();
+          object.first = static_cast<std::uint32_t>(at);
+          object.count = length;
+        }
         break;
       case RecordType::ArraySinglePrimitive:
       case RecordType::ArraySingleObject:
@@ -421,12 +477,14 @@ class Parser {
         CheckFree(id);
         object.kind = Object::Kind::Array;
         object.length = ReadCount();
+        TypeInfo element;
         if (type == RecordType::ArraySinglePrimitive) {
-          object.element.binary = BinaryType::Primitive;
-          object.element.primitive = ReadPrimitiveType();
+          element.binary = BinaryType::Primitive;
+          element.primitive = ReadPrimitiveType();
         } else {
-          object.element.binary = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+          element.binary = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
         }
+        object.element = AddElementType(std::move(element));
         ReadElements(object, object.length, depth);
         break;
       }
@@ -453,7 +511,7 @@ class Parser {
         if (static_cast<std::uint8_t>(binary) > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
           Fail("bad element type");
         }
-        object.element = ReadTypeAdditional(binary);
+        object.element = AddElementType(ReadTypeAdditional(binary));
         object.length = static_cast<std::int32_t>(total);
         ReadElements(object, total, depth);
         break;
@@ -469,7 +527,8 @@ class Parser {
   std::size_t pos_ = 0;
   Document doc_;
   std::unordered_map<std::int32_t, std::string> libraries_;
-  std::unordered_map<std::int32_t, std::shared_ptr<const ClassMeta>> metas_;
+  std::unordered_map<std::int32_t, const ClassMeta*> metas_;
+  std::unordered_map<std::uint16_t, std::uint32_t> plainTypes_;  // element types without a class name
   std::vector<std::int32_t> references_;
 };
 

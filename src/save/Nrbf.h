@@ -117,7 +117,8 @@ struct Value {
 
 struct ClassMeta {
   std::string name;
-  std::string library;  // empty for system classes
+  std::string plainName;  // the name without library qualifiers (StripLibraries)
+  std::string library;    // empty for system classes
   bool system = false;
   bool typed = false;  // member types were given
   std::vector<std::string> memberNames;
@@ -129,25 +130,40 @@ struct ClassMeta {
 struct Object {
   enum class Kind : std::uint8_t { Class, Array, String };
   Kind kind = Kind::Class;
-  // Class
-  std::shared_ptr<const ClassMeta> meta;
-  std::vector<Value> values;  // one per member; for arrays of objects, the elements (nulls may run)
-  // Array
-  TypeInfo element;
-  std::int32_t length = 0;
-  std::vector<std::uint8_t> raw;  // elements of an array of primitives, as stored
-  // String
-  std::string text;
+  std::int32_t length = 0;  // Array: number of elements
+  // Classes and arrays of objects: the first of their values in the document. Strings and arrays of
+  // primitives: the first of their bytes in the document's copy of the stream.
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;          // values or bytes
+  std::uint32_t element = 0;        // Array: index of the element type in the document
+  const ClassMeta* meta = nullptr;  // Class; owned by the document
 };
 
 struct Document {
   std::int32_t rootId = 0;
-  std::unordered_map<std::int32_t, Object> objects;
+  std::vector<std::uint8_t> bytes;  // the stream
+  std::vector<Object> objects;
+  std::vector<Value> values;
+  std::vector<std::unique_ptr<ClassMeta>> metas;
+  std::vector<TypeInfo> arrayTypes;
   std::vector<std::string> texts;  // Decimal values
-  std::size_t inputSize = 0;
+  // Object id to position in objects: ids from 0 up to the stream's size in a table (writers number
+  // their objects from 1 up), any other id in a map.
+  static constexpr std::uint32_t kNone = 0xFFFF'FFFF;
+  std::vector<std::uint32_t> dense;
+  std::unordered_map<std::int32_t, std::uint32_t> sparse;
 
+  std::size_t InputSize() const { return bytes.size(); }
   const Object& Get(std::int32_t id) const;
+  bool Has(std::int32_t id) const { return Find(id) != kNone; }
+  std::uint32_t Find(std::int32_t id) const;
   const Object& Root() const { return Get(rootId); }
+  std::span<const Value> ValuesOf(const Object& o) const { return {values.data() + o.first, o.count}; }
+  std::string_view Text(const Object& o) const {
+    return {reinterpret_cast<const char*>(bytes.data()) + o.first, o.count};
+  }
+  std::span<const std::uint8_t> Raw(const Object& o) const { return {bytes.data() + o.first, o.count}; }
+  const TypeInfo& ElementType(const Object& o) const { return arrayTypes[o.element]; }
 };
 
 // Reads a whole stream. Throws StreamError on anything malformed or out of bounds.
