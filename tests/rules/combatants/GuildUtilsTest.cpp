@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Combatants.h"
+#include "rules/combatants/Ability.h"
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/GuildUtils.h"
 
@@ -82,6 +84,60 @@ TEST(GuildUtils, SlotsFiltersAndLoops) {
   EXPECT_EQ(GuildUtils::LoopNumber(2, 7, 5), 4);
   EXPECT_EQ(GuildUtils::ClampL(7, 0, 5), 5);
   EXPECT_EQ(GuildUtils::ClampL(-7, 0, 5), 0);
+}
+
+TEST(GuildUtils, StatChangeValueLowersBuffsByNullifyAndDebuffsByAegis) {
+  struct Case {
+    EffectMode mode;
+    int64 aegis, nullify, value, landed;
+  };
+  const Case cases[] = {
+      {EffectMode::Debuff, 25, 0, 200, 150}, {EffectMode::Buff, 0, 50, 7, 3},    {EffectMode::Buff, 25, 0, 200, 200},
+      {EffectMode::Debuff, 0, 50, 7, 7},     {EffectMode::Heal, 50, 50, 80, 80}, {EffectMode::Debuff, 150, 0, 100, 25},
+  };
+  for (const Case& c : cases) {
+    auto target = test::MakeCombatant();
+    test::SetStat(*target, AttributeType::Aegis, c.aegis);  // 150 reads 75 on its curve
+    test::SetStat(*target, AttributeType::Nullify, c.nullify);
+    EXPECT_EQ(GuildUtils::StatChangeValue(*target, c.value, c.mode, Faction::Enemies), c.landed)
+        << ToInt(c.mode) << " of " << c.value;
+  }
+}
+
+TEST(GuildUtils, ProwessBonusGoesToHybridsFreeSkillsAndStrikes) {
+  struct Case {
+    EffectMode mode;
+    Faction faction;
+    int duration;
+    int runeCost;
+    bool hybrid;
+    int64 bonus;
+  };
+  const Case cases[] = {
+      {EffectMode::Heal, Faction::Allies, 3, 5, true, 12},       // 103 / 4 = 25, over 2 ticks 12.5 -> 12
+      {EffectMode::Damage, Faction::Enemies, 0, 0, false, 103},  // a skill without cost
+      {EffectMode::Damage, Faction::Enemies, 0, 5, false, 0},    // a rune skill of a non-hybrid
+      {EffectMode::PureDamage, Faction::Enemies, 0, 5, true, 103},
+      {EffectMode::Damage, Faction::Allies, 0, 0, true, 0},  // harm aimed at the own side
+      {EffectMode::Buff, Faction::Allies, 0, 0, true, 0},
+      {EffectMode::Damage, Faction::Enemies, 5, 0, false, 26},  // 103 / 4 ticks = 25.75 -> 26
+  };
+  for (const Case& c : cases) {
+    auto owner = test::MakeCombatant();
+    test::SetStat(*owner, AttributeType::Prowess, 103);
+    test::SetStat(*owner, AttributeType::Hybrid, c.hybrid ? 1 : 0);
+    Ability ability;
+    ability.SetRuneCost(c.runeCost);
+    AbilityEffectRecord record;
+    record.effectMode = c.mode;
+    record.faction = c.faction;
+    record.targetingMode = Targeting::Melee;
+    record.duration = c.duration;
+    AbilityEffect& effect = ability.AddEffect(record);
+    EXPECT_EQ(GuildUtils::GetBaseProwessBonus(effect), 0) << "without an owner";
+    ability.SetOwner(owner.get());
+    EXPECT_EQ(GuildUtils::GetBaseProwessBonus(effect), c.bonus) << ToInt(c.mode) << " lasting " << c.duration;
+  }
 }
 
 }  // namespace
