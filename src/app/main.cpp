@@ -52,6 +52,8 @@ Options ReadOptions(const QGuiApplication& app) {
       std::exit(2);
     }
   }
+  // A picture is taken a moment after start unless a time is given.
+  if (!options.screenshot.isEmpty() && options.quitAfter < 0) options.quitAfter = 3;
   return options;
 }
 

@@ -71,6 +71,7 @@ class Label : public zv::Widget {
   const QString& styledText() const { return styled_; }
   void SetText(const QString& text);
   void SetText(std::string_view utf8);
+  void SetText(const char* utf8) { SetText(std::string_view(utf8)); }
  Q_SIGNALS:
   void textChanged();
 
@@ -90,8 +91,6 @@ class Picture : public zv::Widget {
   ZV_STATE(QColor, top, SetTop, QColor(0xEF, 0xE6, 0xD2))
   ZV_STATE(QColor, bottom, SetBottom, QColor(0xEF, 0xE6, 0xD2))
   ZV_STATE(bool, grey, SetGrey, false)
-  // How much of the picture is filled, 0..1 (bars drawn as pictures).
-  ZV_STATE(float, fill, SetFill, 1.0f)
  public:
   explicit Picture(QObject* parent = nullptr);
   void SetColors(const QColor& top, const QColor& bottom) {

@@ -10,6 +10,7 @@
 #include "Pump.h"
 #include "core/Log.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 
 namespace zv {
@@ -49,9 +50,9 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
       Stage {
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.ground }
-        TopBar { id: top; width: parent.width; level: 7; experience: 0.55; gold: win.gold; gems: win.gems }
+        TopBar { id: topBar; width: parent.width; level: 7; experience: 0.55; gold: win.gold; gems: win.gems }
         Column {
-          anchors.top: top.bottom; anchors.topMargin: Theme.gap
+          anchors.top: topBar.bottom; anchors.topMargin: Theme.gap
           x: Theme.gap; width: parent.width - 2 * Theme.gap
           spacing: Theme.gap
           Card {
@@ -182,6 +183,54 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
   Tap(window, {350, 202});       // opens the list over the screen
   Tap(window, {202, 360 + 22});  // the second of the two options, centred on the screen
   EXPECT_EQ(picked, (std::vector<int>{1}));
+}
+
+TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
+  Scene scene;
+  auto& popup = scene.Root().Make<Node>(QStringLiteral("popup"), false);
+  scene.Start();
+  Group group;
+
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Item {
+      id: host
+      property Node popup
+      property GroupState group
+      property int loads: 0
+      readonly property real shownAlpha: panel.opacity
+      readonly property bool shown: panel.visible
+      Panel {
+        id: panel
+        node: host.popup
+        group: host.group
+        NodeView {
+          node: host.popup
+          sourceComponent: Rectangle { Component.onCompleted: host.loads++ }
+        }
+      }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Popup.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({
+      {QStringLiteral("popup"), QVariant::fromValue(&popup)},
+      {QStringLiteral("group"), QVariant::fromValue(&group)},
+  }));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->property("loads").toInt(), 0) << "a view of a node never shown is not loaded";
+  EXPECT_FALSE(root->property("shown").toBool());
+  popup.SetActive(true);
+  group.SetAlpha(0.25f);
+  EXPECT_EQ(root->property("loads").toInt(), 1);
+  EXPECT_TRUE(root->property("shown").toBool());
+  EXPECT_FLOAT_EQ(root->property("shownAlpha").toFloat(), 0.25f);
+  popup.SetActive(false);
+  popup.SetActive(true);
+  EXPECT_EQ(root->property("loads").toInt(), 1) << "and once loaded it stays";
 }
 
 }  // namespace
