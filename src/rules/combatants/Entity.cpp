@@ -158,26 +158,31 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
       if (loneWolf_) a = SaturatingAdd(a, GetAttributeValue(AttributeType::LoneWolf, false));
       return std::max<int64>(a, 0);
     }
+    // A stat at 0 adds nothing (its share of any value is 0): skip the reads it would need.
     if (type == AttributeType::Power) {
       const int64 confidence = GetAttributeValue(AttributeType::Confidence, false);
-      bool add = true;
-      if (isInCombat_) {
-        // k is a whole number: 0 for any positive Confidence (90 percent health is enough), 1 from
-        // -90 to 0 (full health is needed), 2 or more below (never in combat).
-        const int64 maxHealth = MaxHealth();
-        const bool healthy = static_cast<float>(maxHealth) * 0.9f <= static_cast<float>(currentHealth_);
-        const int k = CutToInt(0.9f + 10.0f / static_cast<float>(SaturatingAdd(confidence, 100)));
-        add = healthy && SaturatingMul(k, maxHealth) <= currentHealth_;
+      if (confidence != 0) {
+        bool add = true;
+        if (isInCombat_) {
+          // k is a whole number: 0 for any positive Confidence (90 percent health is enough), 1 from
+          // -90 to 0 (full health is needed), 2 or more below (never in combat).
+          const int64 maxHealth = MaxHealth();
+          const bool healthy = static_cast<float>(maxHealth) * 0.9f <= static_cast<float>(currentHealth_);
+          const int k = CutToInt(0.9f + 10.0f / static_cast<float>(SaturatingAdd(confidence, 100)));
+          add = healthy && SaturatingMul(k, maxHealth) <= currentHealth_;
+        }
+        if (add) a = SaturatingAdd(a, ShareOf(confidence, 0.01f, pre));
       }
-      if (add) a = SaturatingAdd(a, ShareOf(confidence, 0.01f, pre));
     }
     if ((type == AttributeType::Power || type == AttributeType::Accuracy) && loneWolf_) {
-      a = SaturatingAdd(a, ShareOf(GetAttributeValue(AttributeType::LoneWolf, false), 0.01f, pre));
+      const int64 loneWolf = GetAttributeValue(AttributeType::LoneWolf, false);
+      if (loneWolf != 0) a = SaturatingAdd(a, ShareOf(loneWolf, 0.01f, pre));
     }
     if (IsMainStat(type)) {
       const int exalted = SaturateToInt(GetAttributeValue(AttributeType::Exalted, false));
-      a = SaturatingAdd(a, GuildUtils::GetExaltedBonus(exalted, GetTotalPositiveEffects()));
-      a = SaturatingAdd(a, ShareOf(GetAttributeValue(AttributeType::Divinity, false), 0.001f, pre));
+      if (exalted != 0) a = SaturatingAdd(a, GuildUtils::GetExaltedBonus(exalted, GetTotalPositiveEffects()));
+      const int64 divinity = GetAttributeValue(AttributeType::Divinity, false);
+      if (divinity != 0) a = SaturatingAdd(a, ShareOf(divinity, 0.001f, pre));
       const int64 adapt = GetAttributeValue(AttributeType::Adapt, false);
       if (adapt >= 1) {
         int64 highest = kInt64Min;
@@ -189,9 +194,11 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
       }
     }
     if (type == AttributeType::Health) {
-      if (a > 0) a = SaturatingAdd(a, ShareOf(GetAttributeValue(AttributeType::Divinity, false), 0.001f, pre));
-      if (!IsEnemy()) {
-        const int64 product = SaturatingMul(a, GuildContext::Current().AspectHarvestCount());
+      const int64 divinity = GetAttributeValue(AttributeType::Divinity, false);
+      if (a > 0 && divinity != 0) a = SaturatingAdd(a, ShareOf(divinity, 0.001f, pre));
+      const int aspect = IsEnemy() ? 0 : GuildContext::Current().AspectHarvestCount();
+      if (aspect != 0) {
+        const int64 product = SaturatingMul(a, aspect);
         a = SaturatingAdd(a, CutToInt64(static_cast<float>(product) * 0.01f));
       }
       return std::max<int64>(a, 1);
