@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <memory>
 
 #include "Artifacts.h"
@@ -231,6 +232,130 @@ TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
   popup.SetActive(false);
   popup.SetActive(true);
   EXPECT_EQ(root->property("loads").toInt(), 1) << "and once loaded it stays";
+}
+
+// A popup of controls over a screen, drawn to artifacts/screens/dialog.png for the eye.
+TEST(Pieces, ADialogOfControlsDraws) {
+  std::vector<std::string> errors;
+  ScopedLogListener listener([&](const LogEntry& e) {
+    if (e.level != LogLevel::Plain) errors.push_back(e.message);
+  });
+  Toggle sound;
+  sound.SetIsOn(true);
+  Toggle notices;
+  Slider volume;
+  volume.SetRange(0, 100);
+  volume.SetValue(70);
+  DropDown replay;
+  replay.SetOptions({QStringLiteral("Always show"), QStringLiteral("Always hide"), QStringLiteral("Major fights")});
+  replay.SetValue(2);
+  TextInput code;
+  code.SetPlaceholder(QStringLiteral("Enter a code"));
+  Button redeem;
+  redeem.SetInteractable(false);
+
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ToggleState sound
+      property ToggleState notices
+      property SliderState volume
+      property DropDownState replay
+      property TextInputState code
+      property ButtonState redeem
+      width: 405; height: 720; visible: true
+      color: Theme.bar
+      Stage {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.ground }
+        Dialog {
+          id: options
+          title: "Options"
+          cardHeight: 420
+          Column {
+            width: parent.width
+            spacing: 4
+            Switch { width: parent.width; toggle: win.sound; text: "Sound" }
+            Switch { width: parent.width; toggle: win.notices; text: "Rest notifications" }
+            SliderBar { width: parent.width; slider: win.volume; text: "Volume" }
+            Choice { width: parent.width; choice: win.replay; text: "Replays"; overlay: options }
+            TextField { width: parent.width; input: win.code }
+            Row {
+              spacing: Theme.gap
+              MainButton { text: "Redeem"; button: win.redeem }
+              QuietButton { text: "Close" }
+            }
+          }
+        }
+      }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Dialog.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({
+      {QStringLiteral("sound"), QVariant::fromValue(&sound)},
+      {QStringLiteral("notices"), QVariant::fromValue(&notices)},
+      {QStringLiteral("volume"), QVariant::fromValue(&volume)},
+      {QStringLiteral("replay"), QVariant::fromValue(&replay)},
+      {QStringLiteral("code"), QVariant::fromValue(&code)},
+      {QStringLiteral("redeem"), QVariant::fromValue(&redeem)},
+  }));
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_TRUE(window);
+  bool drawn = false;
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
+  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+  EXPECT_TRUE(window->grabWindow().save(QString::fromStdString(test::ArtifactPath("screens/dialog.png").string())));
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {
+  ScrollView scroll;
+  std::vector<double> seen;
+  Connection c = scroll.PositionChanged.Subscribe([&](double, double y) { seen.push_back(y); });
+
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ScrollViewState scroll
+      property alias offset: area.contentY
+      width: 405; height: 720; visible: true
+      ScrollArea {
+        id: area
+        anchors.fill: parent
+        scroll: win.scroll
+        contentHeight: 3000
+        Rectangle { width: 405; height: 3000; color: Theme.cardTop }
+      }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Scroll.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(
+      component.createWithInitialProperties({{QStringLiteral("scroll"), QVariant::fromValue(&scroll)}}));
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_TRUE(window);
+  bool drawn = false;
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
+  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+
+  scroll.SetContentY(400);
+  EXPECT_DOUBLE_EQ(root->property("offset").toDouble(), 400);
+
+  const QPointF at(200, 300);
+  QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window, &wheel);
+  ASSERT_TRUE(test::PumpUntil([&] { return scroll.contentY() > 400; }));
+  EXPECT_DOUBLE_EQ(scroll.contentY(), root->property("offset").toDouble());
 }
 
 }  // namespace

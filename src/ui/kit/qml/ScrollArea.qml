@@ -2,11 +2,13 @@ import QtQuick
 import Zv.Kit
 
 // A scrolled area bound to a screen's ScrollViewState: the offset goes both ways, and the player's
-// drags are told to the state. Mouse drags, the wheel and touch all scroll it.
+// drags are told to the state. Mouse drags, the wheel and touch all scroll it; the state's elasticity
+// is how long content dragged past an end takes to spring back.
 Flickable {
     id: root
 
     property ScrollViewState scroll: null
+    property bool following: false
 
     clip: true
     boundsBehavior: Flickable.DragOverBounds
@@ -14,8 +16,14 @@ Flickable {
                       : scroll.horizontal && scroll.vertical ? Flickable.HorizontalAndVerticalFlick
                       : scroll.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     visible: !scroll || scroll.shown
+    rebound: Transition {
+        NumberAnimation {
+            properties: "x,y"
+            duration: root.scroll ? Math.min(600000, Math.max(0, root.scroll.elasticity * 1000)) : 100
+        }
+    }
 
-    // Code moves the content while the player is not dragging it.
+    // Code moves the content while the player is not moving it.
     Connections {
         target: root.scroll
         function onPositionChanged() {
@@ -27,20 +35,29 @@ Flickable {
     function follow() {
         if (!scroll || moving)
             return
+        following = true
         contentX = scroll.contentX
         contentY = scroll.contentY
+        following = false
     }
 
-    onMovementStarted: if (scroll) scroll.beginDrag(contentX, contentY)
-    onMovementEnded: if (scroll) scroll.endDrag(contentX, contentY)
+    onDraggingChanged: {
+        if (!scroll)
+            return
+        if (dragging)
+            scroll.beginDrag(contentX, contentY)
+        else
+            scroll.endDrag(contentX, contentY)
+    }
     onContentXChanged: tell()
     onContentYChanged: tell()
 
     function tell() {
-        if (!scroll || !moving)
+        if (!scroll || following)
             return
         scroll.contentX = contentX
         scroll.contentY = contentY
-        scroll.drag(contentX, contentY)
+        if (dragging)
+            scroll.drag(contentX, contentY)
     }
 }
