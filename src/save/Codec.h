@@ -10,11 +10,11 @@
 // its constructor and takes a member only when both name and type match.
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -296,13 +296,14 @@ class Emitter {
 
   template <Record R>
   std::vector<std::uint8_t> Run(const R& root) {
+    w_.Bytes().reserve(1 << 20);
     w_.Header(kRootId);
     w_.Library(kLibraryId, kGameLibrary);
     WriteRecord(kRootId, root);
-    while (!pending_.empty()) {
-      auto next = std::move(pending_.front());
-      pending_.pop_front();
-      next();
+    // Objects are written in the order they were first referred to.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+      const Pending next = pending_[i];
+      next.write(*this, next.value, next.id);
     }
     w_.End();
     return std::move(w_.Bytes());
@@ -335,8 +336,9 @@ class Emitter {
     }
   }
 
+  // Equal texts are written once; the views point into the records being written.
   void String(const std::string& s) {
-    auto [it, added] = strings_.emplace(s, 0);
+    auto [it, added] = strings_.emplace(std::string_view(s), 0);
     if (!added) {
       w_.Reference(it->second);
       return;
@@ -350,11 +352,18 @@ class Emitter {
     w_.Int32(value);
   }
 
-  template <typename T>
-  void Later(const T& value, void (Emitter::*write)(std::int32_t, const T&)) {
+  // An object written after the current one; the value lives in the caller's records.
+  struct Pending {
+    void (*write)(Emitter&, const void*, std::int32_t);
+    const void* value;
+    std::int32_t id;
+  };
+  template <typename T, void (Emitter::*Write)(std::int32_t, const T&)>
+  void Later(const T& value) {
     const std::int32_t id = Reserve();
     w_.Reference(id);
-    pending_.push_back([this, &value, id, write] { (this->*write)(id, value); });
+    pending_.push_back(
+        {[](Emitter& e, const void* v, std::int32_t at) { (e.*Write)(at, *static_cast<const T*>(v)); }, &value, id});
   }
 
   template <typename T>
@@ -366,20 +375,20 @@ class Emitter {
     } else if constexpr (StreamEnum<T>) {
       EnumValue(MetaOf<T>(), static_cast<std::int32_t>(value));
     } else if constexpr (Record<T>) {
-      Later(value, &Emitter::WriteRecord<T>);
+      Later<T, &Emitter::WriteRecord<T>>(value);
     } else if constexpr (OptionalRecord<T>) {
       if (value)
         Member(*value);
       else
         w_.Null();
     } else if constexpr (List<T>) {
-      Later(value, &Emitter::WriteList<T>);
+      Later<T, &Emitter::WriteList<T>>(value);
     } else if constexpr (ArrayField<T>) {
       // An array that holds nothing is stored absent, as the records' constructors leave such fields.
       if (value.empty())
         w_.Null();
       else
-        Later(value, &Emitter::WriteArray<T>);
+        Later<T, &Emitter::WriteArray<T>>(value);
     }
   }
 
@@ -392,13 +401,16 @@ class Emitter {
 
   template <typename L>
   void WriteList(std::int32_t id, const L& list) {
-    using Element = typename IsList<L>::Element;
     w_.ClassHeader(id, MetaOf<L>(), kLibraryId);
-    const std::int32_t items = Reserve();
-    w_.Reference(items);
-    pending_.push_back([this, &list, items] { WriteElements<Element>(items, std::span<const Element>(list)); });
+    Later<L, &Emitter::WriteItems<L>>(list);
     w_.Int32(static_cast<std::int32_t>(list.size()));
     w_.Int32(0);  // _version
+  }
+
+  template <typename L>
+  void WriteItems(std::int32_t id, const L& list) {
+    using Element = typename IsList<L>::Element;
+    WriteElements<Element>(id, std::span<const Element>(list));
   }
 
   template <typename A>
@@ -447,8 +459,8 @@ class Emitter {
 
   nrbf::RecordWriter w_;
   std::int32_t nextId_ = kLibraryId + 1;
-  std::deque<std::function<void()>> pending_;
-  std::unordered_map<std::string, std::int32_t> strings_;
+  std::vector<Pending> pending_;
+  std::unordered_map<std::string_view, std::int32_t> strings_;
 };
 
 // Writes a whole stream whose root is the given record.

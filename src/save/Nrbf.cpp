@@ -542,8 +542,9 @@ Document Parse(std::span<const std::uint8_t> bytes) { return Parser(bytes).Run()
 void RecordWriter::Int32(std::int32_t v) { Raw(&v, 4); }
 void RecordWriter::Int64(std::int64_t v) { Raw(&v, 8); }
 void RecordWriter::Raw(const void* data, std::size_t size) {
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  out_.insert(out_.end(), p, p + size);
+  const std::size_t at = out_.size();
+  out_.resize(at + size);
+  std::memcpy(out_.data() + at, data, size);
 }
 
 void RecordWriter::LengthPrefixedString(std::string_view s) {
@@ -613,7 +614,7 @@ void RecordWriter::TypeAdditional(const TypeInfo& type, std::int32_t libraryId) 
 }
 
 void RecordWriter::ClassHeader(std::int32_t id, const ClassMeta& meta, std::int32_t libraryId) {
-  auto [it, added] = metadataIds_.emplace(meta.name, id);
+  auto [it, added] = metadataIds_.emplace(&meta, id);
   if (!added) {
     Record(RecordType::ClassWithId);
     Int32(id);

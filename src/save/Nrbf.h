@@ -188,14 +188,15 @@ class RecordWriter {
   void Null() { Record(RecordType::ObjectNull); }
   void Nulls(std::int32_t count);  // ObjectNull for one, the multiple records for more
   void End() { Record(RecordType::MessageEnd); }
-  // A class record: the full metadata the first time a class name is written, ClassWithId afterwards.
+  // A class record: the full metadata the first time a class is written, ClassWithId afterwards. The
+  // metadata must stay at one address for the writer's life.
   // The member values follow, written by the caller. libraryId is ignored for system classes.
   void ClassHeader(std::int32_t id, const ClassMeta& meta, std::int32_t libraryId);
   void TypeAdditional(const TypeInfo& type, std::int32_t libraryId);
 
  private:
   std::vector<std::uint8_t> out_;
-  std::unordered_map<std::string, std::int32_t> metadataIds_;
+  std::unordered_map<const ClassMeta*, std::int32_t> metadataIds_;  // the writer's metadata live for the run
 };
 
 }  // namespace zv::nrbf
