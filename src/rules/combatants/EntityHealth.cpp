@@ -94,7 +94,6 @@ int64 Entity::ApplyDamage(int64 damageValue, Entity* attackingEntity, Entity* ta
 
 int64 Entity::ApplyPureDamage(int64 damageDealt, Entity* tauntingEntity, bool isVoidLinkDamage) {
   int64 d = damageDealt;
-  const bool wasStanding = currentHealth_ > 0;
 
   // Mind Over Body takes away dM / (d + M): about M of a large hit, half of a hit equal to M.
   const int mindOverBody = SaturateToInt(GetAttributeValue(T::MindOverBody, false));
@@ -129,6 +128,8 @@ int64 Entity::ApplyPureDamage(int64 damageDealt, Entity* tauntingEntity, bool is
     }
   }
 
+  // Read only now: the taunt and void-link steps above can reach this combatant again and fell it.
+  const bool wasStanding = currentHealth_ > 0;
   if (!Invincible) currentHealth_ = SaturatingSub(currentHealth_, d);
   SetDamageTaken(SaturatingAdd(combatStats_.damageTaken, d));
 
