@@ -76,20 +76,25 @@ TEST_F(FightTest, GameModeSetsTheRoundLimitOfARealFight) {
   EXPECT_EQ(results.totalRounds, 99);
 }
 
-// The last hero falls during the enemies' turn: the next round still begins, and its first end test
-// decides.
-TEST_F(FightTest, HeroesFallingInTheEnemiesTurnAreDefeatedAtTheNextRound) {
-  roster.Hero("Aria", CombatPosition::TopFront, Stats().Health(10));
-  TestEnemy& foe = roster.Enemy("Foe", CombatPosition::TopFront);
-  Roster::EquipAll(foe, roster.NewAbility("Hit", &foe, {Attack(Targeting::Melee)}));
-  random.floats = {HitRoll(50)};
-  FightResults results = Run();
-  EXPECT_EQ(results.winningSide, LeftRight::Right);
-  EXPECT_EQ(results.totalRounds, 1);
-  EXPECT_EQ(results.replayDataEntries.size(), 3u);
-  EXPECT_EQ(LastLines(results, 2), (Lines{"NewTurn 2", "Defeat"}));
-  ASSERT_EQ(results.newCombatLog->DeathEvents().size(), 1u);
-  EXPECT_EQ(results.newCombatLog->DeathEvents()[0].turn, 0);
+// The end test runs before every place: a hero felled by the enemy at TopFront ends the fight in that
+// round; felled by the enemy at BotBack, the next round begins and its first end test decides.
+TEST_F(FightTest, HeroesFallingInTheEnemiesTurnAreDefeatedAtTheNextPlace) {
+  for (CombatPosition place : {CombatPosition::TopFront, CombatPosition::BotBack}) {
+    Roster local;
+    local.Hero("Aria", CombatPosition::TopFront, Stats().Health(10));
+    TestEnemy& foe = local.Enemy("Foe", place);
+    Roster::EquipAll(foe, local.NewAbility("Hit", &foe, {Attack(Targeting::Melee)}));
+    random.floats = {HitRoll(50)};
+    Fight fight(local.Heroes(), local.Enemies(), nullptr, 0, false);
+    FightResults results = fight.StartFight(0, 0, 0, false);
+    const bool last = place == CombatPosition::BotBack;
+    EXPECT_EQ(results.winningSide, LeftRight::Right);
+    EXPECT_EQ(results.totalRounds, last ? 1 : 0);
+    EXPECT_EQ(results.replayDataEntries.size(), last ? 3u : 2u);
+    EXPECT_EQ(LastLines(results, 2), (Lines{last ? "NewTurn 2" : "EmptyLine", "Defeat"}));
+    ASSERT_EQ(results.newCombatLog->DeathEvents().size(), 1u);
+    EXPECT_EQ(results.newCombatLog->DeathEvents()[0].turn, 0);
+  }
 }
 
 // Aria's hit lets 50 through and the same hit reflects 50 back: both fall at once, the heroes win.
