@@ -12,7 +12,7 @@
 #include "rules/combatants/Entity.h"
 #include "rules/fight/FightArena.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 
 class TestHero : public Entity {
  public:
@@ -184,4 +184,4 @@ class TestArenaIcon final : public FightArenaIcon {
 // A draw that the hit roll turns into exactly `roll` (the roll is the draw times 100, rounded up).
 inline float HitRoll(int roll) { return (static_cast<float>(roll) - 0.5f) / 100.0f; }
 
-}  // namespace zv::test
+}  // namespace zv::test::fights

@@ -3,7 +3,7 @@
 
 #include "FightTestSupport.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -201,4 +201,4 @@ TEST_F(FightTest, ResultsCloneSharesTheCombatantsAndCopiesTheLog) {
 }
 
 }  // namespace
-}  // namespace zv::test
+}  // namespace zv::test::fights

@@ -14,7 +14,7 @@
 #include "rules/fight/Fight.h"
 #include "rules/fight/HitCalculator.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 
 inline const char* KindName(AddedLineType type) {
   static const char* const names[] = {"HeroesFled",
@@ -102,4 +102,4 @@ inline SettingsSet PracticeLimit(int rounds) {
   return set;
 }
 
-}  // namespace zv::test
+}  // namespace zv::test::fights

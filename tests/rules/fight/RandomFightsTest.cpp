@@ -11,7 +11,7 @@
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/LastingEffect.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 namespace {
 
 constexpr AttributeType kExtraStats[] = {
@@ -228,4 +228,4 @@ TEST_F(RandomFightsTest, FightsBetweenRandomTeamsEndCleanly) {
 }
 
 }  // namespace
-}  // namespace zv::test
+}  // namespace zv::test::fights

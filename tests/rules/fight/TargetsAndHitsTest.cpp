@@ -5,7 +5,7 @@
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/PlayerProgress.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -280,4 +280,4 @@ TEST_F(CyberTest, SpecialAttackFiresForTheCombatantAndCountsForIt) {
 }
 
 }  // namespace
-}  // namespace zv::test
+}  // namespace zv::test::fights

@@ -4,7 +4,7 @@
 
 #include "FightTestSupport.h"
 
-namespace zv::test {
+namespace zv::test::fights {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -220,4 +220,4 @@ TEST_F(FightTest, BuffDamageOverTimeAndHealToTheRoundLimit) {
 }
 
 }  // namespace
-}  // namespace zv::test
+}  // namespace zv::test::fights
