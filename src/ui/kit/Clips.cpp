@@ -60,16 +60,15 @@ ClipPlayer::ClipPlayer(QString name) : Node(std::move(name)) {}
 void ClipPlayer::AddClip(Clip clip) {
   for (ClipTrack& t : clip.tracks)
     std::sort(t.keys.begin(), t.keys.end(), [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
-  // Clips are kept by address while playing: replacing one stops the player.
-  Stop();
-  queue_.clear();
   for (Clip& c : clips_) {
     if (c.name == clip.name) {
+      // Replacing a clip that plays or waits in the queue would leave it half old, half new.
+      if (current_ && current_->clip == &c) Stop();
+      std::erase(queue_, &c);
       c = std::move(clip);
       return;
     }
   }
-  clips_.reserve(clips_.size() + 1);
   clips_.push_back(std::move(clip));
 }
 

@@ -7,6 +7,7 @@
 // plays a clip once the playing and queued ones have finished, Sample sets the values of a clip at a
 // time without playing it, and Stop halts where it stands. A clip that does not loop raises ClipEnded
 // with its name when it reaches its end.
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -96,7 +97,7 @@ class ClipPlayer : public zv::Node {
   void Apply(Playing& playing);
   void Begin(const Clip& clip, float fade);
 
-  std::vector<Clip> clips_;
+  std::deque<Clip> clips_;  // a deque keeps playing clips where they are as clips are added
   std::optional<Playing> current_;
   std::vector<const Clip*> queue_;
 };

@@ -1,8 +1,8 @@
 import QtQuick
 import Zv.Kit
 
-// Text in the interface's font. Bind `label` to a screen's LabelState for the game's rich text, or set
-// `text` (also read as rich text by the kit's tags, so plain strings show as written).
+// Text in the interface's font. Bind `label` to a screen's LabelState for the game's rich text (made
+// safe by the kit), or set `text` for a plain text, which is shown exactly as written.
 Text {
     id: root
 
@@ -12,7 +12,7 @@ Text {
 
     visible: !label || label.shown
     text: label ? label.styledText : ""
-    textFormat: Text.StyledText
+    textFormat: label ? Text.StyledText : Text.PlainText
     color: label && label.color.valid ? label.color : heading ? Theme.title : quiet ? Theme.quietText : Theme.text
     font.family: heading ? Theme.titleFont : Theme.textFont
     font.pixelSize: heading ? Theme.titleSize : Theme.textNormal

@@ -2,7 +2,8 @@ import QtQuick
 import Zv.Kit
 
 // A picture from the icon set: a name and two colours, greyed or with a soft shadow. Bind `picture` to
-// a screen's PictureState, or set the name and colours directly.
+// a screen's PictureState, or set the name and colours directly. Give it a size: the picture is
+// rendered for it.
 Image {
     id: root
 
@@ -22,7 +23,8 @@ Image {
     }
 
     visible: name !== "" && (!picture || picture.shown)
-    source: name === "" ? "" : "image://icon/" + encodeURIComponent(name) + "?top=" + hex(topColor) + "&bottom=" + hex(bottomColor)
+    // Nothing is drawn before the picture has its size, so each picture renders once.
+    source: name === "" || width <= 0 || height <= 0 ? "" : "image://icon/" + encodeURIComponent(name) + "?top=" + hex(topColor) + "&bottom=" + hex(bottomColor)
                                + (grey ? "&grey=1" : "") + (shadow ? "&shadow=1" : "")
                                + "&size=" + Math.ceil(Math.max(width, height, 1) * Theme.pictureDensity)
     fillMode: Image.PreserveAspectFit
