@@ -13,8 +13,8 @@ namespace zv {
 
 namespace {
 std::atomic<TimerManager*> installed{nullptr};
-// Frame-to-frame jitter and small steps of the wall clock are not time away.
-constexpr double kLeastMissedSeconds = 1.0;
+// Frame-to-frame jitter, a slow frame and small steps of the wall clock are not time away.
+constexpr double kLeastMissedSeconds = 5.0;
 }  // namespace
 
 TimerManager::~TimerManager() {
@@ -126,15 +126,18 @@ void TimerManager::CreditMissedTime(double seconds) {
 
 void TimerManager::OnApplicationPaused(bool pause) {
   const DateTime unset;
-  // Frames stop while paused: the next frame measures from itself, not across the pause.
+  // A resume that follows no reported pause (the game reports none at a nearly empty battery) measures
+  // from the last frame before it; frames stop while paused.
+  const DateTime left = savedDateTime != unset ? savedDateTime : lastFrame_;
+  // The next frame measures from itself, not across the pause.
   lastFrame_ = unset;
   if (pause) {
     if (!(lockDateTime && savedDateTime != unset)) savedDateTime = Now();
     gemsTimer_.StopTimer();
     return;
   }
-  if (savedDateTime != unset) {
-    const double away = Now().SecondsSince(savedDateTime);
+  if (left != unset) {
+    const double away = Now().SecondsSince(left);
     savedDateTime = unset;
     secondsSinceSave += static_cast<float>(away);
     GiveHeroStamina(RoundToInt(away));

@@ -12,8 +12,8 @@
 //
 // Time away reaches each timer and each hero exactly once: every resume adds the span since the time of
 // leaving to the pending credit (two resumes before a tick lose nothing) and then forgets that time of
-// leaving (a second resume without a pause credits nothing again). The pause must therefore be reported
-// on every pause, whatever the battery.
+// leaving (a second resume without a pause credits nothing again). A pause that was not reported is
+// measured from the last frame before the resume.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ class TimerManager {
 
   // One frame: gathers the frame time and runs at most one tick once it adds up to a second (the rest
   // stays gathered for the following frames), then shows or clears the connection status.
-  // Wall-clock time between two frames beyond the frame time, over a second of it, is time away, as
+  // Wall-clock time between two frames beyond the frame time, over 5 seconds of it, is time away, as
   // after a resume: the machine slept, or the program was stopped, while the game ran.
   void Update(float dt);
 
@@ -68,9 +68,10 @@ class TimerManager {
   void CreditPendingTime();
 
   // Pause: records the time of leaving unless the time of leaving is locked and one not yet credited is
-  // kept; stops the midnight timer. Resume: adds the time since the time of leaving to the pending credit
-  // of timers that are not networked, heals the heroes for it, forgets that time of leaving, and, once
-  // the game has started up, refreshes the day clock.
+  // kept; stops the midnight timer. Resume: adds the time since the time of leaving (or, when no pause
+  // was reported, since the last frame) to the pending credit of timers that are not networked, heals
+  // the heroes for it, forgets that time of leaving, and, once the game has started up, refreshes the
+  // day clock.
   void OnApplicationPaused(bool pause);
 
   // The day-clock refresh; does nothing while one is under way.

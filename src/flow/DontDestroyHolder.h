@@ -77,7 +77,8 @@ class DontDestroyHolder : public Singleton<DontDestroyHolder> {
   const std::vector<std::shared_ptr<InventoryItem>>& Items() const { return items_; }
 
   // Recovery flags of this run: they only ever go from false to true.
-  bool GameWasReset = false;     // the backup was restored after a failed load, or a save's gathering failed
+  bool GameWasReset =
+      false;  // an older copy or a reset replaced the state after a failed load, or a save's gathering failed
   bool BackupFailed = false;     // a failed load after a restored backup went to the cloud copy
   bool LoadedFromCloud = false;  // a cloud download that reloads the game succeeded
   // The slot chosen on the save-slot screen and not yet applied by start-up; -1 when none is pending.

@@ -204,6 +204,14 @@ TEST_F(GameClock, EachSpanAwayReachesEachTimerOnce) {
        },
        1201},
       {"a device clock set back", [&](TimerManager& c, test::FakeClock& w) { away(c, w, -600); }, -599},
+      {"a pause the game did not report",
+       [&](TimerManager& c, test::FakeClock& w) {
+         w.Advance(0.5);
+         c.Update(0.5f);
+         w.Advance(3600);  // no frames meanwhile
+         c.OnApplicationPaused(false);
+       },
+       3601},
   };
   game.initialized = false;  // no day clock here
   for (const Case& c : cases) {
@@ -301,9 +309,9 @@ TEST_F(GameClock, AMachineAsleepWhileTheGameRanIsTimeAway) {
   Frames(1);
   EXPECT_FLOAT_EQ(rest.ElapsedDuration(), 5 + 3 * 3600);
   EXPECT_FLOAT_EQ(hero.CurrentWounds(), 0.375f);
-  // Frame times that match the wall clock, and a short stall, are no time away.
+  // Frame times that match the wall clock, and a slow frame, are no time away.
   Frames(2, 0.3f);
-  wall.Advance(0.9);
+  wall.Advance(4.5);
   Frame(0.3f);
   EXPECT_NEAR(clock.secondsSinceSave, 0, 1e-6);
 }
