@@ -274,6 +274,11 @@ class ScrollView : public zv::Widget {
   ZV_STATE(double, elasticity, SetElasticity, 0.1)
   ZV_STATE(bool, horizontal, SetHorizontal, false)
   ZV_STATE(bool, vertical, SetVertical, true)
+  // The sizes the view lays out, for screens that keep content inside its viewport.
+  ZV_STATE(double, contentWidth, SetContentWidth, 0.0)
+  ZV_STATE(double, contentHeight, SetContentHeight, 0.0)
+  ZV_STATE(double, viewportWidth, SetViewportWidth, 0.0)
+  ZV_STATE(double, viewportHeight, SetViewportHeight, 0.0)
  public:
   using Widget::Widget;
   double contentX() const { return x_; }

@@ -347,6 +347,8 @@ TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {
   QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
   ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
 
+  EXPECT_DOUBLE_EQ(scroll.viewportHeight(), 720);
+  EXPECT_DOUBLE_EQ(scroll.contentHeight(), 3000);
   scroll.SetContentY(400);
   EXPECT_DOUBLE_EQ(root->property("offset").toDouble(), 400);
 

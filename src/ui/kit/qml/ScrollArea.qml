@@ -30,7 +30,23 @@ Flickable {
             root.follow()
         }
     }
-    Component.onCompleted: follow()
+    Component.onCompleted: {
+        follow()
+        measure()
+    }
+    onWidthChanged: measure()
+    onHeightChanged: measure()
+    onContentWidthChanged: measure()
+    onContentHeightChanged: measure()
+
+    function measure() {
+        if (!scroll)
+            return
+        scroll.viewportWidth = width
+        scroll.viewportHeight = height
+        scroll.contentWidth = contentWidth
+        scroll.contentHeight = contentHeight
+    }
 
     function follow() {
         if (!scroll || moving)
