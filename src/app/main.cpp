@@ -118,14 +118,16 @@ int main(int argc, char* argv[]) {
 
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);
-  engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)}});
+  const QSize size = StartSize(QGuiApplication::primaryScreen());
+  engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
+                               {QStringLiteral("width"), size.width()},
+                               {QStringLiteral("height"), size.height()}});
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zv/App/Main.qml")));
   auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
   if (!window) {
     zv::Log::Error("The window could not be made");
     return 1;
   }
-  window->resize(StartSize(window->screen()));
   window->setMinimumSize(QSize(270, 480));
   events.Watch(window);
   loop.Watch(window);
