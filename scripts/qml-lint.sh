@@ -18,4 +18,17 @@ for f in "${files[@]}"; do
   fi
 done
 ((missing == 0))
+
+# House rules: colours and fonts come from the theme alone, and a file's root object is `root`.
+if grep -nE '"#[0-9A-Fa-f]{3,8}"|font\.family: *"|Qt\.(rgba|hsla|hsva)\(' "${files[@]}" | grep -v '/Theme\.qml:'; then
+  echo "qml-lint: colours and fonts belong in Theme.qml" >&2
+  exit 1
+fi
+for f in "${files[@]}"; do
+  if [ "$(grep -m1 -oE '^\s*id: *[A-Za-z_]+' "$f" | tr -d ' ')" != "id:root" ]; then
+    echo "qml-lint: $f: the root object's id must be root" >&2
+    missing=1
+  fi
+done
+((missing == 0))
 echo "qml-lint: ${#files[@]} QML files clean"
