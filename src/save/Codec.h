@@ -8,7 +8,6 @@
 // _version. Reading binds only the game's known types and checks each value's kind and class name: a
 // record read takes the members it knows by name and leaves the rest zero; a root (ReadRoot) starts from
 // its constructor and takes a member only when both name and type match.
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -668,7 +667,10 @@ class Binder {
       if (v.kind != Value::Kind::Ref) Fail("expected a string");
       const nrbf::Object& obj = doc_.Get(v.Id());
       if (obj.kind != nrbf::Object::Kind::String) Fail("expected a string");
-      field = doc_.Text(obj);
+      // A text shared by many members is copied for each: its length counts against the budget.
+      const std::string_view text = doc_.Text(obj);
+      Spend(text.size());
+      field = text;
     } else if constexpr (StreamEnum<T>) {
       field = static_cast<T>(EnumBits(v, StreamEnumName<T>::value));
     } else if constexpr (Record<T>) {

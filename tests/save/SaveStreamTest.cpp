@@ -421,6 +421,25 @@ TEST(SaveStream, SharedObjectsCannotMultiplyWithoutBound) {
   EXPECT_THROW(ReadSaveData(SlotsOfNullStrings(64, 2000)), SaveStreamError);
 }
 
+TEST(SaveStream, OneLongTextReferredToManyTimesIsRefused) {
+  // 4,000 slots whose ZoneTipsSeen lists all hold the one text of 64 KiB: a gigabyte of copies.
+  Stream s = Stream().Header().Library(2);
+  const std::string slots = "System.Collections.Generic.List`1[[SavedSlot, Lib]]";
+  const std::string strings = "System.Collections.Generic.List`1[[System.String, mscorlib]]";
+  s.U8(5).I32(1).Str("SaveData_New").I32(1).Str("Slots").U8(3).Str(slots).I32(2).U8(9).I32(10);
+  s.U8(4).I32(10).Str(slots).I32(3).Str("_items").Str("_size").Str("_version").U8(2).U8(0).U8(0).U8(8).U8(8);
+  s.U8(9).I32(11).I32(4000).I32(0);
+  s.U8(16).I32(11).I32(4000);
+  for (int i = 0; i < 4000; ++i) s.U8(9).I32(12);
+  s.U8(5).I32(12).Str("SavedSlot").I32(1).Str("ZoneTipsSeen").U8(2).I32(2).U8(9).I32(20);
+  s.U8(4).I32(20).Str(strings).I32(3).Str("_items").Str("_size").Str("_version").U8(6).U8(0).U8(0).U8(8).U8(8);
+  s.U8(9).I32(21).I32(4).I32(0);
+  s.U8(17).I32(21).I32(4).U8(6).I32(30).U8(0x80).U8(0x80).U8(0x04);  // a string of 65,536 bytes
+  s.b.insert(s.b.end(), 65'536, 'x');
+  s.U8(9).I32(30).U8(9).I32(30).U8(9).I32(30);
+  EXPECT_THROW(ReadSaveData(s.End().b), SaveStreamError);
+}
+
 TEST(SaveStream, EveryTruncationIsRefused) {
   const Bytes bytes = WriteSaveData(FullState());
   for (std::size_t n = 0; n < bytes.size(); ++n) {
