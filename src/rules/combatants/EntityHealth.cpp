@@ -93,7 +93,8 @@ int64 Entity::ApplyDamage(int64 damageValue, Entity* attackingEntity, Entity* ta
 }
 
 int64 Entity::ApplyPureDamage(int64 damageDealt, Entity* tauntingEntity, bool isVoidLinkDamage) {
-  int64 d = damageDealt;
+  // Negative damage would heal, and could raise the fallen.
+  int64 d = std::max<int64>(damageDealt, 0);
 
   // Mind Over Body takes away dM / (d + M): about M of a large hit, half of a hit equal to M.
   const int mindOverBody = SaturateToInt(GetAttributeValue(T::MindOverBody, false));

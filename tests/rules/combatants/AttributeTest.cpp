@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "Combatants.h"
 #include "core/GameContext.h"
 #include "rules/combatants/Attribute.h"
@@ -112,6 +116,40 @@ TEST(Attribute, RemovalByIdKeepsFamiliesApart) {
   // Ids are never given twice within a family.
   EXPECT_EQ(a.AddFlatValueBonus(1, kBase), 2);
   EXPECT_EQ(a.AddFlatValueBonus(1, kTemp), 3);
+}
+
+TEST(Attribute, RemovingEveryBonusInAnyOrderRestoresTheBase) {
+  std::mt19937 rng(20261229);
+  for (int round = 0; round < 200; ++round) {
+    Attribute a(std::uniform_int_distribution<int64>(-1000, 100000)(rng), AttributeType::Power, nullptr);
+    const int64 base = a.Value();
+    struct Added {
+      bool percent;
+      BonusValueType kind;
+      int id;
+    };
+    std::vector<Added> added;
+    const int count = std::uniform_int_distribution<int>(1, 12)(rng);
+    for (int i = 0; i < count; ++i) {
+      const bool percent = rng() % 2 == 0;
+      const auto kind = static_cast<BonusValueType>(rng() % 3);
+      const int value = std::uniform_int_distribution<int>(-200, 300)(rng);
+      added.push_back(
+          {percent, kind, percent ? a.AddPercentageValueBonus(value, kind) : a.AddFlatValueBonus(value, kind)});
+    }
+    std::shuffle(added.begin(), added.end(), rng);
+    for (const Added& b : added) {
+      if (b.percent) {
+        a.RemovePercentageValueBonus(b.id, b.kind);
+      } else {
+        a.RemoveFlatValueBonus(b.id, b.kind);
+      }
+    }
+    EXPECT_EQ(a.Value(), base) << "round " << round;
+    EXPECT_EQ(a.PreBuffValue(), base);
+    EXPECT_FALSE(a.HasNonStackingBuff());
+    EXPECT_FALSE(a.HasNonStackingDebuff());
+  }
 }
 
 TEST(Attribute, ZeroTemporaryBonusCountsAsABuff) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Combatants.h"
@@ -111,6 +112,74 @@ TEST(DamageInFight, ADeathIsRecordedWithTheFightsRound) {
   EXPECT_EQ(sides.log->DeathEvents()[0].turn, sides.fight->CurrentTurn());
   EXPECT_TRUE(sides.log->DeathEvents()[0].isEnemy);
   EXPECT_EQ(sides.Count(AddedLineType::HasDied), 1);
+}
+
+TEST(DamageInFight, AFallThroughAVoidLinkedTaunterIsStillOneDeath) {
+  Sides sides(2, 1);
+  Entity& target = *sides.left[0];
+  Entity& taunter = *sides.left[1];
+  SetStat(taunter, T::Taunt, 40);
+  SetStat(taunter, T::VoidLink, 1);
+  target.ForceSetCurrentHealthRatio(0.03f);  // 30 health
+  // The taunter takes 40 and its link passes the 40 on to the target, which falls before its own 60.
+  EXPECT_EQ(target.ModifyHealth(100, HealthInteraction::PureDamage, nullptr, &taunter, true), 0);
+  EXPECT_EQ(target.CurrentHealth(), 0);
+  EXPECT_EQ(taunter.CurrentHealth(), 960);
+  EXPECT_EQ(sides.log->DeathEvents().size(), 1u);
+  EXPECT_EQ(sides.Count(AddedLineType::HasFainted), 1);
+  // Negative damage never raises the fallen.
+  EXPECT_EQ(target.ApplyPureDamage(-500, nullptr, false), 0);
+  EXPECT_EQ(target.CurrentHealth(), 0);
+}
+
+TEST(DamageInFight, RandomExchangesKeepHealthInRangeAndDieOncePerFall) {
+  std::mt19937 rng(7);
+  auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int fight = 0; fight < 40; ++fight) {
+    Sides sides(4, 4);
+    std::vector<Entity*> all;
+    for (auto& e : sides.left) all.push_back(e.get());
+    for (auto& e : sides.right) all.push_back(e.get());
+    for (Entity* e : all) {
+      for (T stat : {T::Reflect, T::Taunt, T::Inspire, T::Berserk, T::MindOverBody, T::Whiteflame, T::Lifesteal,
+                     T::Augment, T::HealingReceived, T::Defense, T::Power, T::Penetration}) {
+        if (pick(3) == 0) SetStat(*e, stat, pick(400) - 50);
+      }
+      if (pick(4) == 0) SetStat(*e, T::VoidLink, 1);
+      if (pick(4) == 0) SetStat(*e, T::Recovery, pick(200) - 120);
+    }
+    for (int step = 0; step < 300; ++step) {
+      Entity& target = *all[static_cast<std::size_t>(pick(8))];
+      Entity* other = all[static_cast<std::size_t>(pick(8))];
+      if (pick(3) == 0) sides.log->StartLine(CombatLogLine{});
+      switch (pick(5)) {
+        case 0:
+          target.ModifyHealth(pick(600), HealthInteraction::Damage, other,
+                              pick(2) ? all[static_cast<std::size_t>(pick(8))] : nullptr, pick(2));
+          break;
+        case 1:
+          target.ModifyHealth(pick(600), HealthInteraction::PureDamage, nullptr, pick(2) ? other : nullptr, true);
+          break;
+        case 2:
+          target.ModifyHealth(pick(400), HealthInteraction::Heal, other, nullptr, true);
+          break;
+        case 3:
+          target.Lifesteal(pick(2000));
+          break;
+        default:
+          target.Recover();
+          break;
+      }
+      int fallen = 0;
+      for (const Entity* e : all) {
+        ASSERT_GE(e->CurrentHealth(), 0);
+        ASSERT_LE(e->CurrentHealth(), e->MaxHealth());
+        ASSERT_EQ(e->Fainted(), e->IsDead()) << "fight " << fight << " step " << step;
+        fallen += e->Fainted() ? 1 : 0;
+      }
+      ASSERT_EQ(static_cast<int>(sides.log->DeathEvents().size()), fallen) << "fight " << fight << " step " << step;
+    }
+  }
 }
 
 }  // namespace
