@@ -119,7 +119,8 @@ class Fight {
   std::array<float, 4> aspectHealthRatios_{1, 1, 1, 1};
   FightPlaces potentialTargets_{};
   CurrentTargets currentTargets_;
-  int useDepth_ = 0;  // nesting of ability uses, to stop content that would strike without end
+  int useDepth_ = 0;         // nesting of ability uses, to stop content that would strike without end
+  bool runawayUse_ = false;  // such content was met: every use inside the current outermost one is dropped
 };
 
 }  // namespace zv

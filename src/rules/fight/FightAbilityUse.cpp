@@ -24,7 +24,7 @@ namespace {
 
 // Content whose strikes use themselves again (a Strike in a weapon skill, a Cybermancy trigger in the
 // special ability) would recurse without end; the content loader refuses it, and this stops it anyway.
-constexpr int kMaxUseDepth = 24;
+constexpr int kMaxUseDepth = 16;
 
 int64 Abs(int64 value) { return value < 0 ? (value == kInt64Min ? kInt64Max : -value) : value; }
 
@@ -58,15 +58,21 @@ void CountResult(Entity& target, Entity& owner, AttackResult result) {
 void Fight::UseAbility(Ability& ability, LeftRight ownerSide, LeftRight enemySide, bool multiHit, float valueRatio) {
   Entity* owner = ability.Owner();
   if (owner == nullptr) return;
+  // Dropping only the use that goes too deep would still let a strike of several uses multiply
+  // without end below it: the whole outermost use ends instead.
+  if (runawayUse_) return;
   if (useDepth_ >= kMaxUseDepth) {
-    Log::Error("The ability " + ability.AbilityName() + " strikes through itself without end; the strike is dropped.");
+    runawayUse_ = true;
+    Log::Error("The ability " + ability.AbilityName() + " uses itself again without end; its use is dropped.");
     return;
   }
   struct DepthScope {
-    int& depth;
-    explicit DepthScope(int& d) : depth(d) { ++depth; }
-    ~DepthScope() { --depth; }
-  } depthScope(useDepth_);
+    Fight& fight;
+    explicit DepthScope(Fight& f) : fight(f) { ++fight.useDepth_; }
+    ~DepthScope() {
+      if (--fight.useDepth_ == 0) fight.runawayUse_ = false;
+    }
+  } depthScope(*this);
 
   std::array<AttackResult, 4> hitCache;
   hitCache.fill(AttackResult::NONE);
@@ -144,12 +150,13 @@ void Fight::UseOrdinaryEffect(Ability& ability, AbilityEffect& effect, LeftRight
     const int64 berserk = caster.BerserkDamage();
     const int64 inspire = caster.InspireDamage();
     const int64 augment = caster.AugmentDamage();
-    const int buffs = caster.GetTotalPositiveEffects();
-    const int exalted =
-        GuildUtils::GetExaltedBonus(SaturateToInt(caster.GetAttributeValue(AttributeType::Exalted, false)), buffs);
     const int64 pools = SaturatingAdd(SaturatingAdd(berserk, inspire), augment);
 
+    // Only the bonuses line reads the buffs and the Exalted bonus.
     if (strike == 0 && !multiHit && IsDamageOrHealing(mode)) {
+      const int buffs = caster.GetTotalPositiveEffects();
+      const int exaltedStat = SaturateToInt(caster.GetAttributeValue(AttributeType::Exalted, false));
+      const int exalted = exaltedStat != 0 ? GuildUtils::GetExaltedBonus(exaltedStat, buffs) : 0;
       const int64 offensiveSum =
           SaturatingAdd(SaturatingAdd(SaturatingAdd(Abs(bonuses.masteryBonus), Abs(bonuses.maniacBonus)),
                                       SaturatingAdd(Abs(bonuses.predatorBonus), Abs(bonuses.prowessBonus))),

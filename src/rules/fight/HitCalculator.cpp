@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/Numbers.h"
@@ -40,8 +41,12 @@ AttackResult HitCalculator::CalculateHit(int accuracy, int evasion, std::string&
   const int modifier = Clamp(RoundToInt(modifierF), -100, 100);
   const int total = roll + modifier;
 
-  hitCalculationLog = "(" + std::to_string(roll) + (modifier < 0 ? " - " : " + ") + std::to_string(std::abs(modifier)) +
-                      " = " + std::to_string(total) + ") ";
+  // "(roll + modifier = total) ", or " - " and the size of a negative modifier; built in one go, as
+  // every hit roll of a fight writes it.
+  char text[48];
+  const int length =
+      std::snprintf(text, sizeof text, "(%d %s %d = %d) ", roll, modifier < 0 ? "-" : "+", std::abs(modifier), total);
+  hitCalculationLog.assign(text, static_cast<std::size_t>(std::max(length, 0)));
   if (total <= MissChance) return AttackResult::Miss;
   if (total <= PartialChance) return AttackResult::Partial;
   if (total <= PartialChance + HitChance) return AttackResult::Hit;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FightTestSupport.h"
+#include "core/Log.h"
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/PlayerProgress.h"
 
@@ -196,6 +197,26 @@ TEST_F(FightTest, StrikeUsesTheWeaponSkillWithItsTargetingAndSometimesOnceMore) 
     EXPECT_EQ(weapon.Effects()[0]->TargetingMode(), Targeting::Melee);
     EXPECT_EQ(weapon.Effects()[1]->TargetingMode(), Targeting::Melee);
   }
+}
+
+// A weapon skill that strikes with itself (twice per use), and a special attack that fires itself again:
+// content the loader refuses. The fight still ends, and says what it dropped.
+TEST_F(FightTest, SelfStrikingContentIsStoppedAndLogged) {
+  ScopedSettings limit(PracticeLimit(2));
+  int errors = 0;
+  ScopedLogListener listener([&](const LogEntry& entry) { errors += entry.level == LogLevel::Error ? 1 : 0; });
+  TestHero& aria = roster.Hero("Aria", CombatPosition::TopFront);
+  roster.Enemy("Foe", CombatPosition::TopFront, Stats().Health(1000000));
+  AbilityEffectRecord strike = Attack(Targeting::NONE, 0, 0, EffectMode::Strike);
+  strike.strikeCount = 2;
+  Ability& weapon = roster.NewAbility("Echo", &aria, {Attack(Targeting::Melee), strike});
+  aria.rune = &weapon;
+  Roster::EquipAll(aria, weapon);
+  random.floats.assign(100000, HitRoll(50));
+  FightResults results = Run(/*practice=*/true);
+  EXPECT_EQ(results.totalRounds, 1);
+  EXPECT_EQ(errors, 2);  // once per turn
+  EXPECT_LT(random.floatDraws, 100);
 }
 
 // A Berserk effect fills the caster's own pool with 1,000; the two strikes of the attack that follows
