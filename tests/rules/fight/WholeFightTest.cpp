@@ -26,8 +26,18 @@ TEST_F(FightTest, RiposteAndLifestealFightEndsInVictory) {
   Roster::EquipAll(brute, smash);
   brute.defaultAbility = &smash;
   random.floats = {HitRoll(30), HitRoll(50), HitRoll(90), HitRoll(90), HitRoll(10), HitRoll(100)};
+  struct Recorder final : FightAchievements {
+    std::vector<int64> hits, rounds;
+    void OnDamageDealt(std::int64_t damage) override { hits.push_back(damage); }
+    void OnRoundDamageDealt(std::int64_t damage) override { rounds.push_back(damage); }
+  } achievements;
+  Fight::SetAchievements(&achievements);
 
   FightResults results = Run();
+  Fight::SetAchievements(nullptr);
+  // Only the heroes' damage counts: the riposte's and Brute's hits do not.
+  EXPECT_EQ(achievements.hits, (std::vector<int64>{50, 50}));
+  EXPECT_EQ(achievements.rounds, (std::vector<int64>{0, 50, 50}));
 
   EXPECT_EQ(results.winningSide, LeftRight::Left);
   EXPECT_EQ(results.totalRounds, 2);
