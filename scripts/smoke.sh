@@ -19,11 +19,12 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_MESSAGE_PATTERN='%{if-warning}qt-warning: %{endif}%{if-critical}qt-critical: %{endif}%{if-fatal}qt-fatal: %{endif}%{message}'
 unset QT_QPA_PLATFORM
 
+shown="$out/smoke.log"  # the log that a failure shows
 fail() {
   echo "smoke: $*" >&2
-  if [ -s "$out/smoke.log" ]; then
-    echo "--- what the program printed:" >&2
-    cat "$out/smoke.log" >&2
+  if [ -s "$shown" ]; then
+    echo "--- what the program printed ($shown):" >&2
+    cat "$shown" >&2
   fi
   exit 1
 }
@@ -42,3 +43,23 @@ fi
 spread=$(convert "$out/smoke.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the picture is blank (one flat colour)"
 echo "smoke: the program started, drew $out/smoke.png ($(identify -format '%wx%h' "$out/smoke.png")) and quit"
+
+# A second copy on the same data folder says so and ends, leaving the folder as it was.
+shown="$out/smoke-second.log"
+xvfb-run -a -s "-screen 0 810x1440x24" "$program" --quit-after 5 >"$out/smoke-first.log" 2>&1 &
+first=$!
+for _ in $(seq 100); do
+  [ -e "$XDG_DATA_HOME/zivarevovazo/instance.lock" ] && break
+  sleep 0.1
+done
+before=$(cd "$XDG_DATA_HOME" && find . -printf '%p %s %T@\n' | sort)
+status=0
+timeout 60 xvfb-run -a -s "-screen 0 810x1440x24" "$program" >"$out/smoke-second.log" 2>&1 || status=$?
+after=$(cd "$XDG_DATA_HOME" && find . -printf '%p %s %T@\n' | sort)
+firstStatus=0
+wait "$first" || firstStatus=$?
+((firstStatus == 0)) || fail "the first copy ended with status $firstStatus"
+((status == 1)) || fail "a second copy ended with status $status, not 1"
+grep -q "already running" "$out/smoke-second.log" || fail "a second copy did not say that one runs already"
+[ "$before" = "$after" ] || fail "a second copy changed the data folder"
+echo "smoke: a second copy said \"$(head -1 "$out/smoke-second.log")\" and ended"
