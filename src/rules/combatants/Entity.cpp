@@ -149,18 +149,21 @@ int64 Entity::GetAttributeValue(AttributeType type, bool ignoreDiminishingReturn
 }
 
 int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, bool ignoreDiminishingReturns) const {
+  // The situational stats read below have no situational bonuses of their own, and only the cyber
+  // proxy (which never gets here) replaces GetAttributeValue: read them without the virtual call.
+  auto effective = [this](AttributeType stat) { return EffectiveValueOf(GetAttribute(stat), stat, false); };
   const int64 v = attribute ? attribute->Value() : 0;
   int64 a = v;
 
   if (attribute) {
     const int64 pre = attribute->PreBuffValue();
     if (type == AttributeType::CriticalDamage) {
-      if (loneWolf_) a = SaturatingAdd(a, GetAttributeValue(AttributeType::LoneWolf, false));
+      if (loneWolf_) a = SaturatingAdd(a, effective(AttributeType::LoneWolf));
       return std::max<int64>(a, 0);
     }
     // A stat at 0 adds nothing (its share of any value is 0): skip the reads it would need.
     if (type == AttributeType::Power) {
-      const int64 confidence = GetAttributeValue(AttributeType::Confidence, false);
+      const int64 confidence = effective(AttributeType::Confidence);
       if (confidence != 0) {
         bool add = true;
         if (isInCombat_) {
@@ -175,15 +178,15 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
       }
     }
     if ((type == AttributeType::Power || type == AttributeType::Accuracy) && loneWolf_) {
-      const int64 loneWolf = GetAttributeValue(AttributeType::LoneWolf, false);
+      const int64 loneWolf = effective(AttributeType::LoneWolf);
       if (loneWolf != 0) a = SaturatingAdd(a, ShareOf(loneWolf, 0.01f, pre));
     }
     if (IsMainStat(type)) {
-      const int exalted = SaturateToInt(GetAttributeValue(AttributeType::Exalted, false));
+      const int exalted = SaturateToInt(effective(AttributeType::Exalted));
       if (exalted != 0) a = SaturatingAdd(a, GuildUtils::GetExaltedBonus(exalted, GetTotalPositiveEffects()));
-      const int64 divinity = GetAttributeValue(AttributeType::Divinity, false);
+      const int64 divinity = effective(AttributeType::Divinity);
       if (divinity != 0) a = SaturatingAdd(a, ShareOf(divinity, 0.001f, pre));
-      const int64 adapt = GetAttributeValue(AttributeType::Adapt, false);
+      const int64 adapt = effective(AttributeType::Adapt);
       if (adapt >= 1) {
         int64 highest = kInt64Min;
         for (AttributeType main :
@@ -194,7 +197,7 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
       }
     }
     if (type == AttributeType::Health) {
-      const int64 divinity = GetAttributeValue(AttributeType::Divinity, false);
+      const int64 divinity = effective(AttributeType::Divinity);
       if (a > 0 && divinity != 0) a = SaturatingAdd(a, ShareOf(divinity, 0.001f, pre));
       const int aspect = IsEnemy() ? 0 : GuildContext::Current().AspectHarvestCount();
       if (aspect != 0) {
@@ -269,13 +272,13 @@ int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, b
     case AttributeType::VoidLink:
       return std::min<int64>(a, 1);
     case AttributeType::Whiteflame: {
-      if (ignoreDiminishingReturns) return a;
+      if (ignoreDiminishingReturns || a == 0) return a;
       // Worked in double, from the single-precision constants widened.
       const double decay = std::max(static_cast<double>(0.2f), std::pow(static_cast<double>(0.95f), WhiteflameCount));
       return CutToInt64(static_cast<double>(a) * decay);
     }
     case AttributeType::Concentration:
-      if (ignoreDiminishingReturns) return a;
+      if (ignoreDiminishingReturns || a == 0) return a;
       return CutToInt64(std::pow(0.75, ConcentrationCount) * static_cast<double>(a));
     default:
       return 0;

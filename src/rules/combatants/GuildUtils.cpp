@@ -62,6 +62,14 @@ constexpr std::array<StatInfo, kAttributeCount + 1> kStats = {{
     {"Void Link", 41, false, false},
 }};
 
+constexpr bool IndexTableAgrees() {
+  for (int n = 0; n <= kAttributeCount; ++n) {
+    if (kStats[static_cast<std::size_t>(n)].index != GetIndex(static_cast<AttributeType>(n))) return false;
+  }
+  return true;
+}
+static_assert(IndexTableAgrees(), "the position table in GuildUtils.h and the vocabulary differ");
+
 const StatInfo& Info(AttributeType att) {
   const int n = ToInt(att);
   return (n < 0 || n > kAttributeCount) ? kStats[0] : kStats[static_cast<std::size_t>(n)];
@@ -93,8 +101,6 @@ int64 ClampL(int64 value, int64 min, int64 max) {
   if (value > max) return max;
   return value;
 }
-
-int GetIndex(AttributeType att) { return Info(att).index; }
 
 std::string GetDescription(AttributeType att) { return Info(att).name; }
 

@@ -39,7 +39,7 @@ int64 GetBaseProwessBonus(const AbilityEffect& effect);
 
 // The position of a stat in every combatant's attribute list; -1 when it has none (NONE,
 // numbers outside the list, and Absorb, which therefore never acts).
-int GetIndex(AttributeType att);
+constexpr int GetIndex(AttributeType att);
 // The stat's display name; empty for NONE and unknown numbers.
 std::string GetDescription(AttributeType att);
 // Stats whose value is itself a percentage and is written with a percent sign.
@@ -57,5 +57,15 @@ EquipmentSlot GetRuneSlot(int i);
 bool IsFilterRuneFilter(InventoryFilter filter);
 // Steps through pages in a circle: number + modifier, wrapped once into 0..maxNumber-1.
 int LoopNumber(int number, int modifier, int maxNumber);
+
+// Read on every stat lookup, so defined here. By AttributeType number; entry 0 is NONE.
+inline constexpr int kAttributeIndex[kAttributeCount + 1] = {-1, 0,  4,  1,  3,  33, 2,  5,  6,  8,  7,  9,  10, 11, 12,
+                                                             14, 15, 16, 17, 18, 34, 20, 19, 21, 35, 36, 22, 24, 25, 26,
+                                                             27, 23, 13, 28, 29, 30, 32, 31, -1, 37, 38, 39, 40, 41};
+
+constexpr int GetIndex(AttributeType att) {
+  const int n = static_cast<int>(att);
+  return (n < 0 || n > kAttributeCount) ? -1 : kAttributeIndex[n];
+}
 
 }  // namespace zv::GuildUtils
