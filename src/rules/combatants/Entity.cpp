@@ -42,6 +42,8 @@ bool IsMainStat(AttributeType type) {
 }
 
 // trunc(stat x factor x pre), the share of a pre-buff value that a percent or per-mille stat adds.
+// Every step is rounded to single precision, left to right: 20 x 0.01 is then just below 0.2, so
+// 20 percent of 1,000 adds 199, while 50 x 0.01 is exactly 0.5 and 50 percent adds 500.
 int64 ShareOf(int64 stat, float factor, int64 pre) {
   return CutToInt64(static_cast<float>(stat) * factor * static_cast<float>(pre));
 }
