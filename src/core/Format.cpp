@@ -24,7 +24,7 @@ std::string FormatGrouped(std::int64_t value) {
 }
 
 std::string FormatN0(double value) {
-  // .NET rounds N0 away from zero at halves; the game's texts follow that.
+  // Number texts round halves away from zero, unlike the rules' rounding to even.
   double rounded = std::round(value);
   if (rounded == 0.0) return "0";
   return FormatGrouped(RoundToInt64(rounded));

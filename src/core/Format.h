@@ -7,7 +7,7 @@ namespace zv {
 
 // Whole number with thousands grouped by commas: 12345 -> "12,345", -1234 -> "-1,234".
 std::string FormatGrouped(std::int64_t value);
-// A float rounded to a whole number (halves to even), then grouped: the "N0" and "{0:#,0}" formats.
+// A float rounded to a whole number (halves away from zero), then grouped: the "N0" and "{0:#,0}" formats.
 std::string FormatN0(double value);
 // A single-precision value as the game's number formats write one: first rounded to 7 significant
 // digits, then to `decimals` places with halves away from zero; grouped by thousands when asked.

@@ -70,6 +70,8 @@ TEST(Format, GroupsThousands) {
   EXPECT_EQ(FormatGrouped(kInt64Min), "-9,223,372,036,854,775,808");
   EXPECT_EQ(FormatN0(9899.6), "9,900");
   EXPECT_EQ(FormatN0(-0.4), "0");
+  EXPECT_EQ(FormatN0(2.5), "3");  // texts round halves away from zero
+  EXPECT_EQ(FormatN0(-1234.5), "-1,235");
 }
 
 TEST(Format, SinglesKeepSevenDigitsThenRoundHalvesAway) {

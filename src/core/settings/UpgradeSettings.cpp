@@ -35,7 +35,10 @@ int CumulativeInt(const std::vector<int>& table, int level, float growth) {
   for (int l = level; l >= 1; --l) {
     int value = GrownLevelInt(table, l, growth);
     if (l > static_cast<int>(table.size()) && static_cast<float>(value) >= kCap) {
-      // Past the table the growth only rises, so every lower level down to the table's end is capped too.
+      // Past the table the values only rise: each lower level down to the table's end is within one
+      // growth step of the cap, so (for a table without negative entries) the sum passes the largest int
+      // whether those levels are added one by one or counted at the cap. Counting them at once keeps
+      // huge levels cheap.
       int capped = l - static_cast<int>(table.size());
       sum = SaturatingAdd(sum, SaturatingMul(value, capped));
       l = static_cast<int>(table.size()) + 1;
