@@ -41,6 +41,17 @@ TEST(EffectDescription, TextsOfEffectsWithoutOwner) {
        "(Melee foe) (50+1x Power) dmg"},
       {Scaled(EffectOf(EffectMode::PureDamage, Targeting::Area, Faction::Enemies, 0), AttributeType::Cybermancy, 0.25f),
        "(Foes) 0.25x Cybermancy pure dmg"},
+      // Factors keep two or three significant digits, halves rounded away from zero.
+      {Scaled(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 0), AttributeType::Power, 0.125f),
+       "(Melee foe) 0.13x Power dmg"},
+      {Scaled(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 0), AttributeType::Power, 1.125f),
+       "(Melee foe) 1.13x Power dmg"},
+      {Scaled(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 0), AttributeType::Power, 9.996f),
+       "(Melee foe) 10x Power dmg"},
+      {Scaled(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 0), AttributeType::Power, 0.00001f),
+       "(Melee foe) 1E-05x Power dmg"},
+      {Scaled(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 0), AttributeType::Power, 1500.0f),
+       "(Melee foe) 1,500x Power dmg"},
       {EffectOf(EffectMode::Heal, Targeting::Damaged, Faction::Allies, 30), "(Injured ally) Heal 30"},
       {EffectOf(EffectMode::Heal, Targeting::Self, Faction::Allies, 30), "(Self) Heal 30"},
       {Times(EffectOf(EffectMode::Damage, Targeting::Back, Faction::Enemies, 10), 3), "(Back foes) 10 dmg 3 times"},
@@ -87,6 +98,17 @@ TEST(EffectDescription, TextsOfEffectsWithoutOwner) {
     auto skill = SkillOf(c.record, nullptr, 2);
     EXPECT_EQ(skill->Effects()[0]->GetDescription(), c.text);
   }
+}
+
+TEST(EffectDescription, AStatPercentageWritesTheScaledValueAsASingle) {
+  // 25 x 1.06 is 26.4999981 in single precision: written with seven digits it is 26.5, so 27, while
+  // the percentage is taken from the value rounded to 26.
+  testing::FakeProgress progress;
+  progress.Set(WorkshopUpgrade::Rune_Debuffs, 3);
+  ScopedPlayerProgress installed(progress);
+  auto skill =
+      SkillOf(BuffOf(EffectMode::Debuff, Targeting::Melee, Faction::Enemies, AttributeType::Taunt, 25, 0), nullptr, 2);
+  EXPECT_EQ(skill->Effects()[0]->GetDescription(), "(Melee foe) Taunt +27 (26%)");
 }
 
 TEST(EffectDescription, OwnersTemporalMasteryAndProwessShowInGreen) {
