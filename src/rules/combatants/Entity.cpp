@@ -153,7 +153,11 @@ int64 Entity::GetAttributeValue(AttributeType type, bool ignoreDiminishingReturn
 int64 Entity::EffectiveValueOf(const Attribute* attribute, AttributeType type, bool ignoreDiminishingReturns) const {
   // The situational stats read below have no situational bonuses of their own, and only the cyber
   // proxy (which never gets here) replaces GetAttributeValue: read them without the virtual call.
-  auto effective = [this](AttributeType stat) { return EffectiveValueOf(GetAttribute(stat), stat, false); };
+  // Each is 0 exactly when its attribute's value is, the usual case: then one look-up is enough.
+  auto effective = [this](AttributeType stat) -> int64 {
+    const Attribute* read = GetAttribute(stat);
+    return read != nullptr && read->Value() != 0 ? EffectiveValueOf(read, stat, false) : 0;
+  };
   const int64 v = attribute ? attribute->Value() : 0;
   int64 a = v;
 

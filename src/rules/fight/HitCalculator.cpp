@@ -1,9 +1,9 @@
 #include "rules/fight/HitCalculator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/Numbers.h"
@@ -41,12 +41,22 @@ AttackResult HitCalculator::CalculateHit(int accuracy, int evasion, std::string&
   const int modifier = Clamp(RoundToInt(modifierF), -100, 100);
   const int total = roll + modifier;
 
-  // "(roll + modifier = total) ", or " - " and the size of a negative modifier; built in one go, as
-  // every hit roll of a fight writes it.
-  char text[48];
-  const int length =
-      std::snprintf(text, sizeof text, "(%d %s %d = %d) ", roll, modifier < 0 ? "-" : "+", std::abs(modifier), total);
-  hitCalculationLog.assign(text, static_cast<std::size_t>(std::max(length, 0)));
+  // "(roll + modifier = total) ", or " - " and the size of a negative modifier. Every hit roll of a
+  // fight writes it, so it is built without stream or format machinery.
+  std::string& text = hitCalculationLog;
+  text.clear();
+  auto number = [&text](int value) {
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, written.ptr);
+  };
+  text += '(';
+  number(roll);
+  text += modifier < 0 ? " - " : " + ";
+  number(std::abs(modifier));
+  text += " = ";
+  number(total);
+  text += ") ";
   if (total <= MissChance) return AttackResult::Miss;
   if (total <= PartialChance) return AttackResult::Partial;
   if (total <= PartialChance + HitChance) return AttackResult::Hit;
