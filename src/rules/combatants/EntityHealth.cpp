@@ -259,6 +259,7 @@ void Entity::Recover() {
 
 void Entity::TickDownOwnedLastingEffects() {
   std::vector<TickingEffect> groups;
+  groups.reserve(ownedEffects_.size());
   for (std::size_t i = 0; i < ownedEffects_.size(); ++i) {
     LastingEffect& effect = *ownedEffects_[i];
     const bool justAdded = effect.EffectJustAdded();
