@@ -21,7 +21,7 @@ int64 SaturatingMul(int64 a, int64 b);
 // A 64-bit value taken as 32-bit, clamped to the 32-bit range.
 int SaturateToInt(int64 value);
 
-// Float to integer, cut toward zero (C# style cast, but saturating).
+// Float to integer, cut toward zero like a plain cast, but saturating.
 int64 CutToInt64(float value);
 int64 CutToInt64(double value);
 int CutToInt(float value);
