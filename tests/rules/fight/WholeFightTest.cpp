@@ -229,5 +229,64 @@ TEST_F(FightTest, BuffDamageOverTimeAndHealToTheRoundLimit) {
   EXPECT_EQ(cleric.HealingDone(), 50);
 }
 
+// Ward (no skills, Inspire 100) and Weaver (Spellweave 500, a fifth skill) against a dummy.
+//   Round 1: Weaver hits for 50, then weaves Echo at half strength: 50 before armour, 25 through. The
+//   dummy hits Ward: 50 through and 50 stopped, so Ward gathers 100% of 50 = 50 inspiration.
+//   Round 2: at the end of Ward's (empty) turn the 50 go to every hero's inspire pool. Weaver's Slash
+//   spends it: 100 + 50 = 150, 75 through, the pool keeps 45; Echo gets 45: (100 + 45) x 0.5 = 72,
+//   36 through, the pool keeps 40.
+TEST_F(FightTest, InspirationReachesTheAlliesAndSpellweaveCastsTheFifthSkill) {
+  ScopedSettings limit(PracticeLimit(2));
+  TestHero& ward = roster.Hero("Ward", CombatPosition::TopFront, Stats().With(AttributeType::Inspire, 100));
+  TestHero& weaver = roster.Hero("Weaver", CombatPosition::BotFront, Stats().With(AttributeType::Spellweave, 500));
+  TestEnemy& dummy = roster.Enemy("Dummy", CombatPosition::TopFront, Stats().Health(100000));
+  Roster::EquipAll(weaver, roster.NewAbility("Slash", &weaver, {Attack(Targeting::Melee)}));
+  weaver.SetAbility(4, &roster.NewAbility("Echo", &weaver, {Attack(Targeting::Melee)}));
+  Roster::EquipAll(dummy, roster.NewAbility("Pound", &dummy, {Attack(Targeting::Melee)}));
+  random.floats.assign(6, HitRoll(50));
+
+  FightResults results = Run(/*practice=*/true);
+
+  const Lines expected = {
+      "NewTurn 1",
+      "EmptyLine",
+      "EmptyLine",
+      "HeroTurn 1000 1000 Weaver",
+      "Weaver>Dummy Slash Hit 50",
+      "CombatBonuses 1 0 0 0 0 0 0 0 0 0 0 0 50",
+      "Weaver>Dummy Echo Hit 25",
+      "EmptyLine",
+      "DamageDealt 75 Weaver",
+      "EmptyLine",
+      "HeroTurn 99925 100000 Dummy",
+      "Dummy>Ward Pound Hit 50",
+      "EmptyLine",
+      "DamageDealt 50 Dummy",
+      "EmptyLine",
+      "NewTurn 2",
+      "EmptyLine",
+      "Inspire 50 Ward",
+      "EmptyLine",
+      "HeroTurn 1000 1000 Weaver",
+      "CombatBonuses 1 0 0 0 0 0 0 50 0 0 0 0 100",
+      "Weaver>Dummy Slash Hit 75",
+      "CombatBonuses 1 0 0 0 0 0 0 45 0 0 0 0 50",
+      "Weaver>Dummy Echo Hit 36",
+      "EmptyLine",
+      "DamageDealt 111 Weaver",
+      "EmptyLine",
+      "HeroTurn 99814 100000 Dummy",
+      "Dummy>Ward Pound Hit 50",
+      "EmptyLine",
+      "DamageDealt 50 Dummy",
+      "EmptyLine",
+      "HeroesFled 2",
+  };
+  EXPECT_EQ(Describe(*results.newCombatLog), expected);
+  EXPECT_EQ(ward.InspireDamage(), 50);
+  EXPECT_EQ(weaver.InspireDamage(), 40);
+  EXPECT_EQ(dummy.CurrentHealth(), 100000 - 75 - 111);
+}
+
 }  // namespace
 }  // namespace zv::test::fights
