@@ -82,7 +82,8 @@ float CalculateDamageRatio(int64 power, int64 defense) {
   float ratio = 0;
   if (sum >= 1) {
     const float k = power > defense ? 0.611f : 0.85f;
-    ratio = 0.5f + k * (static_cast<float>(SaturatingSub(power, defense)) / static_cast<float>(sum));
+    // Left to right: k x (P - D) first, then divided by P + D (each step rounded to single precision).
+    ratio = 0.5f + k * static_cast<float>(SaturatingSub(power, defense)) / static_cast<float>(sum);
   }
   return Clamp(ratio, 0.05f, 1.0f);
 }

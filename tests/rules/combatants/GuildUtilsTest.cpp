@@ -24,6 +24,24 @@ TEST(GuildUtils, DamageRatioFollowsPowerAgainstDefenseAndClamps) {
   }
 }
 
+// k x (P - D) is worked before the division, in single precision; the last bit shows in the damage
+// that gets through, which is cut toward zero.
+TEST(GuildUtils, DamageRatioMultipliesBeforeItDivides) {
+  struct Case {
+    int64 power, defense, damage, through;
+  };
+  const Case cases[] = {
+      {6, 11, 1000, 250},  // 0.5 - 0.85 x 5 / 17 lands on 0.25 exactly
+      {9, 21, 100, 15},    // 0.5 - 0.85 x 12 / 30 lands just below 0.16
+      {8, 17, 1000, 194},
+      {13, 37, 1000, 91},
+  };
+  for (const Case& c : cases) {
+    const float ratio = GuildUtils::CalculateDamageRatio(c.power, c.defense);
+    EXPECT_EQ(CutToInt64(ratio * static_cast<float>(c.damage)), c.through) << c.power << " vs " << c.defense;
+  }
+}
+
 TEST(GuildUtils, ExaltedBonusGrowsWithTheRootThenLevelsOff) {
   EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 16), 20);
   EXPECT_EQ(GuildUtils::GetExaltedBonus(5, 100), 50);
