@@ -9,7 +9,6 @@
 // record read takes the members it knows by name and leaves the rest zero; a root (ReadRoot) starts from
 // its constructor and takes a member only when both name and type match.
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -533,42 +532,57 @@ class Binder {
   struct RootVisitor {
     Binder& b;
     const nrbf::Object& obj;
-    // The last member of that name whose declared type is the field's; none when there is no such.
-    const Value* Find(const char* name, const TypeInfo& type) {
+    // The last member of that name whose type is the field's: by its declared type, or, in a class
+    // stored without member types, by the value it holds. None when there is no such member.
+    template <typename Holds>
+    const Value* Find(const char* name, const TypeInfo& type, Holds&& holds) {
       const ClassMeta& meta = *obj.meta;
+      const auto values = b.doc_.ValuesOf(obj);
       const Value* found = nullptr;
       for (std::size_t i = 0; i < meta.memberNames.size(); ++i) {
         if (meta.memberNames[i] != name) continue;
-        if (meta.typed && !nrbf::SameType(meta.memberTypes[i], type)) continue;
-        found = &b.doc_.ValuesOf(obj)[i];
+        if (meta.typed ? !nrbf::SameType(meta.memberTypes[i], type) : !holds(values[i])) continue;
+        found = &values[i];
       }
       return found;
     }
-    template <typename T>
-    void Take(const Value* v, T& field, const std::function<void(const Value&, T&)>& read) {
-      if (!v) return;
-      if (obj.meta->typed) {
-        read(*v, field);
-        return;
-      }
-      // Without declared types, a value whose kind does not fit is a member of another type.
-      T value = field;
-      try {
-        read(*v, value);
-      } catch (const StreamError&) {
-        return;
-      }
-      field = std::move(value);
-    }
+    // A member of the field's type is read in full: damage below its top fails the read.
     template <typename T>
     void operator()(const char* name, T& field) {
-      Take<T>(Find(name, TypeOf<T>()), field, [this](const Value& v, T& f) { b.Read(v, f); });
+      if (const Value* v = Find(name, TypeOf<T>(), [this](const Value& x) { return b.Holds<T>(x); })) b.Read(*v, field);
     }
     void operator()(const char* name, std::int32_t& field, const char* enumName) {
-      Take<std::int32_t>(Find(name, EnumTypeOf(enumName)), field,
-                         [this, enumName](const Value& v, std::int32_t& f) { f = b.EnumBits(v, enumName); });
+      auto holds = [this, enumName](const Value& x) { return x.kind == Value::Kind::Ref && b.IsClass(x, enumName); };
+      if (const Value* v = Find(name, EnumTypeOf(enumName), holds)) field = b.EnumBits(*v, enumName);
     }
   };
+
+  bool IsClass(const Value& v, std::string_view plainName) const {
+    const nrbf::Object& o = doc_.Get(v.Id());
+    return o.kind == nrbf::Object::Kind::Class && o.meta->plainName == plainName;
+  }
+
+  // Whether a value stored without a declared type is a T at its top: the same primitive, or nothing
+  // or an object of T's kind and class (a record or an enumeration is never nothing).
+  template <typename T>
+  bool Holds(const Value& v) const {
+    if constexpr (codec::Primitive<T>) {
+      return v.kind == Value::Kind::Primitive && v.primitive == PrimitiveOf<T>::value;
+    } else {
+      if (v.IsNull()) return !StreamEnum<T> && !Record<T>;
+      if (v.kind != Value::Kind::Ref) return false;
+      if constexpr (std::is_same_v<T, std::string>) {
+        return doc_.Get(v.Id()).kind == nrbf::Object::Kind::String;
+      } else if constexpr (ArrayField<T>) {
+        const nrbf::Object& o = doc_.Get(v.Id());
+        return o.kind == nrbf::Object::Kind::Array &&
+               nrbf::SameType(doc_.ElementType(o), TypeOf<typename IsArray<T>::Element>());
+      } else {
+        static const std::string name = nrbf::StripLibraries(TypeName<T>());
+        return IsClass(v, name);
+      }
+    }
+  }
 
   template <typename T>
   T PrimitiveValue(const Value& v) {

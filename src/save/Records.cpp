@@ -1,5 +1,6 @@
 #include "save/Records.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -9,12 +10,13 @@ namespace {
 
 // A legacy id as the old game parsed it: optional blanks and sign around decimal digits.
 std::int32_t ParseLegacyId(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t\r\n");
-  std::size_t end = text.find_last_not_of(" \t\r\n");
+  constexpr const char* kBlanks = " \t\n\v\f\r";
+  std::size_t begin = text.find_first_not_of(kBlanks);
+  std::size_t end = text.find_last_not_of(kBlanks);
   if (begin == std::string::npos) throw std::invalid_argument("legacy id is not a number: '" + text + "'");
   const char* first = text.data() + begin;
   const char* last = text.data() + end + 1;
-  if (*first == '+') ++first;
+  if (*first == '+' && last - first > 1 && first[1] != '-') ++first;  // one sign at most
   std::int32_t value = 0;
   auto [ptr, ec] = std::from_chars(first, last, value);
   if (ec != std::errc() || ptr != last) throw std::invalid_argument("legacy id is not a number: '" + text + "'");
@@ -51,13 +53,25 @@ SerializedAdventurer SerializedAdventurer::Clone() const {
   copy.CurrentSkin = CurrentSkin;
   copy.StuckInCombat = StuckInCombat;
   copy.CurrentEquipmentSet = CurrentEquipmentSet;
-  copy.EquipmentSets.clear();
-  for (const auto& set : EquipmentSets) {
-    std::vector<SavedEquipment> entries;
-    entries.reserve(set.size());
-    for (const auto& e : set) entries.push_back(e.Clone());
-    copy.EquipmentSets.push_back(std::move(entries));
+  const std::size_t sets = std::min(EquipmentSets.size(), copy.EquipmentSets.size());
+  for (std::size_t i = 0; i < sets; ++i) {
+    copy.EquipmentSets[i].reserve(EquipmentSets[i].size());
+    for (const auto& e : EquipmentSets[i]) copy.EquipmentSets[i].push_back(e.Clone());
   }
+  return copy;
+}
+
+SavedEquipment SavedEquipment::Clone() const {
+  SavedEquipment copy;
+  copy.ID = ID;
+  copy.UpgradeLevel = UpgradeLevel;
+  copy.RarityUpgradeCount = RarityUpgradeCount;
+  auto three = [](const Array<std::int32_t>& from, Array<std::int32_t>& to) {
+    for (std::size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] = from[i];
+  };
+  three(InfusionIDs, copy.InfusionIDs);
+  three(InfusionsUpgradeLevels, copy.InfusionsUpgradeLevels);
+  three(InfusionRarityUpgradeCount, copy.InfusionRarityUpgradeCount);
   return copy;
 }
 

@@ -2,6 +2,7 @@
 // The stored records of the saved state: one save slot and everything inside it. They are plain data.
 // The constructors give the values of records the game creates; a record read from a save file does not
 // run them, so a field that an older file lacks reads as zero, false, empty or absent.
+// Their copy operations copy values: a copy shares no list or record with its source.
 // Each record lists its fields in declaration order, under their stream names (see Stored.h).
 #include <cstdint>
 #include <optional>
@@ -219,7 +220,9 @@ struct SavedEquipment {
   Array<std::int32_t> InfusionsUpgradeLevels = Array<std::int32_t>(3, 0);
   Array<std::int32_t> InfusionRarityUpgradeCount = Array<std::int32_t>(3, 0);
 
-  SavedEquipment Clone() const { return *this; }
+  // Always three entries per array: a record read from a file may hold shorter arrays or none, whose
+  // missing entries copy as 0.
+  SavedEquipment Clone() const;
 
   template <typename V, typename Self>
   static void Fields(V& v, Self& r) {
@@ -260,7 +263,8 @@ struct SerializedAdventurer {
   std::int32_t HealingDone = 0;
   bool IsInCombat = false;
 
-  // Every field but the seven unused ones; the equipment sets entry by entry.
+  // Every field but the seven unused ones; the five equipment sets entry by entry. A record read from a
+  // file may hold fewer sets or none: the copy still has five, the missing ones empty.
   SerializedAdventurer Clone() const;
 
   template <typename V, typename Self>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/settings/Settings.h"
 #include "save/SaveData_New.h"
@@ -50,6 +52,9 @@ TEST(SaveDataNew, PerSlotAccessorsUseTheCurrentSlot) {
   EXPECT_EQ(root.Slots[2].GuildLevel, 7);
   EXPECT_TRUE(root.Slots[2].DailyQuestRerolled);
   EXPECT_EQ(root.Slots[0].GuildLevel, 1);
+  root.SavedRecipes().push_back(1042);
+  EXPECT_EQ(root.SavedRecipes(), (std::vector<std::int32_t>{1042}));
+  EXPECT_EQ(root.Slots[2].NewSavedRecipes, (std::vector<std::int32_t>{1042}));
 
   EXPECT_FALSE(root.ReflectionDefeatedInAnySlot());
   root.Slots[0].ReflectionDefeated = true;
@@ -89,9 +94,24 @@ TEST(StoredRecords, LegacyItemIdsConvertOnClone) {
   EXPECT_EQ(legacy.NewID, 1042);  // the source is converted too
   EXPECT_TRUE(legacy.ID.empty());
 
-  SerializedItem bad;
-  bad.ID = "sword_01";
-  EXPECT_THROW(bad.Clone(), std::invalid_argument);
+  // Read as a decimal integer: blanks around it and one sign are allowed, nothing else.
+  const std::vector<std::pair<const char*, std::int32_t>> numbers = {
+      {"1042", 1042}, {" 7\t", 7}, {"+12", 12}, {"-3", -3}, {"0", 0}};
+  for (const auto& [text, id] : numbers) {
+    SCOPED_TRACE(text);
+    SerializedItem item;
+    item.ID = text;
+    EXPECT_EQ(item.Clone().NewID, id);
+  }
+  for (const char* text : {"sword_01", " ", "+", "+-5", "--5", "12a", "1 2", "0x10", "99999999999"}) {
+    SCOPED_TRACE(text);
+    SerializedItem bad;
+    bad.ID = text;
+    EXPECT_THROW(bad.Clone(), std::invalid_argument);
+    SerializedItem badHost;
+    badHost.InfusedID = text;
+    EXPECT_THROW(badHost.Clone(), std::invalid_argument);
+  }
 }
 
 TEST(StoredRecords, ClonesLeaveOutWhatTheyDoNotCarry) {
@@ -114,6 +134,30 @@ TEST(StoredRecords, ClonesLeaveOutWhatTheyDoNotCarry) {
   SerializedAdventurer heroCopy = hero.Clone();
   EXPECT_EQ(heroCopy.DamageDone, 0);
   EXPECT_EQ(heroCopy.EquipmentSets[1].size(), 1u);
+}
+
+TEST(StoredRecords, ClonesOfRecordsReadFromOlderFilesKeepTheirShape) {
+  // What a record read from a file without these fields holds: no sets, no arrays.
+  SavedEquipment worn;
+  worn.ID = 1042;
+  worn.InfusionIDs = {2001};
+  worn.InfusionsUpgradeLevels.clear();
+  worn.InfusionRarityUpgradeCount = {1, 2, 3, 4};
+  SerializedAdventurer hero;
+  hero.EquipmentSets.assign(2, {});
+  hero.EquipmentSets[1] = {worn};
+
+  const SerializedAdventurer copy = hero.Clone();
+  ASSERT_EQ(copy.EquipmentSets.size(), 5u);
+  ASSERT_EQ(copy.EquipmentSets[1].size(), 1u);
+  const SavedEquipment& wornCopy = copy.EquipmentSets[1][0];
+  EXPECT_EQ(wornCopy.ID, 1042);
+  EXPECT_EQ(wornCopy.InfusionIDs, (Array<std::int32_t>{2001, 0, 0}));
+  EXPECT_EQ(wornCopy.InfusionsUpgradeLevels, (Array<std::int32_t>{0, 0, 0}));
+  EXPECT_EQ(wornCopy.InfusionRarityUpgradeCount, (Array<std::int32_t>{1, 2, 3}));
+
+  hero.EquipmentSets.clear();
+  EXPECT_EQ(hero.Clone().EquipmentSets.size(), 5u);
 }
 
 }  // namespace

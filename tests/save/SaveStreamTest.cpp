@@ -360,6 +360,34 @@ Bytes SlotsOfNullStrings(std::int32_t refs, std::int32_t n) {
   return s.End().b;
 }
 
+// A root stored without member types, as other writers may store one: Gems and MusicVolume as boxed
+// 32-bit integers, then Slots as a text or as a list whose one slot holds a text for its guild level.
+Bytes UntypedRoot(bool slotsAsText) {
+  Stream s = Stream().Header().Library(2);
+  s.U8(3).I32(1).Str("SaveData_New").I32(3).Str("Gems").Str("MusicVolume").Str("Slots").I32(2);
+  s.U8(8).U8(8).I32(77).U8(8).U8(8).I32(1);
+  if (slotsAsText) return s.U8(6).I32(10).Str("no slots").End().b;
+  const std::string slots = "System.Collections.Generic.List`1[[SavedSlot, Lib]]";
+  s.U8(9).I32(10);
+  s.U8(4).I32(10).Str(slots).I32(3).Str("_items").Str("_size").Str("_version").U8(2).U8(0).U8(0).U8(8).U8(8);
+  s.U8(9).I32(11).I32(1).I32(0);
+  s.U8(16).I32(11).I32(1).U8(9).I32(12);
+  s.U8(5).I32(12).Str("SavedSlot").I32(1).Str("GuildLevel").U8(1).I32(2).U8(6).I32(13).Str("five");
+  return s.End().b;
+}
+
+TEST(SaveStream, RootWithoutMemberTypesMatchesTypesByValue) {
+  // A member whose value is of another type keeps the field's default...
+  const SaveData_New back = ReadSaveData(UntypedRoot(true));
+  EXPECT_EQ(back.Gems, 77);
+  EXPECT_EQ(back.MusicVolume, 0.5f);
+  ASSERT_EQ(back.Slots.size(), 1u);
+  EXPECT_EQ(back.Slots[0].GuildLevel, 1);
+  // ...but a member of the right type that is damaged inside fails the read, rather than giving a
+  // fresh game in place of the stored slots.
+  EXPECT_THROW(ReadSaveData(UntypedRoot(false)), SaveStreamError);
+}
+
 TEST(SaveStream, HostileStreamsAreRefused) {
   struct Case {
     const char* what;
