@@ -15,8 +15,8 @@ float Discounted(float perPoint, WorkshopUpgrade node) { return 1.0f - perPoint 
 
 }  // namespace
 
-int RecipeItem::AdjustedQuantity() {
-  if (!equip) equip = dynamic_cast<const EquippableItem*>(GetItemByID(resultID));
+int RecipeItem::AdjustedQuantity() const {
+  const auto* equip = dynamic_cast<const EquippableItem*>(GetItemByID(resultID));
   if (!equip || !equip->IsInfusion()) return quantity;
   int q = quantity;
   if (equip->ItemID() == 4101)

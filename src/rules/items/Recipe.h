@@ -15,15 +15,14 @@ class EquippableItem;
 
 // One ingredient line.
 struct RecipeItem {
-  // The recipe's result template, looked up on first use and kept.
-  const EquippableItem* equip = nullptr;
   int resultID = 0;  // stamped when the recipe is copied
   int itemID = 0;    // the ingredient
   int quantity = 1;  // the authored amount
   bool discovery = false;
 
-  // The amount asked for: infusion recipes need less as the workshop's infusion nodes grow.
-  int AdjustedQuantity();
+  // The amount asked for: infusion recipes need less as the workshop's infusion nodes grow. The result
+  // template is looked up on every call rather than kept: the lines outlive a rebuilt item table.
+  int AdjustedQuantity() const;
 };
 
 class Recipe {
