@@ -18,7 +18,7 @@ class FightArena {
   virtual int ArenaLevel() const = 0;
   virtual bool Void() const = 0;
   virtual float RoundDuration() const = 0;
-  virtual float MinimumTime() const = 0;
+  virtual int MinimumTime() const = 0;
   // The health ratio of each present enemy when the fight began, packed from index 0.
   virtual void SetEnemyHealthRatioAtStart(const std::array<float, 4>& ratios) = 0;
 };

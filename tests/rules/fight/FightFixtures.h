@@ -169,7 +169,7 @@ class TestArena final : public FightArena {
   int ArenaLevel() const override { return 1; }
   bool Void() const override { return false; }
   float RoundDuration() const override { return 1; }
-  float MinimumTime() const override { return 0; }
+  int MinimumTime() const override { return 0; }
   void SetEnemyHealthRatioAtStart(const std::array<float, 4>& ratios) override { enemyHealthRatioAtStart = ratios; }
 };
 
