@@ -95,8 +95,7 @@ void Enemy::RollRandomAbilities(int offset) {
     const int pick = random.Range(0, static_cast<int>(left.size()));
     PresetAbilitySet& set = *left[static_cast<std::size_t>(pick)];
     const int index = random.Range(0, static_cast<int>(set.Abilities.size()));
-    Ability* ability =
-        set.Abilities.empty() ? nullptr : set.Abilities[static_cast<std::size_t>(index)].get();
+    Ability* ability = set.Abilities.empty() ? nullptr : set.Abilities[static_cast<std::size_t>(index)].get();
     if (ability) ability->SetOwner(this);
     SetAbility(slot, ability);
     left.erase(left.begin() + pick);

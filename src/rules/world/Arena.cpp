@@ -29,7 +29,7 @@ int LoadOffset(int j, int count) {
 }
 
 struct Place {
-  const std::string ArenaRecord::* entity;
+  const std::string ArenaRecord::*entity;
   CombatPosition position;
 };
 
@@ -103,7 +103,8 @@ float Arena::RoundDuration() const {
 
 int Arena::MinimumTime() const {
   const float base = static_cast<float>(record_.minimumTime);
-  return SaturateToInt(SaturatingAdd(record_.minimumTime, RoundToInt64(MinF(10.0f * base, BaseTimeScaling() * base / 100.0f))));
+  return SaturateToInt(
+      SaturatingAdd(record_.minimumTime, RoundToInt64(MinF(10.0f * base, BaseTimeScaling() * base / 100.0f))));
 }
 
 int Arena::MinimumGold() const { return GoldAtLevel(record_.minGoldDrop, ArenaLevel()); }
@@ -127,8 +128,7 @@ ArenaState Arena::DefaultState() const {
   const int64 need = SaturatingMul(GlobalSettings::Instance().VoidPhase4HarvestCount, int64{level} + 1);
   for (const VoidStage& stage : kVoidStages) {
     if (record_.arenaID == stage.id) {
-      return WorldContext::Current().CountZoneHarvest(stage.zone) >= need ? ArenaState::ReadyFight
-                                                                           : ArenaState::Hidden;
+      return WorldContext::Current().CountZoneHarvest(stage.zone) >= need ? ArenaState::ReadyFight : ArenaState::Hidden;
     }
   }
   return ArenaState::Hidden;
@@ -211,8 +211,8 @@ void Arena::SaveArena(SaveData_New& data) const {
 
 void Arena::LoadArena(SaveData_New& data) {
   const auto& records = data.Arenas();
-  const auto found = std::find_if(records.begin(), records.end(),
-                                  [&](const SerializedArena& r) { return r.ID == record_.arenaID; });
+  const auto found =
+      std::find_if(records.begin(), records.end(), [&](const SerializedArena& r) { return r.ID == record_.arenaID; });
   if (found != records.end()) {
     const SerializedArena& saved = *found;
     killCount_ = saved.KillCount;

@@ -21,7 +21,7 @@ class SaveData_New;
 
 // One drop of an arena: a fixed drop with a chance and an amount, or one candidate of the random pool.
 struct RewardItem {
-  int Item = 0;  // item identifier
+  int Item = 0;            // item identifier
   int BaseDropChance = 0;  // percent at luck 0
   float LuckModifier = 0;  // points of chance (fixed) or of extra picks (random pool) per point of luck
   int MinDropAmount = 0;

@@ -115,7 +115,8 @@ int Arena::CalculateGoldRewards(int /*luck*/, int empowerLevel) const {
   // The upper bound itself is never drawn.
   const int g = SharedRandom().Range(MinimumGold(), MaximumGold());
   const float factor =
-      static_cast<float>(empowerLevel) / 100.0f * static_cast<float>(GlobalSettings::Instance().EmpowerGoldBonus) + 1.0f;
+      static_cast<float>(empowerLevel) / 100.0f * static_cast<float>(GlobalSettings::Instance().EmpowerGoldBonus) +
+      1.0f;
   return RoundToInt(static_cast<float>(g) * factor * ModeMultiplier());
 }
 

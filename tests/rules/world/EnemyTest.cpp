@@ -20,8 +20,8 @@ TEST_F(EnemyTest, NormalEnemyUsesThePresetSetOfItsLevelAfterTheModeIncrease) {
     const char* first;
   };
   const Case cases[] = {
-      {GameMode::Classic, 0, "s0a0"}, {GameMode::Classic, 1, "s1a0"},   {GameMode::Classic, 2, "s2a0"},
-      {GameMode::Classic, 9, "s2a0"}, {GameMode::Hard, 0, "s1a0"},      {GameMode::Nightmare, 0, "s2a0"},
+      {GameMode::Classic, 0, "s0a0"}, {GameMode::Classic, 1, "s1a0"}, {GameMode::Classic, 2, "s2a0"},
+      {GameMode::Classic, 9, "s2a0"}, {GameMode::Hard, 0, "s1a0"},    {GameMode::Nightmare, 0, "s2a0"},
       {GameMode::Endless, 1, "s1a0"},
   };
   for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST_F(EnemyTest, ReflectionScalingFollowsTheDailyCountOfItsKind) {
   };
   const Case cases[] = {
       {GameMode::Hard, DailyArenaType::VoidReflection, 4, 50, 30, 98, 72},
-      {GameMode::Classic, DailyArenaType::VevizReflection, 0, 0, 0, 8, 8},       // raised to 3: 7.5 to even
+      {GameMode::Classic, DailyArenaType::VevizReflection, 0, 0, 0, 8, 8},      // raised to 3: 7.5 to even
       {GameMode::Classic, DailyArenaType::AspectReflection, 40, 0, 0, 62, 62},  // cut to 25: 62.5 to even
       {GameMode::Endless, DailyArenaType::AspectReflection, 10, 0, 0, 34, 419},
       {GameMode::Endless, DailyArenaType::AspectReflection, 3, 0, 0, 9, 100 + 66},
@@ -109,8 +109,10 @@ TEST_F(EnemyTest, InnateStatsScaleWithTheStatPercentageAndTheEndlessFactor) {
     int modifier;
     int64 value;
   };
-  const Case cases[] = {
-      {GameMode::Classic, 0, 25}, {GameMode::Classic, 80, 45}, {GameMode::Endless, 0, 38}, {GameMode::Endless, 100, 76}};
+  const Case cases[] = {{GameMode::Classic, 0, 25},
+                        {GameMode::Classic, 80, 45},
+                        {GameMode::Endless, 0, 38},
+                        {GameMode::Endless, 100, 76}};
   for (const Case& c : cases) {
     SetMode(c.mode);
     auto enemy = MakeEnemy("Imp", 1);
@@ -145,7 +147,8 @@ TEST_F(EnemyTest, DailySeedStaysTheSameAllDayAndWrapsWithTheOffset) {
   const DateTime tomorrow = DateTime::FromCivil(2026, 3, 15, 0, 0, 0);
   EXPECT_EQ(Enemy::DailySeed(morning, 0), Enemy::DailySeed(night, 0));
   EXPECT_NE(Enemy::DailySeed(morning, 0), Enemy::DailySeed(tomorrow, 0));
-  EXPECT_EQ(Enemy::DailySeed(morning, 1), static_cast<std::int32_t>(static_cast<std::uint32_t>(Enemy::DailySeed(morning, 0)) + 1u));
+  EXPECT_EQ(Enemy::DailySeed(morning, 1),
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(Enemy::DailySeed(morning, 0)) + 1u));
   // The hash of the date's ticks: low and high 32 bits combined.
   const auto ticks = static_cast<std::uint64_t>(morning.Ticks());
   EXPECT_EQ(static_cast<std::uint32_t>(Enemy::DailySeed(morning, 0)),
