@@ -12,6 +12,7 @@
 #include "core/Enums.h"
 #include "rules/combatants/Enemy.h"
 #include "rules/fight/FightArena.h"
+#include "rules/items/InventoryItem.h"
 #include "rules/world/WorldContext.h"
 #include "save/Records.h"
 
@@ -27,16 +28,6 @@ struct RewardItem {
   int MinDropAmount = 0;
   int MaxDropAmount = 0;
   bool RandomDrop = false;
-};
-
-// One item of a fight's rewards. `stack` is the amount for a fixed drop; a pick of the random pool comes
-// as the item's template gives it.
-struct ItemDrop {
-  int itemID = 0;
-  std::optional<int> stack;
-  bool luckyDrop = false;
-
-  bool operator==(const ItemDrop&) const = default;
 };
 
 // The authored part of an arena. Enemies and items are referred to by name and identifier.
@@ -178,8 +169,9 @@ class Arena final : public FightArena {
   void LoadArena(SaveData_New& data);
 
   // ---- Rewards ----------------------------------------------------------------------------------
-  // The items of a won fight; `goldReward` receives the gold of materials turned into gold.
-  std::vector<ItemDrop> CalculateItemRewards(int luck, int empowerLevel, int& goldReward) const;
+  // Fresh copies of the items of a won fight, random picks first; `goldReward` receives the gold of
+  // materials turned into gold. A drop whose item is not in the item table is left out.
+  ItemList CalculateItemRewards(int luck, int empowerLevel, int& goldReward) const;
   int CalculateGoldRewards(int luck, int empowerLevel) const;
 
  private:

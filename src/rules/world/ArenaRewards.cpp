@@ -8,6 +8,7 @@
 #include "core/settings/GameModeSettings.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/UpgradeSettings.h"
+#include "rules/items/ItemServices.h"
 #include "rules/world/Arena.h"
 
 namespace zv {
@@ -45,15 +46,15 @@ int RandomPickCount(int p, RandomSource& random) {
 
 }  // namespace
 
-std::vector<ItemDrop> Arena::CalculateItemRewards(int luck, int empowerLevel, int& goldReward) const {
+ItemList Arena::CalculateItemRewards(int luck, int empowerLevel, int& goldReward) const {
   goldReward = 0;
   RandomSource& random = SharedRandom();
-  const WorldContext& world = WorldContext::Current();
+  const ItemPlayerState& player = ItemPlayerState::Instance();
   std::vector<const RewardItem*> pool;
   std::vector<const RewardItem*> fixed;
   for (const RewardItem& reward : record_.rewardItems) (reward.RandomDrop ? pool : fixed).push_back(&reward);
 
-  std::vector<ItemDrop> result;
+  ItemList result;
   if (!pool.empty()) {
     const int p = RoundToInt(pool.front()->LuckModifier * static_cast<float>(luck));
     const int picks = RandomPickCount(p, random);
@@ -61,7 +62,7 @@ std::vector<ItemDrop> Arena::CalculateItemRewards(int luck, int empowerLevel, in
       std::vector<const RewardItem*> missing;
       std::vector<const RewardItem*> held;
       for (const RewardItem* reward : pool)
-        (world.PlayerInventoryQuantity(reward->Item) < 1 ? missing : held).push_back(reward);
+        (player.GetPlayerInventoryQuantity(reward->Item) < 1 ? missing : held).push_back(reward);
       const int chance = MissingItemChance(missing.size());
       const int c = random.Range(0, 100);
       const RewardItem* picked = nullptr;
@@ -70,12 +71,15 @@ std::vector<ItemDrop> Arena::CalculateItemRewards(int luck, int empowerLevel, in
       } else {
         picked = held[static_cast<std::size_t>(random.Range(0, static_cast<int>(held.size())))];
       }
-      result.push_back({picked->Item, std::nullopt, pick > 0});
+      if (ItemPtr item = CloneItemByID(picked->Item)) {
+        item->SetLuckyDrop(pick > 0);
+        result.push_back(std::move(item));
+      }
     }
   }
 
   const UpgradeSettings& upgrades = UpgradeSettings::Instance();
-  const int unlockedAreas = world.UnlockedAreas();
+  const int unlockedAreas = WorldContext::Current().UnlockedAreas();
   const float multiplier = ModeMultiplier();
   const float empowerShare = static_cast<float>(empowerLevel) / 100.0f;
   for (const RewardItem* reward : fixed) {
@@ -105,7 +109,11 @@ std::vector<ItemDrop> Arena::CalculateItemRewards(int luck, int empowerLevel, in
       const float gold = static_cast<float>(stack) * static_cast<float>(upgrades.tier2UpgradeIngredientCost);
       goldReward = SaturateToInt(SaturatingAdd(goldReward, RoundToInt64(gold)));
     } else {
-      result.push_back({reward->Item, stack, lucky});
+      if (ItemPtr item = CloneItemByID(reward->Item)) {
+        item->SetLuckyDrop(lucky);
+        item->SetStackedQuantity(stack);  // equipment always comes as one
+        result.push_back(std::move(item));
+      }
     }
   }
   return result;

@@ -1,7 +1,7 @@
 #pragma once
 // What the arenas read of the game around them and tell it. The game flow installs its own views (the
 // zone manager, the player's inventory, the save slot); tests install the fixed ones. Without any, no
-// zone has been harvested, the player holds nothing, one area is unlocked, and nobody listens.
+// zone has been harvested, one area is unlocked, and nobody listens.
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,8 +26,6 @@ class WorldContext {
   virtual ~WorldContext() = default;
   // The harvest value of a zone, which opens the void portal's stages.
   virtual int CountZoneHarvest(int zone) const = 0;
-  // How much of an item the player holds: a stack's amount or the number of equipment copies.
-  virtual int PlayerInventoryQuantity(int itemID) const = 0;
   // Areas unlocked in the current save slot.
   virtual int UnlockedAreas() const = 0;
 
@@ -57,15 +55,8 @@ class WorldEvents {
 struct FixedWorldContext final : WorldContext {
   int zoneHarvest[14] = {};  // by zone
   int unlockedAreas = 1;
-  // Quantities by item identifier; any other item is not held.
-  std::vector<std::pair<int, int>> inventory;
 
   int CountZoneHarvest(int zone) const override { return zone >= 0 && zone < 14 ? zoneHarvest[zone] : 0; }
-  int PlayerInventoryQuantity(int itemID) const override {
-    for (const auto& [id, amount] : inventory)
-      if (id == itemID) return amount;
-    return 0;
-  }
   int UnlockedAreas() const override { return unlockedAreas; }
 };
 

@@ -1,12 +1,44 @@
 #include <gtest/gtest.h>
 
+#include "../items/ItemFixture.h"
 #include "WorldFixtures.h"
 
 namespace zv::test::world {
 namespace {
 
+// What a test compares of a reward: its item, its amount and whether it was lucky.
+struct ItemDrop {
+  int itemID = 0;
+  int stack = 1;
+  bool luckyDrop = false;
+  bool operator==(const ItemDrop&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ItemDrop& d) {
+  return out << d.itemID << " x" << d.stack << (d.luckyDrop ? " lucky" : "");
+}
+
 class ArenaRewardsTest : public WorldTest {
  protected:
+  ArenaRewardsTest() {
+    ItemCatalog::Install(&catalog);
+    ItemPlayerState::Install(&player);
+    for (int id : {5, 7, 9, 10101, 10102, 10103}) Material(id);
+    for (int i = 0; i < 6; ++i) {
+      Material(100 + i);
+      Material(200 + i);
+    }
+  }
+  ~ArenaRewardsTest() override {
+    ItemCatalog::Install(nullptr);
+    ItemPlayerState::Install(nullptr);
+  }
+  void Material(int id) {
+    auto item = std::make_shared<InventoryItem>();
+    item->SetItemID(id);
+    catalog.Add(std::move(item));
+  }
+
   static RewardItem Pool(int id, float luckModifier = 1) {
     RewardItem r;
     r.Item = id;
@@ -29,10 +61,15 @@ class ArenaRewardsTest : public WorldTest {
     Arena arena(r);
     random.ints = std::move(draws);
     gold = -1;
-    return arena.CalculateItemRewards(luck, empower, gold);
+    std::vector<ItemDrop> drops;
+    for (const ItemPtr& item : arena.CalculateItemRewards(luck, empower, gold))
+      drops.push_back({item->ItemID(), item->StackedQuantity(), item->LuckyDrop()});
+    return drops;
   }
-  void Hold(int id) { worldContext.inventory.emplace_back(id, 1); }
+  void Hold(int id) { player.held[id] = 1; }
 
+  items_test::FakeCatalog catalog;
+  items_test::FakePlayer player;
   int gold = 0;
 };
 
@@ -51,7 +88,7 @@ TEST_F(ArenaRewardsTest, LuckGivesTheRandomPoolExtraPicks) {
     const auto drops = Draw({Pool(7)}, {c.chanceDraw}, c.luck);
     ASSERT_EQ(drops.size(), c.picks) << c.luck << " " << c.chanceDraw;
     for (std::size_t i = 0; i < drops.size(); ++i) {
-      EXPECT_EQ(drops[i], (ItemDrop{7, std::nullopt, i > 0}));
+      EXPECT_EQ(drops[i], (ItemDrop{7, 1, i > 0}));
     }
     EXPECT_EQ(gold, 0);
   }
@@ -64,14 +101,21 @@ TEST_F(ArenaRewardsTest, MissingItemsAreFavouredByHowManyAreMissing) {
     bool pickedMissing;
   };
   const Case cases[] = {
-      {1, 3, 49, true}, {1, 3, 50, false}, {2, 1, 59, true}, {2, 1, 60, false}, {3, 1, 74, true},
-      {4, 1, 89, true}, {4, 1, 90, false}, {5, 1, 99, true}, {6, 1, 0, false},  // six or more missing: no preference at
-                                                                                // all
-      {3, 0, 99, true},                                                         // nothing held
+      {1, 3, 49, true},
+      {1, 3, 50, false},
+      {2, 1, 59, true},
+      {2, 1, 60, false},
+      {3, 1, 74, true},
+      {4, 1, 89, true},
+      {4, 1, 90, false},
+      {5, 1, 99, true},
+      {6, 1, 0, false},  // six or more missing: no preference at
+                         // all
+      {3, 0, 99, true},  // nothing held
       {0, 2, 0, false},
   };
   for (const Case& c : cases) {
-    worldContext.inventory.clear();
+    player.held.clear();
     std::vector<RewardItem> pool;
     for (int i = 0; i < c.missing; ++i) pool.push_back(Pool(100 + i, 0));
     for (int i = 0; i < c.held; ++i) {
@@ -127,6 +171,13 @@ TEST_F(ArenaRewardsTest, StacksGrowWithEmpowerAndTheSpeedrunMultiplier) {
   SetMode(GameMode::Speedrun);
   EXPECT_EQ(Draw({Fixed(5, 100, 4, 4)}, {0, 4}, 0, 10)[0].stack, 18);
   EXPECT_EQ(Draw({Fixed(5, 100, 4, 4)}, {0, 4})[0].stack, 12);
+
+  // Equipment always comes as one item; a drop missing from the item table gives nothing.
+  auto helm = std::make_shared<Armor>();
+  helm->SetItemID(401);
+  catalog.Add(std::move(helm));
+  const auto drops = Draw({Fixed(401, 100, 4, 4), Fixed(999, 100, 4, 4)}, {0, 4, 0, 4});
+  EXPECT_EQ(drops, (std::vector<ItemDrop>{{401, 1, false}}));
 }
 
 TEST_F(ArenaRewardsTest, EnhancementMaterialsTurnIntoGoldOnceEnoughAreasAreOpen) {
