@@ -118,14 +118,16 @@ class EquippableItem : public InventoryItem, public AbilitySourceItem, public Co
   void CheatSetUpgradeLevel(int level);
   bool GetUpgradeable(bool checkEnhancementMaterials, bool isOnHold) const;
   ItemList GetUpgradeIngredients(int nextUpgrade, bool cumulative, int ignoreFirstLevels) const;
-  ItemList UpgradeIngredients() const { return GetUpgradeIngredients(upgradeLevel_ + 1, false, 0); }
+  ItemList UpgradeIngredients() const { return GetUpgradeIngredients(NextLevel(), false, 0); }
   int GetUpgradeGoldCost(int nextUpgrade, bool cumulative) const;
-  int UpgradeGoldCost() const { return GetUpgradeGoldCost(upgradeLevel_ + 1, false); }
+  int UpgradeGoldCost() const { return GetUpgradeGoldCost(NextLevel(), false); }
   // Work points of an upgrade job.
   int GetUpgradeTime(int nextUpgrade, bool cumulative) const;
-  int UpgradeTime() const { return GetUpgradeTime(upgradeLevel_ + 1, false); }
+  int UpgradeTime() const { return GetUpgradeTime(NextLevel(), false); }
   // The rarity without the rarity upgrades (decided at the first rarity read).
   ItemRarity BaseRarity() const;
+  // The level the next upgrade reaches; Endless levels stop at the largest int.
+  int NextLevel() const { return upgradeLevel_ < kInt32Max ? upgradeLevel_ + 1 : upgradeLevel_; }
 
  protected:
   // A kind that writes the base rarity itself (the default rune) marks it as decided.

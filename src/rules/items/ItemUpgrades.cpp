@@ -103,6 +103,7 @@ bool EquippableItem::CanUpgradeRarity() const {
 // ---- One upgrade --------------------------------------------------------------------------------
 
 void EquippableItem::RaiseLevel() {
+  if (upgradeLevel_ == kInt32Max) return;
   if (wearer_) {
     RemoveAttributeBonuses();
     ++upgradeLevel_;
@@ -151,7 +152,7 @@ bool EquippableItem::GetUpgradeable(bool checkEnhancementMaterials, bool isOnHol
       {MaterialID(settings.tier4UpgradeIngredient), settings.tier4UpgradeIngredientCost, paidAreas >= 9},
   };
   int64 extraCost = 0;
-  for (const ItemPtr& material : GetUpgradeIngredients(upgradeLevel_ + 1, false, 0)) {
+  for (const ItemPtr& material : GetUpgradeIngredients(NextLevel(), false, 0)) {
     const int held = player.GetPlayerInventoryQuantity(material->ItemID());
     const int asked = material->StackedQuantity();
     if (held >= asked) continue;
@@ -166,7 +167,7 @@ bool EquippableItem::GetUpgradeable(bool checkEnhancementMaterials, bool isOnHol
     if (!tier || !tier->onSale) return false;
     extraCost = SaturatingAdd(extraCost, SaturatingMul(static_cast<int64>(asked) - held, tier->price));
   }
-  return player.PlayerGold() >= SaturatingAdd(extraCost, GetUpgradeGoldCost(upgradeLevel_ + 1, false));
+  return player.PlayerGold() >= SaturatingAdd(extraCost, GetUpgradeGoldCost(NextLevel(), false));
 }
 
 // ---- Costs --------------------------------------------------------------------------------------

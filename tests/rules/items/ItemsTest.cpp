@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "ItemFixture.h"
@@ -305,6 +306,71 @@ TEST(Items, TheDefaultRuneFollowsTheWeapon) {
   EXPECT_EQ(rune.Rarity(), ItemRarity::Common);
   EXPECT_EQ(hero.assigned[EquipmentSlot::ActiveRune1], rune.AbilityValue());
   EXPECT_EQ(rune.AbilityValue()->SourceItem(), &rune);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(Items, RandomWearingInfusingAndUpgradingUndoneLeavesTheStatsAsTheyBegan) {
+  items_test::ItemWorld world;
+  std::mt19937 random(2024);
+  const EquipmentSlot slots[] = {EquipmentSlot::Head,         EquipmentSlot::Chest,
+                                 EquipmentSlot::Offhand,      EquipmentSlot::PassiveRune1,
+                                 EquipmentSlot::PassiveRune5, EquipmentSlot::CharacterRune};
+  const AttributeType stats[] = {AttributeType::Power, AttributeType::Defense, AttributeType::Focus,
+                                 AttributeType::Speed, AttributeType::Sneak,   AttributeType::Absorb};
+  for (int round = 0; round < 50; ++round) {
+    items_test::TestHero hero;
+    const auto before = hero.Stats();
+    std::vector<std::shared_ptr<Amplifier>> items;
+    std::vector<std::shared_ptr<Infusion>> infusions;
+    for (int i = 0; i < 6; ++i) {
+      auto item = items_test::MakeItem<Amplifier>(500 + i, slots[random() % 6]);
+      item->SetAuthoredInfusionSlots(2);
+      for (int b = 0; b < 3; ++b) {
+        item->BonusAttributes().emplace_back(random() % 2 == 0, static_cast<int64>(random() % 40) - 10,
+                                             stats[random() % 6]);
+      }
+      items.push_back(item);
+      auto infusion = items_test::MakeItem<Infusion>(4000 + i, EquipmentSlot::Infusion);
+      infusion->BonusAttributes().emplace_back(false, static_cast<int64>(random() % 9), stats[random() % 6]);
+      infusions.push_back(infusion);
+    }
+    for (int step = 0; step < 40; ++step) {
+      const std::size_t i = random() % items.size();
+      Amplifier& item = *items[i];
+      switch (random() % 5) {
+        case 0:
+          if (!item.WearingHero()) {
+            const EquipmentSlot slot = slots[random() % 6];
+            if (!hero.GetEquippedItem(slot)) hero.Wear(item, slot);
+          }
+          break;
+        case 1:
+          if (item.WearingHero()) hero.TakeOff(item.Slot());
+          break;
+        case 2: {
+          auto& infusion = infusions[random() % infusions.size()];
+          const int slot = static_cast<int>(random() % 2);
+          if (!infusion->InfusedItem && !item.GetInfusion(slot)) item.AddInfusion(infusion, slot);
+          break;
+        }
+        case 3:
+          item.RemoveInfusion(static_cast<int>(random() % 2));
+          break;
+        default:
+          item.LevelUpEquipment();
+          break;
+      }
+    }
+    for (auto& item : items) {
+      if (item->WearingHero()) hero.TakeOff(item->Slot());
+    }
+    ASSERT_EQ(hero.Stats(), before) << "round " << round;
+  }
 }
 
 }  // namespace

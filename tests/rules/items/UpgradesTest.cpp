@@ -287,6 +287,10 @@ TEST(Upgrades, EndlessLevelsGoOnAndTheirCostsSaturate) {
   EXPECT_EQ(Quantity(sword->UpgradeIngredients(), kTier4), 4 + 5001 - 15);
   sword->SetUpgradeLevel(kInt32Max - 1);
   EXPECT_EQ(Quantity(sword->UpgradeIngredients(), kTier4), kInt32Max - 15 + 4);
+  sword->LevelUpEquipment();
+  sword->LevelUpEquipment();  // the last level stays the last
+  EXPECT_EQ(sword->UpgradeLevel(), kInt32Max);
+  EXPECT_EQ(sword->UpgradeGoldCost(), kInt32Max);
 }
 
 TEST(Upgrades, BonusValuesGrowWithLevelRarityAndTheWorkshop) {
