@@ -115,9 +115,10 @@ void Enemy::Init(int level, int modifier, int healthModifier, int empower, int o
   } else if (!abilitySet_.empty()) {
     const int index = std::clamp(level, 0, static_cast<int>(abilitySet_.size()) - 1);
     PresetAbilitySet& set = abilitySet_[static_cast<std::size_t>(index)];
-    const int count = std::min(static_cast<int>(set.Abilities.size()), kPresetSetSize);
-    for (int slot = 0; slot < count; ++slot) {
-      Ability* ability = set.Abilities[static_cast<std::size_t>(slot)].get();
+    const int count = static_cast<int>(set.Abilities.size());
+    // A short set leaves no ability of a previous level behind.
+    for (int slot = 0; slot < kPresetSetSize; ++slot) {
+      Ability* ability = slot < count ? set.Abilities[static_cast<std::size_t>(slot)].get() : nullptr;
       if (ability) ability->SetOwner(this);
       SetAbility(slot, ability);
     }

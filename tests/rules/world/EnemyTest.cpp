@@ -34,6 +34,15 @@ TEST_F(EnemyTest, NormalEnemyUsesThePresetSetOfItsLevelAfterTheModeIncrease) {
   }
 }
 
+TEST_F(EnemyTest, ShortPresetSetLeavesNoAbilityOfTheLevelBefore) {
+  auto enemy = MakeEnemy("Imp", 1);
+  auto two = MakeEnemy("Imp", 1, 2);
+  enemy->AbilitySet().push_back(std::move(two->AbilitySet()[0]));
+  enemy->Init(0, 0, 0, 0, 0, DailyArenaType::AspectReflection);
+  enemy->Init(1, 0, 0, 0, 0, DailyArenaType::AspectReflection);
+  EXPECT_EQ(SlotNames(*enemy), (std::vector<std::string>{"s0a0", "s0a1", "-", "-"}));
+}
+
 TEST_F(EnemyTest, StatAndHealthPercentagesCompoundModeAndEmpowerBonuses) {
   SettingsSet set;
   set.gameModes.HardStatBonus = 20;
@@ -166,6 +175,12 @@ TEST_F(EnemyTest, ReflectionEnemyShowsOneAbilityOfEachSetTheSameAllDay) {
   enemyContext.now = DateTime::FromCivil(2026, 3, 14, 23, 59, 0);
   enemy->Init(3, 50, 50, 2, 0, DailyArenaType::AspectReflection);
   EXPECT_EQ(SlotNames(*enemy), picks);
+
+  // Five sets fill the fifth slot too.
+  auto five = MakeEnemy("Mirror", 5, 2, EnemySkillMode::Reflection);
+  five->Init(0, 0, 0, 0, 0, DailyArenaType::AspectReflection);
+  ASSERT_NE(five->GetAbility(4), nullptr);
+  EXPECT_EQ(five->GetAbility(4)->Owner(), five.get());
 
   // Over a few days the picks change.
   bool changed = false;
