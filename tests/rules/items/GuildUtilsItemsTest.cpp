@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakePlatform.h"
 #include "ItemFixture.h"
 #include "rules/items/ItemGuildUtils.h"
 
@@ -27,6 +28,14 @@ TEST(PriceTexts, RedWhenShortGreenOtherwise) {
   EXPECT_EQ(GuildUtils::TicketCost(2), "<color=#FF6864>2</color>");
   EXPECT_EQ(GuildUtils::Greenify("ok"), "<color=#7BC56CFF>ok</color>");
   EXPECT_EQ(GuildUtils::Yellowify("hm"), "<color=#E3991F>hm</color>");
+}
+
+TEST(PriceTexts, GamesServiceSignIn) {
+  test::FakePlatform platform;
+  EXPECT_FALSE(GuildUtils::IsGamesServiceAuthenticated());
+  platform.gamesService.SignIn(true, nullptr);
+  platform.gamesService.answers.Pump();
+  EXPECT_TRUE(GuildUtils::IsGamesServiceAuthenticated());
 }
 
 TEST(RestCosts, ByWoundsLeavingOutHeroesInAFight) {
