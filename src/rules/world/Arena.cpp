@@ -144,6 +144,17 @@ int Arena::GetZoneIDSafeForAspects() const {
   return record_.zoneID - 1;
 }
 
+int Arena::AspectHarvestGain(int level) {
+  if (level <= 10 || CurrentMode() == GameMode::Endless) return 5;
+  return level <= 60 ? 1 : 0;
+}
+
+int Arena::AspectHarvestShare(int levels) {
+  levels = std::max(levels, 0);
+  if (CurrentMode() == GameMode::Endless) return SaturateToInt(SaturatingMul(levels, 5));
+  return std::min(levels, 10) * 5 + std::clamp(levels - 10, 0, 50);
+}
+
 std::unique_ptr<Arena> Arena::Clone(const EnemyTable& enemies) const {
   auto copy = std::make_unique<Arena>(record_);
   copy->state_ = state_;
@@ -233,10 +244,7 @@ void Arena::LoadArena(SaveData_New& data) {
     // An uncollected harvest's level is counted when it is collected, not here.
     int level = ArenaLevel();
     if (state_ == ArenaState::ReadyHarvest || state_ == ArenaState::Harvesting) level = std::max(level - 1, 0);
-    const int64 share = CurrentMode() == GameMode::Endless
-                            ? SaturatingMul(level, 5)
-                            : int64{std::min(level, 10)} * 5 + std::clamp(level - 10, 0, 50);
-    events.AddAspectHarvestCount(SaturateToInt(share));
+    events.AddAspectHarvestCount(AspectHarvestShare(level));
     events.AreaUnlocked();
   }
   if (record_.isVoid && killCount_ >= 1) {

@@ -152,6 +152,11 @@ class Arena final : public FightArena {
   // The zone index (from 0) whose pictures and map page the arena uses.
   int GetZoneIDSafeForAspects() const;
 
+  // The heroes' health bonus (whole percent) that harvesting an aspect arena at this level adds, and
+  // the bonus of all harvests of levels 1 to `levels`, which a load counts.
+  static int AspectHarvestGain(int level);
+  static int AspectHarvestShare(int levels);
+
   // ---- Operations -----------------------------------------------------------------------------
   // A run-time copy of this template, with freshly initialised enemies from the table.
   std::unique_ptr<Arena> Clone(const EnemyTable& enemies) const;

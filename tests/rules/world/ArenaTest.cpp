@@ -300,6 +300,20 @@ TEST_F(ArenaTest, AspectArenasAddTheirHarvestsToTheHeroesHealthBonusAtLoad) {
     EXPECT_EQ(heard.aspectHarvestCount, c.added) << c.level << " " << static_cast<int>(c.state);
     EXPECT_EQ(heard.areasUnlocked, 1);
   }
+  // What a load counts is the sum of what the harvests of every level added.
+  for (GameMode mode : {GameMode::Classic, GameMode::Endless}) {
+    SetMode(mode);
+    int sum = 0;
+    for (int level = 1; level <= 80; ++level) {
+      sum += Arena::AspectHarvestGain(level);
+      EXPECT_EQ(Arena::AspectHarvestShare(level), sum) << level;
+    }
+  }
+  SetMode(GameMode::Classic);
+  EXPECT_EQ(Arena::AspectHarvestGain(10), 5);
+  EXPECT_EQ(Arena::AspectHarvestGain(11), 1);
+  EXPECT_EQ(Arena::AspectHarvestGain(61), 0);
+
   // Only eternal arenas of zone 9 count.
   ArenaRecord portal = Record("area_10_fight_01", 10);
   portal.eternal = true;
