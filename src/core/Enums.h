@@ -274,6 +274,51 @@ enum class QuestDifficulty : int { Easy = 0, Medium = 1, Hard = 2, Legendary = 3
 
 enum class QuestReward : int { Gold = 0, Gems = 1, COUNT = 2 };
 
+// One bit per hero; sets of heroes are stored as one integer.
+enum class AdventurerType : std::int32_t {
+  NONE = 0,
+  Misnea = 1,
+  Mirley = 2,
+  Fios = 4,
+  Gliocan = 8,
+  Saighan = 16,
+  C03 = 32,
+  Hestan = 64,
+  Shala = 128,
+  Kaedin = 256,
+  Solas = 512,
+  Laress = 1024,
+  Khagali = 2048,
+  Traedwin = 4096,
+  Veviz = 8192,
+  Protious = 16384,
+  Drallek = 32768,
+  Nightblade = 65536,
+  Trissan = 131072,
+  Nameless = 262144,
+  Chalena = 524288,
+  Chazeon = 1048576,
+  Lassarathan = 2097152,
+};
+
+// When a hero may be recruited in the ordinary modes; stored by number.
+enum class RecruitCondition : int {
+  Default = 0,
+  ClearFirstArea = 1,
+  ClearSecondArea = 2,
+  ClearThirdArea = 3,
+  ClearFourthArea = 4,
+  ClearFifthArea = 5,
+  ClearSixthArea = 6,
+  ClearSeventhArea = 7,
+  ClearEighthArea = 8,
+  ClearNinthArea = 9,
+  Veviz = 10,
+  Void3 = 11,
+  Void5 = 12,
+  None = 13,
+};
+
 template <typename E>
 constexpr auto ToInt(E e) {
   return static_cast<std::underlying_type_t<E>>(e);
