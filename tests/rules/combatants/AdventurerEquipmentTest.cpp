@@ -314,5 +314,23 @@ TEST_F(EquipmentTest, UnequipAllLeavesOnlyTheDefaultRune) {
   EXPECT_EQ(hero->GetAbility(4), nullptr);
 }
 
+TEST_F(EquipmentTest, EquippingReportsTheStatsAndAHeroGoneLeavesItsItemsFree) {
+  auto helm = MakeItem<Armor>(60, S::Head, {Flat(A::Defense, 3)});
+  auto axe = MakeWeapon(61, true);
+  {
+    auto hero = MakeHero();
+    const int before = achievements.reports;
+    hero->EquipItem(helm, S::Head, false, true);
+    EXPECT_GT(achievements.reports, before);
+    hero->EquipItem(axe, S::Weapon2h, false, true);
+    ASSERT_EQ(helm->WearingHero(), hero.get());
+  }
+  EXPECT_EQ(helm->WearingHero(), nullptr);
+  EXPECT_EQ(axe->WearingHero(), nullptr);
+  auto next = MakeHero();
+  next->EquipItem(helm, S::Head, false, true);
+  EXPECT_EQ(next->GetAttributeValue(A::Defense, false), 3);
+}
+
 }  // namespace
 }  // namespace zv::heroes
