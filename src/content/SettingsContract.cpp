@@ -1,0 +1,207 @@
+#include "content/SettingsContract.h"
+
+#include "content/FieldReader.h"
+
+#include <set>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+class Checker {
+ public:
+  Checker(const RecordFiles& files, ContentErrors& errors) : files_(files), errors_(errors) {}
+
+  void For(const char* record) { record_ = record; }
+
+  void Fail(const std::string& field, std::string message) {
+    const auto it = files_.find(record_);
+    errors_.push_back({it == files_.end() ? std::string() : it->second, record_, field, std::move(message)});
+  }
+
+  template <typename T>
+  bool Length(const char* field, const std::vector<T>& table, std::size_t length) {
+    if (table.size() == length) return true;
+    Fail(field, "needs " + std::to_string(length) + " entries, has " + std::to_string(table.size()));
+    return false;
+  }
+
+  template <typename T>
+  bool NotEmpty(const char* field, const std::vector<T>& table) {
+    if (!table.empty()) return true;
+    Fail(field, "needs at least one entry");
+    return false;
+  }
+
+  // Each entry above `low`, or at or above it when `orEqual`.
+  template <typename T>
+  void EachAbove(const char* field, const std::vector<T>& table, T low, bool orEqual) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+      if (orEqual ? table[i] < low : table[i] <= low)
+        Fail(std::string(field) + "[" + std::to_string(i) + "]",
+             std::string("must be ") + (orEqual ? "at least " : "above ") + Number(low));
+  }
+
+  void Identifier(const char* field, const std::string& id) {
+    if (id.empty()) Fail(field, "needs an identifier");
+  }
+
+  template <typename T>
+  void Above(const char* field, T value, T low) {
+    if (!(value > low)) Fail(field, "must be above " + Number(low));
+  }
+
+  template <typename T>
+  void AtLeast(const char* field, T value, T low) {
+    if (value < low) Fail(field, "must be at least " + Number(low));
+  }
+
+ private:
+  template <typename T>
+  static std::string Number(T value) {
+    std::string text = std::to_string(value);
+    if constexpr (std::is_floating_point_v<T>) {
+      text.erase(text.find_last_not_of('0') + 1);
+      if (text.back() == '.') text.pop_back();
+    }
+    return text;
+  }
+
+  const RecordFiles& files_;
+  ContentErrors& errors_;
+  std::string record_;
+};
+
+void CheckGlobal(const GlobalSettings& g, Checker& c) {
+  c.For("GlobalSettings");
+  c.Identifier("monsterSkin", g.monsterSkin);
+  c.Identifier("DefaultAbility", g.DefaultAbility);
+  c.Identifier("Cybermancy", g.Cybermancy);
+  c.Identifier("CyberEntity", g.CyberEntity);
+  c.Above("PlantTimer", g.PlantTimer, 0);
+  c.AtLeast("PlantMaxCharges", g.PlantMaxCharges, 0);
+  // The gold-advert curve takes the logarithm of (max - min) / min.
+  c.Above("MinPlantGold", g.MinPlantGold, 0);
+  c.Above("MaxPlantGold", g.MaxPlantGold, g.MinPlantGold);
+  c.AtLeast("ReflectionMaxScaling", g.ReflectionMaxScaling, g.ReflectionMinScaling);
+  c.Above("VoidPhase1HarvestCount", g.VoidPhase1HarvestCount, 0);
+  c.Above("VoidPhase2HarvestCount", g.VoidPhase2HarvestCount, g.VoidPhase1HarvestCount);
+  c.Above("VoidPhase3HarvestCount", g.VoidPhase3HarvestCount, g.VoidPhase2HarvestCount);
+  c.Above("VoidPhase4HarvestCount", g.VoidPhase4HarvestCount, g.VoidPhase3HarvestCount);
+  c.AtLeast("StartingGold", g.StartingGold, 0);
+  if (c.Length("AdventurerCosts", g.AdventurerCosts, kRecruitCount))
+    c.EachAbove("AdventurerCosts", g.AdventurerCosts, 0, true);
+  if (c.Length("AreaCosts", g.AreaCosts, kAreaCount)) c.EachAbove("AreaCosts", g.AreaCosts, 0, true);
+  if (c.Length("CraftingIconCosts", g.CraftingIconCosts, kWorkshopSlotCount))
+    c.EachAbove("CraftingIconCosts", g.CraftingIconCosts, 0, true);
+  if (c.Length("ExpCosts", g.ExpCosts, kGuildLevelCount)) c.EachAbove("ExpCosts", g.ExpCosts, 0, false);
+  if (c.Length("RestTimers", g.RestTimers, kGuildLevelCount)) c.EachAbove("RestTimers", g.RestTimers, 0, false);
+  if (c.Length("ZoneTimerScaling", g.ZoneTimerScaling, kZoneCount))
+    c.EachAbove("ZoneTimerScaling", g.ZoneTimerScaling, 0.0f, false);
+}
+
+void CheckIAP(const IAPSettings& s, Checker& c) {
+  c.For("IAPSettings");
+  c.AtLeast("CostMaxPurify", s.CostMaxPurify, s.CostMinPurify);
+  c.Length("PurifyRarityScalings", s.PurifyRarityScalings, kPurifyRarityCount);
+  if (c.NotEmpty("AdsGemsBonuses", s.AdsGemsBonuses)) c.EachAbove("AdsGemsBonuses", s.AdsGemsBonuses, 0, false);
+  if (c.Length("SpeedBonusValues", s.SpeedBonusValues, kSpeedUpLevelCount)) {
+    // A speed-up of 100 percent or more would leave a fight no time at all.
+    c.EachAbove("SpeedBonusValues", s.SpeedBonusValues, 0.0f, true);
+    for (std::size_t i = 0; i < s.SpeedBonusValues.size(); ++i)
+      if (!(s.SpeedBonusValues[i] < 100.0f)) c.Fail("SpeedBonusValues[" + std::to_string(i) + "]", "must be below 100");
+  }
+  c.Above("FightBoostTimerFactor", s.FightBoostTimerFactor, 0.0f);
+  c.Above("PracticeFightRoundLimit", s.PracticeFightRoundLimit, 0);
+}
+
+void CheckGameModes(const GameModeSettings& s, Checker& c) {
+  c.For("GameModeSettings");
+  c.Above("ClassicRoundLimit", s.ClassicRoundLimit, 0);
+  c.Above("HardRoundLimit", s.HardRoundLimit, 0);
+  c.Above("NightmareRoundLimit", s.NightmareRoundLimit, 0);
+  if (c.NotEmpty("SoloModeStartingInventory", s.SoloModeStartingInventory))
+    for (std::size_t i = 0; i < s.SoloModeStartingInventory.size(); ++i)
+      if (s.SoloModeStartingInventory[i].empty())
+        c.Fail("SoloModeStartingInventory[" + std::to_string(i) + "]", "needs an identifier");
+  c.Above("SpeedRunRewardMultiplier", s.SpeedRunRewardMultiplier, 0);
+}
+
+void CheckQuests(const QuestsSettings& s, Checker& c) {
+  c.For("QuestsSettings");
+  // One entry per quest difficulty; the defeat quests index theirs by the arena's rarity.
+  QuestsSettings::VisitFields(s, [&](const char* name, const auto& field) {
+    if constexpr (IsVector<std::decay_t<decltype(field)>>::value) c.Length(name, field, kQuestDifficultyCount);
+  });
+}
+
+void CheckUpgrades(const UpgradeSettings& s, Checker& c) {
+  c.For("UpgradeSettings");
+  c.Length("craftingTimeCostRatios", s.craftingTimeCostRatios, kZoneCount);
+  c.Identifier("commonRarityUpgradeMaterial", s.commonRarityUpgradeMaterial);
+  c.Identifier("rareRarityUpgradeMaterial", s.rareRarityUpgradeMaterial);
+  c.Identifier("epicRarityUpgradeMaterial", s.epicRarityUpgradeMaterial);
+  c.Identifier("tier1UpgradeIngredient", s.tier1UpgradeIngredient);
+  c.Identifier("tier2UpgradeIngredient", s.tier2UpgradeIngredient);
+  c.Identifier("tier3UpgradeIngredient", s.tier3UpgradeIngredient);
+  c.Identifier("tier4UpgradeIngredient", s.tier4UpgradeIngredient);
+  c.Above("commonRarityUpgradeMaterialQty", s.commonRarityUpgradeMaterialQty, 0);
+  c.Above("rareRarityUpgradeMaterialQty", s.rareRarityUpgradeMaterialQty, 0);
+  c.Above("epicRarityUpgradeMaterialQty", s.epicRarityUpgradeMaterialQty, 0);
+  c.Length("tier1Materials", s.tier1Materials, kUpgradeLevelCount);
+  c.Length("tier2Materials", s.tier2Materials, kUpgradeLevelCount);
+  c.Length("tier3Materials", s.tier3Materials, kUpgradeLevelCount);
+  c.Length("tier4Materials", s.tier4Materials, kUpgradeLevelCount);
+  c.Length("baseStatScaling", s.baseStatScaling, kUpgradeLevelCount);
+  // These go on past their last entry, which therefore has to exist.
+  c.NotEmpty("timeBase", s.timeBase);
+  c.NotEmpty("timeScaling", s.timeScaling);
+  c.NotEmpty("goldBase", s.goldBase);
+  c.NotEmpty("goldScaling", s.goldScaling);
+  c.NotEmpty("commonMaterialsScaling", s.commonMaterialsScaling);
+  c.NotEmpty("rareMaterialsScaling", s.rareMaterialsScaling);
+  c.NotEmpty("epicMaterialsScaling", s.epicMaterialsScaling);
+  c.NotEmpty("godlyMaterialsScaling", s.godlyMaterialsScaling);
+  // Shares of what the item cost; 0, the fresh value, would make dismantling return nothing.
+  const auto share = [&](const char* field, float value) {
+    if (!(value > 0.0f && value <= 1.0f)) c.Fail(field, "must be above 0 and at most 1");
+  };
+  share("dismantleTimeRatio", s.dismantleTimeRatio);
+  share("dismantleGoldRatio", s.dismantleGoldRatio);
+  share("dismantleCommonItemRatio", s.dismantleCommonItemRatio);
+  share("dismantleRareItemRatio", s.dismantleRareItemRatio);
+  share("dismantleLegendaryItemRatio", s.dismantleLegendaryItemRatio);
+}
+
+void CheckUI(const UISettings& s, Checker& c) {
+  c.For("UISettings");
+  c.AtLeast("fadeTime", s.fadeTime, 0.0f);
+  c.Length("AreaNames", s.AreaNames, kAreaCount);
+  c.Length("AreaDescriptions", s.AreaDescriptions, kAreaCount);
+  c.Length("AreaUnlockBackgrounds", s.AreaUnlockBackgrounds, kAreaCount);
+}
+
+void CheckTexts(const TextSettings& s, Checker& c) {
+  c.For("TextSettings");
+  std::set<int> seen;
+  for (std::size_t i = 0; i < s.EntityNames.size(); ++i)
+    if (!seen.insert(s.EntityNames[i].Index).second)
+      c.Fail("EntityNames[" + std::to_string(i) + "].Index",
+             "the index " + std::to_string(s.EntityNames[i].Index) + " is given twice");
+}
+
+}  // namespace
+
+void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files, ContentErrors& errors) {
+  Checker c(files, errors);
+  CheckGlobal(settings.global, c);
+  CheckIAP(settings.iap, c);
+  CheckGameModes(settings.gameModes, c);
+  CheckQuests(settings.quests, c);
+  CheckUpgrades(settings.upgrades, c);
+  CheckUI(settings.ui, c);
+  CheckTexts(settings.texts, c);
+}
+
+}  // namespace zv

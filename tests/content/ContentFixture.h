@@ -1,0 +1,98 @@
+#pragma once
+// A small, valid set of settings files of the tests' own (not the game's balance), split over two files
+// as authors may split theirs, with the two icons it uses.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "content/ContentLoader.h"
+
+namespace zv::fixture {
+
+using nlohmann::json;
+
+inline json Repeat(std::size_t count, const json& value) { return json(std::vector<json>(count, value)); }
+
+inline json Tuning() {
+  json quests = json::object();
+  for (const char* name :
+       {"AdsGoldRatio", "QuestGemsRewards", "UpgradeQuestMaxProgress", "DefeatQuestMaxProgress",
+        "HarvestQuestMaxProgress", "DamageQuestMaxProgressBaseValue", "DamageQuestMaxProgressPerLevel",
+        "GoldQuestMaxProgressBaseValue", "GoldQuestMaxProgressPerLevel", "HealingQuestMaxProgressBaseValue",
+        "HealingQuestMaxProgressPerLevel"})
+    quests[name] = json{1, 2, 3, 4};
+  return {
+      {"GlobalSettings",
+       {{"monsterSkin", "skin"},
+        {"DefaultAbility", "punch"},
+        {"Cybermancy", "zap"},
+        {"CyberEntity", "ghost"},
+        {"StartingGold", 80},
+        {"AdventurerCosts", Repeat(22, 10)},
+        {"AreaCosts", Repeat(9, 0)},
+        {"CraftingIconCosts", Repeat(8, 5)},
+        {"ExpCosts", Repeat(50, 100)},
+        {"RestTimers", Repeat(50, 60)},
+        {"ZoneTimerScaling", Repeat(13, 1.5)}}},
+      {"IAPSettings",
+       {{"PurifyRarityScalings", {1, 2, 3}}, {"AdsGemsBonuses", {5}}, {"SpeedBonusValues", {0, 10, 20, 30, 99.5}}}},
+      {"GameModeSettings", {{"SoloModeStartingInventory", {"sword"}}}},
+      {"QuestsSettings", quests},
+      {"UpgradeSettings",
+       {{"craftingTimeCostRatios", Repeat(13, 1)},
+        {"commonRarityUpgradeMaterial", "dust"},
+        {"rareRarityUpgradeMaterial", "shard"},
+        {"epicRarityUpgradeMaterial", "core"},
+        {"tier1UpgradeIngredient", "t1"},
+        {"tier2UpgradeIngredient", "t2"},
+        {"tier3UpgradeIngredient", "t3"},
+        {"tier4UpgradeIngredient", "t4"},
+        {"tier1Materials", Repeat(18, 1)},
+        {"tier2Materials", Repeat(18, 0)},
+        {"tier3Materials", Repeat(18, 0)},
+        {"tier4Materials", Repeat(18, 0)},
+        {"baseStatScaling", Repeat(18, 3)},
+        {"dismantleTimeRatio", 0.5},
+        {"dismantleGoldRatio", 0.5},
+        {"dismantleCommonItemRatio", 0.5},
+        {"dismantleRareItemRatio", 0.25},
+        {"dismantleLegendaryItemRatio", 0.1}}},
+  };
+}
+
+inline json Presentation() {
+  return {
+      {"UISettings",
+       {{"statIconPower", {{"icon", "castle"}, {"primary", "#FFC137"}}},
+        {"AreaNames", Repeat(9, "Somewhere")},
+        {"AreaDescriptions", Repeat(9, "A place.")},
+        {"AreaUnlockBackgrounds", Repeat(9, {{"icon", "peaks"}})}}},
+      {"TutorialSettings",
+       {{"guildTips", "Recruit."}, {"glossaryEntries", {{{"Title", "Power"}, {"Value", "Hits."}}}}}},
+      {"FontSettings", json::object()},
+      {"TextSettings", {{"EntityNames", {{{"Name", "Meadow"}, {"Index", 1}}, {{"Name", "Marsh"}, {"Index", 2}}}}}},
+  };
+}
+
+// The files of a load, owning their texts.
+struct Files {
+  std::vector<std::pair<std::string, std::string>> texts = {
+      {"data/icons.txt", "# pictures\ncastle\n  peaks  # the mountains\n"},
+      {"data/settings/tuning.json", Tuning().dump(2)},
+      {"data/settings/presentation.json", Presentation().dump(2)},
+  };
+
+  std::string& operator[](const std::string& path) {
+    for (auto& [name, text] : texts)
+      if (name == path) return text;
+    return texts.emplace_back(path, "").second;
+  }
+
+  ContentLoad Load() const {
+    std::vector<DataFile> files;
+    for (const auto& [name, text] : texts) files.push_back({name, text});
+    return LoadContent(files);
+  }
+};
+
+}  // namespace zv::fixture

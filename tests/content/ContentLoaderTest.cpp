@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ContentFixture.h"
+
+namespace zv {
+namespace {
+
+using fixture::Files;
+using fixture::json;
+
+std::string Describe(const ContentErrors& errors) {
+  std::string text;
+  for (const ContentError& e : errors) text += "\n  " + e.Text();
+  return text;
+}
+
+TEST(ContentLoader, AGoodFixtureLoadsWithFreshValuesForWhatIsLeftOut) {
+  const ContentLoad load = Files().Load();
+  ASSERT_TRUE(load.Ok()) << Describe(load.errors);
+  const SettingsSet& s = load.content->settings;
+  EXPECT_EQ(s.global.StartingGold, 80);
+  EXPECT_EQ(s.global.PlantTimer, 21600);  // not given
+  EXPECT_FLOAT_EQ(s.global.ZoneTimerScaling[12], 1.5f);
+  EXPECT_EQ(s.global.AreaCosts.size(), 9u);
+  EXPECT_FLOAT_EQ(s.iap.SpeedBonusValues[4], 99.5f);
+  EXPECT_EQ(s.iap.CostMaxPurify, 25);
+  EXPECT_EQ(s.gameModes.SoloModeStartingInventory, std::vector<std::string>{"sword"});
+  EXPECT_EQ(s.quests.HealingQuestMaxProgressPerLevel, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(s.quests.MaxQuests, 10);
+  EXPECT_EQ(s.upgrades.timeBase.size(), 15u);  // the fresh table
+  EXPECT_FLOAT_EQ(s.upgrades.dismantleRareItemRatio, 0.25f);
+  EXPECT_EQ(s.ui.statIconPower, (PictureRef{"castle", "#FFC137", ""}));
+  EXPECT_EQ(s.ui.AreaUnlockBackgrounds[8].icon, "peaks");
+  EXPECT_FALSE(s.ui.statIconLuck.IsSet());
+  EXPECT_FLOAT_EQ(s.ui.fadeTime, 0.25f);
+  EXPECT_EQ(s.tutorials.guildTips, "Recruit.");
+  ASSERT_EQ(s.tutorials.glossaryEntries.size(), 1u);
+  EXPECT_EQ(s.tutorials.glossaryEntries[0].Value, "Hits.");
+  EXPECT_FALSE(s.tutorials.glossaryEntries[0].Image.IsSet());
+  ASSERT_EQ(s.texts.EntityNames.size(), 2u);
+  EXPECT_EQ(s.texts.EntityNames[1].Name, "Marsh");
+}
+
+constexpr const char* kTuning = "data/settings/tuning.json";
+constexpr const char* kPresentation = "data/settings/presentation.json";
+
+struct BrokenCase {
+  const char* what;
+  std::function<void(Files&)> breakIt;
+  const char* file;
+  const char* record;
+  const char* field;
+  const char* message;  // a part of the message
+};
+
+void EditJson(Files& files, const char* path, const std::function<void(json&)>& edit) {
+  json j = json::parse(files[path]);
+  edit(j);
+  files[path] = j.dump(2);
+}
+
+std::function<void(Files&)> Tuning(std::function<void(json&)> edit) {
+  return [edit](Files& f) { EditJson(f, kTuning, edit); };
+}
+std::function<void(Files&)> Presentation(std::function<void(json&)> edit) {
+  return [edit](Files& f) { EditJson(f, kPresentation, edit); };
+}
+
+TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoContent) {
+  const BrokenCase cases[] = {
+      {"unknown key", Tuning([](json& j) { j["GlobalSettings"]["PlantTimr"] = 5; }), kTuning, "GlobalSettings",
+       "PlantTimr", "unknown key"},
+      {"unknown key inside a picture",
+       Presentation([](json& j) { j["UISettings"]["statIconPower"]["colour"] = "#FFFFFF"; }), kPresentation,
+       "UISettings", "statIconPower.colour", "unknown key"},
+      {"unknown record", Tuning([](json& j) { j["GlobalSetings"] = json::object(); }), kTuning, "GlobalSetings", "",
+       "no settings record"},
+      {"text for a number", Tuning([](json& j) { j["GlobalSettings"]["PlantTimer"] = "soon"; }), kTuning,
+       "GlobalSettings", "PlantTimer", "expected a whole number, found string"},
+      {"fraction for a whole number", Tuning([](json& j) { j["IAPSettings"]["MaxQuestSpeed"] = 1.5; }), kTuning,
+       "IAPSettings", "MaxQuestSpeed", "expected a whole number"},
+      {"whole number out of range", Tuning([](json& j) { j["GlobalSettings"]["StartingGold"] = 3000000000LL; }),
+       kTuning, "GlobalSettings", "StartingGold", "out of range"},
+      {"true for a number", Tuning([](json& j) { j["IAPSettings"]["BoostedItemBonus"] = true; }), kTuning,
+       "IAPSettings", "BoostedItemBonus", "expected a number"},
+      {"number in a list of texts", Presentation([](json& j) { j["UISettings"]["AreaNames"][3] = 7; }), kPresentation,
+       "UISettings", "AreaNames[3]", "expected a text"},
+      {"object for a list", Tuning([](json& j) {
+         j["GameModeSettings"]["SoloModeStartingInventory"] = {{"a", 1}};
+       }),
+       kTuning, "GameModeSettings", "SoloModeStartingInventory", "expected a list"},
+      {"record that is not an object", Presentation([](json& j) { j["FontSettings"] = json::array(); }), kPresentation,
+       "FontSettings", "", "expected an object"},
+      {"key given twice",
+       [](Files& f) {
+         f[kPresentation] = f[kPresentation].replace(f[kPresentation].find("\"guildTips\""), 0,
+                                                     "\"guildTips2\": \"a\", \"guildTips2\": \"b\", ");
+       },
+       kPresentation, "TutorialSettings", "guildTips2", "given twice"},
+      {"record given twice in one file",
+       [](Files& f) { f[kPresentation].replace(f[kPresentation].rfind('}'), 1, ", \"FontSettings\": {}}"); },
+       kPresentation, "FontSettings", "", "given twice"},
+      {"record given in two files", [](Files& f) { f["data/settings/more.json"] = R"({"FontSettings": {}})"; },
+       "data/settings/more.json", "FontSettings", "", "first given in data/settings/presentation.json"},
+      {"record missing", Presentation([](json& j) { j.erase("FontSettings"); }), "data/settings/", "FontSettings", "",
+       "not authored"},
+      {"duplicate identifier", Presentation([](json& j) { j["TextSettings"]["EntityNames"][1]["Index"] = 1; }),
+       kPresentation, "TextSettings", "EntityNames[1].Index", "given twice"},
+      {"picture not embedded",
+       Presentation([](json& j) { j["UISettings"]["AreaUnlockBackgrounds"][2]["icon"] = "dragon"; }), kPresentation,
+       "UISettings", "AreaUnlockBackgrounds[2].icon", "'dragon' is not in data/icons.txt"},
+      {"picture inside a nested record", Presentation([](json& j) {
+         j["TutorialSettings"]["glossaryEntries"][0]["Image"] = {{"icon", "moon"}};
+       }),
+       kPresentation, "TutorialSettings", "glossaryEntries[0].Image.icon", "not in data/icons.txt"},
+      {"colour that is no colour",
+       Presentation([](json& j) { j["UISettings"]["statIconPower"]["secondary"] = "gold"; }), kPresentation,
+       "UISettings", "statIconPower.secondary", "not a colour"},
+      {"table too short", Tuning([](json& j) { j["GlobalSettings"]["AreaCosts"].erase(0); }), kTuning, "GlobalSettings",
+       "AreaCosts", "needs 9 entries, has 8"},
+      {"upgrade table too short", Tuning([](json& j) {
+         j["UpgradeSettings"]["baseStatScaling"] = {1, 2};
+       }),
+       kTuning, "UpgradeSettings", "baseStatScaling", "needs 18 entries"},
+      {"quest table too long", Tuning([](json& j) { j["QuestsSettings"]["DefeatQuestMaxProgress"].push_back(5); }),
+       kTuning, "QuestsSettings", "DefeatQuestMaxProgress", "needs 4 entries, has 5"},
+      {"area texts one short", Presentation([](json& j) { j["UISettings"]["AreaDescriptions"].erase(8); }),
+       kPresentation, "UISettings", "AreaDescriptions", "needs 9 entries"},
+      {"table entry of 0", Tuning([](json& j) { j["GlobalSettings"]["RestTimers"][10] = 0; }), kTuning,
+       "GlobalSettings", "RestTimers[10]", "must be above 0"},
+      {"speed-up of 100 percent", Tuning([](json& j) { j["IAPSettings"]["SpeedBonusValues"][4] = 100; }), kTuning,
+       "IAPSettings", "SpeedBonusValues[4]", "below 100"},
+      {"no gem adverts", Tuning([](json& j) { j["IAPSettings"]["AdsGemsBonuses"] = json::array(); }), kTuning,
+       "IAPSettings", "AdsGemsBonuses", "at least one entry"},
+      {"dismantle ratio left out", Tuning([](json& j) { j["UpgradeSettings"].erase("dismantleGoldRatio"); }), kTuning,
+       "UpgradeSettings", "dismantleGoldRatio", "above 0"},
+      {"identifier left out", Tuning([](json& j) { j["GlobalSettings"].erase("DefaultAbility"); }), kTuning,
+       "GlobalSettings", "DefaultAbility", "needs an identifier"},
+      {"gold-advert curve without a rise", Tuning([](json& j) { j["GlobalSettings"]["MaxPlantGold"] = 100; }), kTuning,
+       "GlobalSettings", "MaxPlantGold", "above 100"},
+      {"not JSON", [](Files& f) { f[kTuning] = "{\"GlobalSettings\": {\"PlantTimer\": 5,}}"; }, kTuning, "", "",
+       "not valid JSON"},
+      {"a kind without a loader", [](Files& f) { f["data/heroes/area_01/solas.json"] = "{}"; },
+       "data/heroes/area_01/solas.json", "", "", "cannot be loaded yet"},
+      {"a file no loader reads", [](Files& f) { f["data/notes.json"] = "{}"; }, "data/notes.json", "", "",
+       "no loader reads this file"},
+  };
+  for (const BrokenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Files files;
+    c.breakIt(files);
+    const ContentLoad load = files.Load();
+    EXPECT_FALSE(load.Ok());
+    EXPECT_FALSE(load.content.has_value());
+    bool found = false;
+    for (const ContentError& e : load.errors)
+      found = found || (e.file == c.file && e.record == c.record && e.field == c.field &&
+                        e.message.find(c.message) != std::string::npos);
+    EXPECT_TRUE(found) << "wanted " << c.file << ": " << c.record << ": " << c.field << ": ..." << c.message << "; got"
+                       << Describe(load.errors);
+  }
+}
+
+TEST(ContentLoader, OneLoadReportsEveryFaultAndAnErrorReadsAsOneLine) {
+  Files files;
+  EditJson(files, kTuning, [](json& j) {
+    j["GlobalSettings"]["PlantTimer"] = "soon";
+    j["IAPSettings"]["Nonsense"] = 1;
+  });
+  EditJson(files, kPresentation, [](json& j) { j["UISettings"]["statIconPower"]["icon"] = "dragon"; });
+  const ContentLoad load = files.Load();
+  ASSERT_EQ(load.errors.size(), 3u) << Describe(load.errors);
+  EXPECT_EQ(load.errors[0].Text(),
+            "data/settings/tuning.json: GlobalSettings: PlantTimer: expected a whole number, "
+            "found string");
+}
+
+TEST(ContentLoader, WithoutTheIconListEveryPictureIsMissing) {
+  Files files;
+  files.texts.erase(files.texts.begin());
+  const ContentLoad load = files.Load();
+  EXPECT_FALSE(load.Ok());
+  EXPECT_EQ(load.errors.size(), 1u + 9u) << Describe(load.errors);  // the stat icon and the nine backgrounds
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,105 @@
+// The game's own records, as the program embeds them: they load without a single error and give the
+// opening and the tables the game is built around. A failure here fails CI.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/ContentLoader.h"
+#include "content/EmbeddedData.h"
+
+namespace zv {
+namespace {
+
+const LoadedContent& GameData() {
+  static const ContentLoad load = LoadEmbeddedContent();
+  if (!load.Ok()) {
+    std::string text;
+    for (const ContentError& e : load.errors) text += "\n  " + e.Text();
+    ADD_FAILURE() << "the game's data does not load:" << text;
+    static const LoadedContent none;
+    return none;
+  }
+  return *load.content;
+}
+
+TEST(GameData, LoadsWithoutErrors) {
+  const ContentLoad load = LoadEmbeddedContent();
+  std::string text;
+  for (const ContentError& e : load.errors) text += "\n  " + e.Text();
+  EXPECT_TRUE(load.Ok()) << text;
+  const auto files = EmbeddedDataFiles();
+  EXPECT_TRUE(
+      std::is_sorted(files.begin(), files.end(), [](const DataFile& a, const DataFile& b) { return a.path < b.path; }));
+  EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const DataFile& f) { return f.path == "data/icons.txt"; }));
+}
+
+TEST(GameData, TablesHaveTheirLengths) {
+  const SettingsSet& s = GameData().settings;
+  EXPECT_EQ(s.global.AreaCosts.size(), 9u);
+  EXPECT_EQ(s.ui.AreaNames.size(), 9u);
+  EXPECT_EQ(s.ui.AreaDescriptions.size(), 9u);
+  EXPECT_EQ(s.ui.AreaUnlockBackgrounds.size(), 9u);
+  EXPECT_EQ(s.global.ZoneTimerScaling.size(), 13u);
+  EXPECT_EQ(s.upgrades.craftingTimeCostRatios.size(), 13u);
+  for (const auto* table : {&s.upgrades.tier1Materials, &s.upgrades.tier2Materials, &s.upgrades.tier3Materials,
+                            &s.upgrades.tier4Materials, &s.upgrades.baseStatScaling})
+    EXPECT_EQ(table->size(), 18u);
+  EXPECT_EQ(s.global.ExpCosts.size(), 50u);
+  EXPECT_EQ(s.global.RestTimers.size(), 50u);
+  EXPECT_TRUE(std::all_of(s.global.ExpCosts.begin(), s.global.ExpCosts.end(), [](int v) { return v > 0; }));
+  EXPECT_TRUE(std::all_of(s.global.RestTimers.begin(), s.global.RestTimers.end(), [](int v) { return v > 0; }));
+  EXPECT_EQ(s.global.AdventurerCosts.size(), 22u);
+  EXPECT_EQ(s.global.CraftingIconCosts.size(), 8u);
+  ASSERT_EQ(s.iap.SpeedBonusValues.size(), 5u);
+  EXPECT_TRUE(
+      std::all_of(s.iap.SpeedBonusValues.begin(), s.iap.SpeedBonusValues.end(), [](float v) { return v < 100; }));
+  EXPECT_EQ(s.iap.PurifyRarityScalings.size(), 3u);
+  EXPECT_FALSE(s.iap.AdsGemsBonuses.empty());
+  QuestsSettings::VisitFields(s.quests, [](const char* name, const auto& field) {
+    if constexpr (!std::is_same_v<std::decay_t<decltype(field)>, int>) {
+      EXPECT_EQ(field.size(), 4u) << name;
+    }
+  });
+  for (float ratio : {s.upgrades.dismantleTimeRatio, s.upgrades.dismantleGoldRatio, s.upgrades.dismantleCommonItemRatio,
+                      s.upgrades.dismantleRareItemRatio, s.upgrades.dismantleLegendaryItemRatio})
+    EXPECT_GT(ratio, 0.0f);
+}
+
+// A new guild can pay for its first hero and the first area at once, and the second hero soon after.
+TEST(GameData, TheOpeningIsAffordable) {
+  const GlobalSettings& g = GameData().settings.global;
+  ASSERT_GE(g.AdventurerCosts.size(), 2u);
+  ASSERT_FALSE(g.AreaCosts.empty());
+  EXPECT_LE(g.AdventurerCosts[0] + g.AreaCosts[0], 100);
+  EXPECT_LE(g.AdventurerCosts[0] + g.AreaCosts[0], g.StartingGold);
+  EXPECT_LE(g.AdventurerCosts[1], 150);
+  EXPECT_TRUE(std::is_sorted(g.AdventurerCosts.begin(), g.AdventurerCosts.end()));
+  EXPECT_TRUE(std::is_sorted(g.AreaCosts.begin(), g.AreaCosts.end()));
+  EXPECT_EQ(g.PlantGoldAt(50), g.MaxPlantGold);
+}
+
+// Every picture and text the screens show from the interface and tip records is authored. The number
+// font is the exception: the icon set has no digits, and numbers are drawn in the text font.
+TEST(GameData, ScreensFindEveryPictureAndText) {
+  const SettingsSet& s = GameData().settings;
+  const auto authored = [](const char* record) {
+    return [record](const char* name, const auto& field) {
+      using T = std::decay_t<decltype(field)>;
+      if constexpr (std::is_same_v<T, PictureRef>) {
+        EXPECT_TRUE(field.IsSet()) << record << "." << name;
+      } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<std::string>> ||
+                           std::is_same_v<T, std::vector<PictureRef>>) {
+        EXPECT_FALSE(field.empty()) << record << "." << name;
+      }
+    };
+  };
+  UISettings::VisitFields(s.ui, authored("UISettings"));
+  TutorialSettings::VisitFields(s.tutorials, authored("TutorialSettings"));
+  EXPECT_FALSE(s.tutorials.glossaryEntries.empty());
+  std::vector<std::string> names(s.ui.AreaNames);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "area names repeat";
+}
+
+}  // namespace
+}  // namespace zv
