@@ -1,8 +1,10 @@
 #include "content/SettingsContract.h"
 
 #include "content/FieldReader.h"
+#include "rules/items/InventoryItem.h"
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace zv {
@@ -43,8 +45,20 @@ class Checker {
              std::string("must be ") + (orEqual ? "at least " : "above ") + Number(low));
   }
 
-  void Identifier(const char* field, const std::string& id) {
+  void Identifier(const std::string& field, const std::string& id) {
     if (id.empty()) Fail(field, "needs an identifier");
+  }
+
+  // The item rules read these as numbers, and one that is not a number reads as no item at all.
+  void ItemIdentifier(const std::string& field, const std::string& id) {
+    if (id.empty()) return Fail(field, "needs an item identifier");
+    int number = 0;
+    try {
+      number = ParseItemIdentifier(id);
+    } catch (const std::invalid_argument&) {
+      return Fail(field, "'" + id + "' is not an item identifier (a whole number above 0)");
+    }
+    if (number <= 0) Fail(field, "'" + id + "' is not an item identifier (a whole number above 0)");
   }
 
   template <typename T>
@@ -75,7 +89,7 @@ class Checker {
 
 void CheckGlobal(const GlobalSettings& g, Checker& c) {
   c.For("GlobalSettings");
-  c.Identifier("monsterSkin", g.monsterSkin);
+  c.ItemIdentifier("monsterSkin", g.monsterSkin);
   c.Identifier("DefaultAbility", g.DefaultAbility);
   c.Identifier("Cybermancy", g.Cybermancy);
   c.Identifier("CyberEntity", g.CyberEntity);
@@ -123,8 +137,7 @@ void CheckGameModes(const GameModeSettings& s, Checker& c) {
   c.Above("NightmareRoundLimit", s.NightmareRoundLimit, 0);
   if (c.NotEmpty("SoloModeStartingInventory", s.SoloModeStartingInventory))
     for (std::size_t i = 0; i < s.SoloModeStartingInventory.size(); ++i)
-      if (s.SoloModeStartingInventory[i].empty())
-        c.Fail("SoloModeStartingInventory[" + std::to_string(i) + "]", "needs an identifier");
+      c.ItemIdentifier("SoloModeStartingInventory[" + std::to_string(i) + "]", s.SoloModeStartingInventory[i]);
   c.Above("SpeedRunRewardMultiplier", s.SpeedRunRewardMultiplier, 0);
 }
 
@@ -139,13 +152,13 @@ void CheckQuests(const QuestsSettings& s, Checker& c) {
 void CheckUpgrades(const UpgradeSettings& s, Checker& c) {
   c.For("UpgradeSettings");
   c.Length("craftingTimeCostRatios", s.craftingTimeCostRatios, kZoneCount);
-  c.Identifier("commonRarityUpgradeMaterial", s.commonRarityUpgradeMaterial);
-  c.Identifier("rareRarityUpgradeMaterial", s.rareRarityUpgradeMaterial);
-  c.Identifier("epicRarityUpgradeMaterial", s.epicRarityUpgradeMaterial);
-  c.Identifier("tier1UpgradeIngredient", s.tier1UpgradeIngredient);
-  c.Identifier("tier2UpgradeIngredient", s.tier2UpgradeIngredient);
-  c.Identifier("tier3UpgradeIngredient", s.tier3UpgradeIngredient);
-  c.Identifier("tier4UpgradeIngredient", s.tier4UpgradeIngredient);
+  c.ItemIdentifier("commonRarityUpgradeMaterial", s.commonRarityUpgradeMaterial);
+  c.ItemIdentifier("rareRarityUpgradeMaterial", s.rareRarityUpgradeMaterial);
+  c.ItemIdentifier("epicRarityUpgradeMaterial", s.epicRarityUpgradeMaterial);
+  c.ItemIdentifier("tier1UpgradeIngredient", s.tier1UpgradeIngredient);
+  c.ItemIdentifier("tier2UpgradeIngredient", s.tier2UpgradeIngredient);
+  c.ItemIdentifier("tier3UpgradeIngredient", s.tier3UpgradeIngredient);
+  c.ItemIdentifier("tier4UpgradeIngredient", s.tier4UpgradeIngredient);
   c.Above("commonRarityUpgradeMaterialQty", s.commonRarityUpgradeMaterialQty, 0);
   c.Above("rareRarityUpgradeMaterialQty", s.rareRarityUpgradeMaterialQty, 0);
   c.Above("epicRarityUpgradeMaterialQty", s.epicRarityUpgradeMaterialQty, 0);

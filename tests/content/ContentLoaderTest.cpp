@@ -26,7 +26,7 @@ TEST(ContentLoader, AGoodFixtureLoadsWithFreshValuesForWhatIsLeftOut) {
   EXPECT_EQ(s.global.AreaCosts.size(), 9u);
   EXPECT_FLOAT_EQ(s.iap.SpeedBonusValues[4], 99.5f);
   EXPECT_EQ(s.iap.CostMaxPurify, 25);
-  EXPECT_EQ(s.gameModes.SoloModeStartingInventory, std::vector<std::string>{"sword"});
+  EXPECT_EQ(s.gameModes.SoloModeStartingInventory, std::vector<std::string>{"21"});
   EXPECT_EQ(s.quests.HealingQuestMaxProgressPerLevel, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(s.quests.MaxQuests, 10);
   EXPECT_EQ(s.upgrades.timeBase.size(), 15u);  // the fresh table
@@ -136,6 +136,11 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
        "IAPSettings", "AdsGemsBonuses", "at least one entry"},
       {"dismantle ratio left out", Tuning([](json& j) { j["UpgradeSettings"].erase("dismantleGoldRatio"); }), kTuning,
        "UpgradeSettings", "dismantleGoldRatio", "above 0"},
+      {"item identifier that is no number",
+       Tuning([](json& j) { j["GameModeSettings"]["SoloModeStartingInventory"][0] = "sword"; }), kTuning,
+       "GameModeSettings", "SoloModeStartingInventory[0]", "not an item identifier"},
+      {"item identifier 0", Tuning([](json& j) { j["UpgradeSettings"]["tier3UpgradeIngredient"] = "0"; }), kTuning,
+       "UpgradeSettings", "tier3UpgradeIngredient", "not an item identifier"},
       {"identifier left out", Tuning([](json& j) { j["GlobalSettings"].erase("DefaultAbility"); }), kTuning,
        "GlobalSettings", "DefaultAbility", "needs an identifier"},
       {"gold-advert curve without a rise", Tuning([](json& j) { j["GlobalSettings"]["MaxPlantGold"] = 100; }), kTuning,
