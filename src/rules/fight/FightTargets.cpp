@@ -107,11 +107,6 @@ void Fight::SelectTargets(LeftRight ownerSide, LeftRight enemySide, const Abilit
       affectedTargets[0] = PickOne(
           potentialTargets_, [](const Entity& a, const Entity& b) { return a.CurrentHealth() < b.CurrentHealth(); });
       break;
-    case Targeting::Strongest:
-      // The mirror of Weakest: the living candidate with the most health.
-      affectedTargets[0] = PickOne(
-          potentialTargets_, [](const Entity& a, const Entity& b) { return a.CurrentHealth() > b.CurrentHealth(); });
-      break;
     case Targeting::Front: {
       const auto& pair = left ? currentTargets_.leftFrontTargets : currentTargets_.rightFrontTargets;
       affectedTargets[0] = pair[0];
@@ -131,6 +126,8 @@ void Fight::SelectTargets(LeftRight ownerSide, LeftRight enemySide, const Abilit
       affectedTargets[0] =
           PickOne(potentialTargets_, [](const Entity& a, const Entity& b) { return HealthRatio(a) < HealthRatio(b); });
       break;
+    // Strongest has no selection rule: an effect aimed with it lands on nobody.
+    case Targeting::Strongest:
     case Targeting::NONE:
     case Targeting::Self:
       break;

@@ -81,7 +81,10 @@ TEST_F(TargetsTest, TauntHealthAndSideChoices) {
   EXPECT_EQ(Select(fight, Attack(Targeting::Weakest))[0], &c);
   d.ModifyHealth(100, HealthInteraction::PureDamage, nullptr, nullptr, false);
   EXPECT_EQ(Select(fight, Attack(Targeting::Weakest))[0], &d);
-  EXPECT_EQ(Select(fight, Attack(Targeting::Strongest))[0], &a);
+  // Strongest has no rule: nobody is selected, though the taunting candidate is still named.
+  taunting = nullptr;
+  EXPECT_EQ(Select(fight, Attack(Targeting::Strongest), taunting), FightPlaces{});
+  EXPECT_EQ(taunting, &a);
   c.ModifyHealth(300, HealthInteraction::PureDamage, nullptr, nullptr, false);
   EXPECT_EQ(Select(fight, Heal(Targeting::Damaged))[0], &ally);  // all whole: the first place
   Fell(a);
