@@ -303,5 +303,34 @@ TEST_F(CyberTest, SpecialAttackFiresForTheCombatantAndCountsForIt) {
   }
 }
 
+// The proxy is never an enemy: a special attack fired for a hero that misses an enemy with Riposte is
+// struck back at, while one fired for an enemy that misses such a hero is not. The firer's best stat
+// 100 against evasion 1,000 misses on a roll of 1.
+TEST_F(CyberTest, OnlyAnEnemyStrikesBackAtAMissedSpecialAttack) {
+  for (bool heroFires : {true, false}) {
+    ScopedSettings limit(PracticeLimit(1));
+    Roster local;
+    const Stats firer = Stats().With(AttributeType::Cybermancy, 100);
+    const Stats parrier = Stats().Evasion(1000).With(AttributeType::Riposte, 50);
+    TestHero& aria = local.Hero("Aria", CombatPosition::TopFront, heroFires ? firer : parrier);
+    TestEnemy& foe = local.Enemy("Foe", CombatPosition::TopFront, heroFires ? parrier : firer);
+    aria.SetAbility(0, &local.NewAbility("Wait", &aria, {}));
+    foe.SetAbility(0, &local.NewAbility("Wait", &foe, {}));
+    aria.rune = &local.NewAbility("Jab", &aria, {Attack(Targeting::Melee)});
+    foe.defaultAbility = &local.NewAbility("Bite", &foe, {Attack(Targeting::Melee)});
+    random = ScriptedRandom();
+    random.floats = {HitRoll(1), HitRoll(50)};
+    Fight fight(local.Heroes(), local.Enemies(), nullptr, 0, true);
+    FightResults results = fight.StartFight(0, 0, 0, false);
+
+    const Lines lines = Describe(*results.newCombatLog);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Riposte"), heroFires ? 1 : 0) << heroFires;
+    const Entity& firing = heroFires ? static_cast<Entity&>(aria) : foe;
+    EXPECT_EQ(firing.MissesGiven(), 1) << heroFires;
+    EXPECT_EQ(aria.HitsTaken(), heroFires ? 1 : 0) << heroFires;
+    EXPECT_EQ(random.floatDraws, heroFires ? 2 : 1) << heroFires;
+  }
+}
+
 }  // namespace
 }  // namespace zv::test::fights
