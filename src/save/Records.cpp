@@ -6,10 +6,7 @@
 
 namespace zv {
 
-namespace {
-
-// A legacy id as the old game parsed it: optional blanks and sign around decimal digits.
-std::int32_t ParseLegacyId(const std::string& text) {
+std::int32_t ParseLegacyNumber(const std::string& text) {
   constexpr const char* kBlanks = " \t\n\v\f\r";
   std::size_t begin = text.find_first_not_of(kBlanks);
   std::size_t end = text.find_last_not_of(kBlanks);
@@ -23,15 +20,13 @@ std::int32_t ParseLegacyId(const std::string& text) {
   return value;
 }
 
-}  // namespace
-
 SerializedItem SerializedItem::Clone() {
   if (NewID == 0 && !ID.empty()) {
-    NewID = ParseLegacyId(ID);
+    NewID = ParseLegacyNumber(ID);
     ID.clear();
   }
   if (NewInfusedID == 0 && !InfusedID.empty()) {
-    NewInfusedID = ParseLegacyId(InfusedID);
+    NewInfusedID = ParseLegacyNumber(InfusedID);
     InfusedID.clear();
   }
   return *this;

@@ -14,6 +14,12 @@
 
 namespace zv {
 
+class SaveData;
+
+// A number kept as text by older versions (item and recipe ids): decimal digits with optional blanks
+// and one sign around them. Anything else throws std::invalid_argument.
+std::int32_t ParseLegacyNumber(const std::string& text);
+
 // The stored forms of records that other layers own and the save embeds. The C++ names carry "Stored";
 // the stream names are the records' own.
 
@@ -429,6 +435,10 @@ struct SerializedWorkshopIcon {
 // One guild's progress in one game mode.
 struct SavedSlot {
   static constexpr const char* kStreamName = "SavedSlot";
+
+  // Fills this new slot from a legacy root (see SaveData.h). Its item records are converted in the
+  // legacy root too; a legacy id or recipe id that is not a number throws std::invalid_argument.
+  void Initialize(SaveData& legacy);
 
   DateTime TimeOnQuit;         // UTC once written; the smallest date-time when new
   DateTime NetworkTimeOnQuit;  // UTC once written

@@ -129,6 +129,9 @@ class SaveData_New {
   // replaced in the slot by one of 36 entries that keeps the old entries; a longer one is kept as it is.
   Array<std::int32_t>& WorkshopUpgrades();
 
+  // Migrates a legacy root into slot 0 of this new root (see SaveData.h); throws as SavedSlot::Initialize.
+  void Initialize(SaveData& legacy);
+
   // True when any slot, not only the current one, has beaten a reflection boss.
   bool ReflectionDefeatedInAnySlot() const;
 

@@ -25,4 +25,6 @@ std::vector<std::uint8_t> WriteSaveData(const SaveData_New& data) { return codec
 
 SaveData_New ReadSaveData(std::span<const std::uint8_t> bytes) { return codec::ReadRoot<SaveData_New>(bytes); }
 
+SaveData ReadLegacySaveData(std::span<const std::uint8_t> bytes) { return codec::ReadRoot<SaveData>(bytes); }
+
 }  // namespace zv
