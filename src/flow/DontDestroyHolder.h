@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "save/SaveHooks.h"
 
 namespace zv {
 
@@ -51,14 +52,14 @@ class HolderScenes {
   virtual void LoadSceneAsync(const std::string& name) = 0;
 };
 
-class DontDestroyHolder : public Singleton<DontDestroyHolder> {
+class DontDestroyHolder : public Singleton<DontDestroyHolder>, public SaveRecovery {
  public:
   static constexpr float kStartDelay = 0.5f;   // seconds from the loading scene's start to the records
   static constexpr float kReloadDelay = 3.0f;  // the same after a reload
 
   // The scene builds the holder; the first one built claims the single instance.
   DontDestroyHolder(HolderScenes& scenes, AuthoredContent& content);
-  ~DontDestroyHolder();
+  ~DontDestroyHolder() override;
 
   // At creation: a second holder (the one a reloaded loading scene brings) destroys itself; the first is
   // kept across scene loads. Either way the active scene's name is taken as the loading scene's.
@@ -66,7 +67,11 @@ class DontDestroyHolder : public Singleton<DontDestroyHolder> {
   // Once per frame: counts down and, at 0 or below, loads the records and then the main scene.
   void Update(float dt);
   // Returns to the loading scene, which loads the records and the main scene again after 3 seconds.
-  void ReloadGame();
+  void ReloadGame() override;
+
+  // The save service's part of a recovery (see SaveRecovery).
+  void SetGameWasReset() override { GameWasReset = true; }
+  void SetLoadedFromCloud() override { LoadedFromCloud = true; }
 
   // A second holder, destroying itself: it does nothing more.
   bool Destroying() const { return destroying_; }

@@ -83,10 +83,12 @@ TEST(DontDestroyHolder, AReloadKeepsTheFirstHolderWithItsFlags) {
   first->OnCreate();
   first->Update(0.5f);
   world.calls.clear();
-  first->GameWasReset = true;
+  // The save service sets the flags and reloads through its recovery interface.
+  SaveRecovery& recovery = *first;
+  recovery.SetGameWasReset();
   first->BackupFailed = true;
 
-  first->ReloadGame();
+  recovery.ReloadGame();
   EXPECT_EQ(world.calls, std::vector<std::string>{"load LoadingScene"});
   // The reloaded loading scene brings a holder of its own, which destroys itself at creation.
   DontDestroyHolder second(world, world);
