@@ -8,6 +8,7 @@
 #include "core/settings/IAPSettings.h"
 #include "core/settings/UpgradeSettings.h"
 #include "platform/Platform.h"
+#include "rules/combatants/Adventurer.h"
 #include "rules/combatants/PlayerProgress.h"
 #include "rules/items/ItemServices.h"
 
@@ -64,6 +65,10 @@ void CalculateRestCosts(const std::vector<Entity*>& adventurers, int& restExhaus
   }
   restAllCost = SaturateToInt(all);
   restExhaustedCost = SaturateToInt(SaturatingMul(c, exhausted));
+}
+
+void CalculateRestCosts(const std::vector<Adventurer*>& adventurers, int& restExhaustedCost, int& restAllCost) {
+  CalculateRestCosts(std::vector<Entity*>(adventurers.begin(), adventurers.end()), restExhaustedCost, restAllCost);
 }
 
 void GetRarityUpgradedEquipmentMaterials(const EquippableItem& equipment, bool& getCommon, bool& getRare,

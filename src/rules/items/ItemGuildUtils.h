@@ -7,6 +7,10 @@
 
 #include "rules/items/EquippableItem.h"
 
+namespace zv {
+class Adventurer;
+}
+
 namespace zv::GuildUtils {
 
 // The cost in red when the player cannot pay it, in green otherwise.
@@ -19,6 +23,7 @@ std::string Yellowify(const std::string& text);
 // Heroes in a fight add nothing. The full price counts up to a fully wounded hero per hero; the
 // exhausted price is the full price of each exhausted hero.
 void CalculateRestCosts(const std::vector<Entity*>& adventurers, int& restExhaustedCost, int& restAllCost);
+void CalculateRestCosts(const std::vector<Adventurer*>& adventurers, int& restExhaustedCost, int& restAllCost);
 
 // Which rarity materials the item's rarity upgrades used, by its base rarity.
 void GetRarityUpgradedEquipmentMaterials(const EquippableItem& equipment, bool& getCommon, bool& getRare,

@@ -27,6 +27,13 @@ int MaterialID(const std::string& id) {
   }
 }
 
+// Below tier 7 an infusion's base rarity goes by its tier.
+ItemRarity InfusionTierRarity(int tier) {
+  if (tier <= 2) return ItemRarity::Common;
+  if (tier <= 4) return ItemRarity::Rare;
+  return ItemRarity::Epic;
+}
+
 ItemPtr MaterialCopy(int id, int quantity) {
   ItemPtr item = CloneItemByID(id);
   if (item) item->SetStackedQuantity(quantity);
@@ -43,6 +50,8 @@ ItemRarity EquippableItem::Rarity() const {
 }
 
 ItemRarity EquippableItem::BaseRarity() const {
+  // The rarity steps an infusion has passed count from the rarity its tier gives it, not its recipe's.
+  if (itemLevel_ < 7 && dynamic_cast<const Infusion*>(this)) return InfusionTierRarity(itemLevel_);
   if (!rarityInitialized_) {
     // The rarest ingredient, read from the templates: the amounts of an infusion recipe depend on the
     // result's rarity, so they must not be computed to find it.
@@ -69,13 +78,7 @@ void EquippableItem::SetBaseRarity(ItemRarity rarity) {
 
 ItemRarity Infusion::Rarity() const {
   if (itemLevel_ >= 7) return EquippableItem::Rarity();
-  ItemRarity base = ItemRarity::Epic;
-  if (itemLevel_ <= 2) {
-    base = ItemRarity::Common;
-  } else if (itemLevel_ <= 4) {
-    base = ItemRarity::Rare;
-  }
-  return static_cast<ItemRarity>(RarityNumber(base) + rarityUpgradesCount_);
+  return static_cast<ItemRarity>(RarityNumber(InfusionTierRarity(itemLevel_)) + rarityUpgradesCount_);
 }
 
 // ---- Caps ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "FakePlatform.h"
 #include "ItemFixture.h"
+#include "rules/combatants/Adventurer.h"
 #include "rules/items/ItemGuildUtils.h"
 
 namespace zv {
@@ -54,6 +55,15 @@ TEST(RestCosts, ByWoundsLeavingOutHeroesInAFight) {
   int all = -1;
   GuildUtils::CalculateRestCosts({&hurt, &half, &fresh, &fighting}, exhausted, all);
   EXPECT_EQ(all, 834);  // 500 + 334 (333.33 rounded up) + 0
+  EXPECT_EQ(exhausted, 500);
+
+  // The roster's own list of heroes gives the same prices.
+  Adventurer first;
+  Adventurer second;
+  first.SetWounds(1.0f);
+  second.SetWounds(0.5f);
+  GuildUtils::CalculateRestCosts(std::vector<Adventurer*>{&first, &second}, exhausted, all);
+  EXPECT_EQ(all, 834);
   EXPECT_EQ(exhausted, 500);
 }
 
@@ -119,6 +129,26 @@ TEST(Dismantling, RarityUpgradeMaterialsByBaseRarity) {
     EXPECT_EQ(rare, c.rare);
     EXPECT_EQ(epic, c.epic);
   }
+}
+
+TEST(Dismantling, ALowTierInfusionCountsItsRarityStepsFromItsTier) {
+  DismantleWorld world;
+  // Tier 3 makes it Rare whatever its Common recipe says; one step made it Epic.
+  auto shard = MakeItem<Infusion>(4003, EquipmentSlot::Infusion);
+  shard->SetItemLevel(3);
+  shard->RecipeValue().RecipeItems() = {Line(10, 4)};
+  auto copy = CopyOf(world.catalog.Add(shard));
+  copy->SetRarityUpgradesCount(1);
+  EXPECT_EQ(copy->Rarity(), ItemRarity::Epic);
+  EXPECT_EQ(copy->BaseRarity(), ItemRarity::Rare);
+  bool common = true, rare = false, epic = true;
+  GuildUtils::GetRarityUpgradedEquipmentMaterials(*copy, common, rare, epic);
+  EXPECT_FALSE(common);
+  EXPECT_TRUE(rare);
+  EXPECT_FALSE(epic);
+  const ItemList back = GuildUtils::GetDismantlingIngredients(*copy);
+  EXPECT_EQ(Quantity(back, 911), -1);
+  EXPECT_EQ(Quantity(back, 912), 4);
 }
 
 TEST(Dismantling, ReturnsShareOfRecipeAndUpgradeMaterials) {
