@@ -1,5 +1,6 @@
 // The desktop tests need a Qt application. Started with "--hold-lock <folder>" or "--second-copy
-// <folder>", the program plays another copy of the game for the instance lock tests instead.
+// <folder>", the program plays another copy of the game for the instance lock tests instead; with
+// "--save-loop <folder>" it saves until it is killed.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,10 @@
 #include <cstring>
 
 #include "app/desktop/InstanceLock.h"
+
+namespace zv {
+int RunSaveLoop(const char* folder);  // SaveKillTest.cpp
+}
 
 int main(int argc, char* argv[]) {
   if (argc == 3 && std::strcmp(argv[1], "--hold-lock") == 0) {
@@ -20,6 +25,7 @@ int main(int argc, char* argv[]) {
     auto lock = zv::InstanceLock::Acquire(argv[2]);
     return lock ? 0 : 1;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--save-loop") == 0) return zv::RunSaveLoop(argv[2]);
   // No display is needed, also when the build lists the tests.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);

@@ -1,0 +1,93 @@
+// A game killed at any moment while it saves leaves a save that loads: the last one written, or the one
+// being written when it died.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <cstdio>
+#include <random>
+
+#include "Artifacts.h"
+#include "app/desktop/DesktopFiles.h"
+#include "save/SaveLoad.h"
+
+namespace zv {
+
+namespace {
+
+// A state of some size, so that a write takes long enough to be cut.
+void Fill(SaveData_New& state, int serial) {
+  state.Gems = serial;
+  state.Slots.resize(4);
+  for (SavedSlot& slot : state.Slots) {
+    slot.PlayerInventory.resize(300);
+    for (std::size_t i = 0; i < slot.PlayerInventory.size(); ++i) {
+      slot.PlayerInventory[i].NewID = 1000 + static_cast<int>(i);
+      slot.PlayerInventory[i].OwnerID = i % 3 ? "" : "Misnea";
+      slot.PlayerInventory[i].Quantity = serial;
+    }
+  }
+}
+
+}  // namespace
+
+// The child: saves states numbered on from the one on disk, and reports each number once it is written.
+int RunSaveLoop(const char* folder) {
+  DesktopFiles files({folder, std::string(folder) + "/cache"});
+  Platform platform;
+  platform.files = &files;
+  SaveLoad service(platform);
+  for (int serial = service.Data().Gems + 1;; ++serial) {
+    Fill(service.Data(), serial);
+    service.Save();
+    service.WaitForWriter();
+    std::fwrite(&serial, sizeof serial, 1, stdout);
+    std::fflush(stdout);
+  }
+}
+
+namespace {
+
+TEST(SaveKill, EveryKilledSaveLeavesALoadableSave) {
+  namespace fs = std::filesystem;
+  const fs::path folder = test::ArtifactPath("save-kill/x").parent_path();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::mt19937 random(20261229);
+  int last = 0;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--save-loop", QString::fromStdString(folder.string())});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    // Kill it after a few reported saves, at a varying moment of the next one.
+    const int reports = std::uniform_int_distribution(1, 4)(random);
+    for (int seen = 0; seen < reports;) {
+      while (child.bytesAvailable() < static_cast<qint64>(sizeof(int))) ASSERT_TRUE(child.waitForReadyRead(10000));
+      while (child.bytesAvailable() >= static_cast<qint64>(sizeof(int)) && seen < reports) {
+        child.read(reinterpret_cast<char*>(&last), sizeof last);
+        ++seen;
+      }
+    }
+    volatile int spin = std::uniform_int_distribution(0, 400'000)(random);
+    while (spin > 0) spin = spin - 1;
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    // Reports the child made before it died count too.
+    while (child.bytesAvailable() >= static_cast<qint64>(sizeof(int)))
+      child.read(reinterpret_cast<char*>(&last), sizeof last);
+
+    DesktopFiles files({folder, folder / "cache"});
+    Platform platform;
+    platform.files = &files;
+    SaveLoad service(platform);
+    int loaded = -1;
+    ASSERT_NO_THROW(loaded = service.Data().Gems);
+    EXPECT_TRUE(loaded == last || loaded == last + 1) << "loaded " << loaded << ", last reported " << last;
+    EXPECT_EQ(service.LastKeptFile(), "");  // read from the main file itself
+    last = loaded;
+  }
+}
+
+}  // namespace
+}  // namespace zv
