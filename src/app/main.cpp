@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,13 +87,29 @@ zv::EmitterSettings EmberSettings() {
   return s;
 }
 
+// Without a display Qt aborts with advice about reinstalling; say plainly what is missing instead.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "There is no display to show the game on (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                 "Start it from a desktop session, or under Xvfb: xvfb-run -s '-screen 0 810x1440x24' %s\n",
+                 argv[0]);
+    return 1;
+  }
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("zivarevovazo"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zivarevovazo"));
-  QGuiApplication::setApplicationVersion(QStringLiteral("1.4"));
+  QGuiApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
   const Options options = ReadOptions(app);
   zv::Log::SetEcho(true);
 

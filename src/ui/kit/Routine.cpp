@@ -38,7 +38,8 @@ Routine::~Routine() {
 void WaitSecondsAwaiter::await_suspend(Routine::Handle handle) const noexcept {
   auto& promise = handle.promise();
   promise.wait = Routine::Wait::Seconds;
-  promise.until = (promise.runner ? promise.runner->Now() : 0.0) + static_cast<double>(seconds);
+  promise.since = promise.runner ? promise.runner->Now() : 0.0;
+  promise.until = promise.since + static_cast<double>(seconds);
 }
 
 void WaitEndOfFrameAwaiter::await_suspend(Routine::Handle handle) const noexcept {
@@ -122,7 +123,7 @@ void RoutineRunner::ResumeWhere(Routine::Wait wait) {
   for (const Slot& s : slots_) {
     const auto& promise = s.handle.promise();
     if (promise.wait != wait) continue;
-    if (wait == Routine::Wait::Seconds && promise.until > Now() + kTimeSlack) continue;
+    if (wait == Routine::Wait::Seconds && (promise.until > Now() + kTimeSlack || Now() <= promise.since)) continue;
     due.push_back(s.id);
   }
   for (Id id : due) {

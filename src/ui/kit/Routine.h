@@ -35,6 +35,7 @@ class Routine {
   struct promise_type {
     Wait wait = Wait::None;
     double until = 0;  // scene time, for Wait::Seconds
+    double since = 0;  // scene time when that wait began: it ends in a later frame, never in this one
     RoutineRunner* runner = nullptr;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -12,7 +12,7 @@
 namespace zv {
 namespace {
 
-TEST(AppEvents, MinimisingPausesRestoringResumesClosingQuits) {
+TEST(AppEvents, MinimisingPausesRestoringResumesSleepingIsTimeAwayClosingQuits) {
   AppEvents events;
   QWindow window;
   events.Watch(&window);
@@ -25,6 +25,10 @@ TEST(AppEvents, MinimisingPausesRestoringResumesClosingQuits) {
   events.SetMinimised(true);
   events.SetMinimised(true);
   events.SetMinimised(false);
+  events.Slept();  // the machine slept while the game ran: time away, as a pause and a resume
+  events.SetMinimised(true);
+  events.Slept();  // asleep while minimised: the pause already counts it
+  events.SetMinimised(false);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(&window, &escape);
   QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
@@ -33,7 +37,7 @@ TEST(AppEvents, MinimisingPausesRestoringResumesClosingQuits) {
   QCoreApplication::sendEvent(&window, &close);
   events.RequestQuit();
   events.SetMinimised(true);  // nothing after the quit
-  EXPECT_EQ(seen, "pause resume back quit ");
+  EXPECT_EQ(seen, "pause resume pause resume pause resume back quit ");
 }
 
 TEST(Fonts, TheFallbacksSupplyTheGameSymbols) {

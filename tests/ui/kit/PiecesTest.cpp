@@ -1,21 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "Artifacts.h"
 #include "Pump.h"
 #include "core/Log.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
+#include "ui/kit/Particles.h"
 #include "ui/kit/Widgets.h"
 
 namespace zv {
 namespace {
+
+// Every text the pieces draw is plain, or the kit's styled text made from the game's tags: none is read
+// as HTML, which would honour any markup a name or message carries and could load a picture.
+void ExpectNoTextReadsMarkup(QQuickItem* item) {
+  if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) {
+    const int format = item->property("textFormat").toInt();
+    constexpr int kStyledText = 4;  // QQuickText::StyledText
+    EXPECT_TRUE(format == Qt::PlainText || (format == kStyledText && item->inherits("QQuickText")))
+        << item->property("text").toString().toStdString() << " is read with format " << format;
+  }
+  for (QQuickItem* child : item->childItems()) ExpectNoTextReadsMarkup(child);
+}
 
 // Every shared piece on one screen, bound to widget states as a screen binds them, drawn to
 // artifacts/screens/pieces.png for the eye.
@@ -108,15 +125,19 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
   const QImage picture = window->grabWindow();
   EXPECT_TRUE(picture.save(QString::fromStdString(test::ArtifactPath("screens/pieces.png").string())));
   EXPECT_TRUE(errors.empty()) << errors.front();
+  ExpectNoTextReadsMarkup(window->contentItem());
+}
+
+void Send(QQuickWindow* window, QEvent::Type type, QPointF at) {
+  const bool down = type == QEvent::MouseButtonPress;
+  QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &event);
 }
 
 void Tap(QQuickWindow* window, QPointF at) {
-  QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &release);
+  Send(window, QEvent::MouseButtonPress, at);
+  Send(window, QEvent::MouseButtonRelease, at);
 }
 
 TEST(Pieces, ControlsForwardTheirInputToTheirState) {
@@ -126,6 +147,11 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
   volume.SetRange(0, 100);
   DropDown replay;
   replay.SetOptions({QStringLiteral("Always"), QStringLiteral("Never")});
+  Pointer hold;
+  std::string held;
+  Connection h1 = hold.Down.Subscribe([&] { held += "down "; });
+  Connection h2 = hold.Up.Subscribe([&] { held += "up "; });
+  Connection h3 = hold.Exit.Subscribe([&] { held += "exit "; });
   std::vector<bool> toggled;
   int clicks = 0;
   std::vector<float> volumes;
@@ -147,12 +173,15 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
       property ButtonState fight
       property SliderState volume
       property DropDownState replay
+      property PointerState hold
+      readonly property bool holding: holder.pressed
       width: 405; height: 720; visible: true
       Item {
         id: screen
         anchors.fill: parent
         Switch { x: 0; y: 0; width: 405; toggle: win.sound; text: "Sound" }
         MainButton { x: 0; y: 60; width: 200; button: win.fight; text: "Go" }
+        MainButton { id: holder; x: 210; y: 60; width: 190; pointer: win.hold; text: "Hold to fight" }
         SliderBar { x: 0; y: 120; width: 405; slider: win.volume }
         Choice { x: 0; y: 180; width: 405; choice: win.replay; overlay: screen; text: "Replays" }
       }
@@ -164,12 +193,20 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
       {QStringLiteral("fight"), QVariant::fromValue(&fight)},
       {QStringLiteral("volume"), QVariant::fromValue(&volume)},
       {QStringLiteral("replay"), QVariant::fromValue(&replay)},
+      {QStringLiteral("hold"), QVariant::fromValue(&hold)},
   }));
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   ASSERT_TRUE(window);
   bool drawn = false;
   QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
   ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+
+  // A hold button tells its pointer, and looks pressed for as long as it is held.
+  Send(window, QEvent::MouseButtonPress, {300, 84});
+  EXPECT_TRUE(root->property("holding").toBool());
+  Send(window, QEvent::MouseButtonRelease, {300, 84});
+  EXPECT_FALSE(root->property("holding").toBool());
+  EXPECT_EQ(held, "down up ");
 
   Tap(window, {380, 22});
   EXPECT_EQ(toggled, (std::vector<bool>{true}));
@@ -184,6 +221,169 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
   Tap(window, {350, 202});       // opens the list over the screen
   Tap(window, {202, 360 + 22});  // the second of the two options, centred on the screen
   EXPECT_EQ(picked, (std::vector<int>{1}));
+}
+
+TEST(Pieces, EveryPressShowsAtOnce) {
+  Toggle sound;
+  DropDown replay;
+  replay.SetOptions({QStringLiteral("Always"), QStringLiteral("Never")});
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ToggleState sound
+      property DropDownState replay
+      width: 405; height: 720; visible: true
+      color: Theme.ground
+      MainButton { x: 8; y: 8; text: "Fight" }
+      Tile { x: 8; y: 70; name: "crossed-swords" }
+      IconButton { x: 100; y: 70; name: "cog" }
+      CurrencyPill { x: 160; y: 80; icon: "two-coins"; text: "12,480" }
+      ListRow { x: 8; y: 150; width: 389; title: "Fordkeeper's Blade"; tile.name: "crossed-swords" }
+      Switch { x: 8; y: 240; width: 389; toggle: win.sound; text: "Sound" }
+      Choice { x: 8; y: 300; width: 389; choice: win.replay; text: "Replays" }
+      TabBar {
+        y: 660; width: 405
+        tabs: [{icon: "medieval-gate", label: "Guild"}, {icon: "visored-helm", label: "Roster"}]
+      }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Presses.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(component.createWithInitialProperties({
+      {QStringLiteral("sound"), QVariant::fromValue(&sound)},
+      {QStringLiteral("replay"), QVariant::fromValue(&replay)},
+  }));
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_TRUE(window);
+  int drawn = 0;
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] { ++drawn; });
+  ASSERT_TRUE(test::PumpUntil([&] { return drawn > 0; }));
+  test::PumpFor(100);
+
+  struct Press {
+    const char* piece;
+    QRect area;
+  };
+  const Press presses[] = {
+      {"main button", {8, 8, 160, 48}},   {"tile", {8, 70, 64, 64}},
+      {"icon button", {100, 70, 44, 44}}, {"currency pill", {160, 80, 100, 30}},
+      {"list row", {8, 150, 389, 76}},    {"switch", {8, 240, 389, 44}},
+      {"tab", {0, 660, 200, 60}},         {"drop-down", {210, 300, 180, 44}},  // last: its list opens over all
+  };
+  for (const Press& p : presses) {
+    const QImage before = window->grabWindow().copy(p.area);
+    const QPointF at = QRectF(p.area).center();
+    Send(window, QEvent::MouseButtonPress, at);
+    const bool shown = test::PumpUntil([&] { return window->grabWindow().copy(p.area) != before; }, 1000);
+    EXPECT_TRUE(shown) << "pressing the " << p.piece << " shows nothing until the press ends";
+    Send(window, QEvent::MouseButtonRelease, at);
+    test::PumpFor(200);
+  }
+}
+
+TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
+  EmitterSettings s;
+  s.lifeMin = s.lifeMax = 2;
+  s.sizeMin = 6;
+  s.sizeMax = 20;
+  s.endSize = 0.3f;
+  s.maxParticles = 12;
+  Scene scene;
+  auto& coins = scene.Root().Make<ParticleEmitter>(QStringLiteral("coins"), s, 3);
+  scene.Start();
+  coins.SetLook(QColor(0xF3, 0xC2, 0x4F), QStringLiteral("two-coins"));
+  coins.Emit(12);
+  coins.Advance(0.5f);
+
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ParticleEmitter coins
+      width: 200; height: 200; visible: true
+      ParticleLayer { x: 100; y: 100; emitter: win.coins }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Coins.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(
+      component.createWithInitialProperties({{QStringLiteral("coins"), QVariant::fromValue(&coins)}}));
+  ASSERT_TRUE(root);
+  bool drawn = false;
+  QObject::connect(qobject_cast<QQuickWindow*>(root.get()), &QQuickWindow::afterRendering, [&] { drawn = true; });
+  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+
+  // Every particle shrinks each frame; a picture per size would be rendered anew every frame.
+  std::set<QString> sources;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (QByteArray(item->metaObject()->className()).startsWith("Icon_") && item->isVisible())
+      sources.insert(item->property("source").toString());
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(qobject_cast<QQuickWindow*>(root.get())->contentItem());
+  EXPECT_EQ(sources.size(), 1u);
+  EXPECT_TRUE(sources.begin()->contains(QStringLiteral("two-coins")));
+}
+
+// The text a TextField shows: its one text editor's.
+QString FieldText(QObject* root) {
+  for (QObject* o : root->findChildren<QObject*>())
+    if (QByteArray(o->metaObject()->className()).startsWith("QQuickTextEdit")) return o->property("text").toString();
+  ADD_FAILURE() << "no text editor";
+  return {};
+}
+
+TEST(Pieces, ATextFieldKeepsFollowingItsStateAfterItsLimitCutTheTyping) {
+  TextInput code;
+  code.SetCharacterLimit(5);
+  std::vector<QString> typed;
+  Connection c = code.ValueChanged.Subscribe([&](const QString& v) { typed.push_back(v); });
+
+  QQmlEngine engine;
+  InstallKit(engine);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property TextInputState code
+      width: 405; height: 720; visible: true
+      TextField { x: 0; y: 0; width: 405; input: win.code }
+    })",
+                    QUrl(QStringLiteral("qrc:/tests/Field.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> root(
+      component.createWithInitialProperties({{QStringLiteral("code"), QVariant::fromValue(&code)}}));
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_TRUE(window);
+  bool drawn = false;
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
+  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+
+  Tap(window, {200, 22});
+  for (const char key : std::string("ABCDEFG")) {
+    const QString text(QChar::fromLatin1(key));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (key - 'A'), Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + (key - 'A'), Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &release);
+  }
+  EXPECT_EQ(code.text(), QStringLiteral("ABCDE"));
+  EXPECT_EQ(FieldText(root.get()), QStringLiteral("ABCDE")) << "the field shows what the limit kept";
+  EXPECT_EQ(typed.size(), 5u);
+
+  code.SetText(QString());  // a screen clears the field after using the code
+  EXPECT_EQ(FieldText(root.get()), QString());
+  code.SetText(QStringLiteral("XY"));
+  EXPECT_EQ(FieldText(root.get()), QStringLiteral("XY"));
 }
 
 TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
@@ -311,6 +511,7 @@ TEST(Pieces, ADialogOfControlsDraws) {
   ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
   EXPECT_TRUE(window->grabWindow().save(QString::fromStdString(test::ArtifactPath("screens/dialog.png").string())));
   EXPECT_TRUE(errors.empty()) << errors.front();
+  ExpectNoTextReadsMarkup(window->contentItem());
 }
 
 TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {

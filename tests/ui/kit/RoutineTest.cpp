@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/kit/Node.h"
@@ -45,6 +46,39 @@ TEST(Routine, WaitsForTheEndOfTheFrameAndForSceneTime) {
   scene.Tick(1.0f / 60);
   EXPECT_EQ(log.back(), "waited");
   EXPECT_EQ(scene.Root().Routines().Count(), 0u) << "a finished routine is let go";
+}
+
+Routine CountAfter(float seconds, int* resumed) {
+  co_await WaitSeconds(seconds);
+  ++*resumed;
+}
+
+// Starts a routine from its per-frame work, on the frame it is told to.
+class Starter : public Node {
+ public:
+  Starter() : Node(QStringLiteral("starter")) {}
+  float seconds = 0;
+  int resumed = 0;
+  bool start = false;
+
+ protected:
+  void Update(float) override {
+    if (std::exchange(start, false)) StartRoutine(CountAfter(seconds, &resumed));
+  }
+};
+
+TEST(Routine, AWaitOfSecondsStartedInAFrameEndsInALaterOne) {
+  for (const float seconds : {0.0f, -1.0f, 1e-9f}) {
+    Scene scene;
+    auto& starter = scene.Root().Make<Starter>();
+    scene.Start();
+    starter.seconds = seconds;
+    starter.start = true;
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(starter.resumed, 0) << seconds << " s: not in the frame that started it";
+    scene.Tick(1.0f / 60);
+    EXPECT_EQ(starter.resumed, 1) << seconds << " s: in the next one";
+  }
 }
 
 TEST(Routine, EndsWithItsOwner) {

@@ -20,6 +20,7 @@ Rectangle {
         id: caption
         anchors.centerIn: parent
         text: root.text
+        textFormat: Text.PlainText
         color: Theme.text
         font.family: Theme.textFont
         font.pixelSize: Theme.textSmall

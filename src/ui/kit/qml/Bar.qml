@@ -58,6 +58,7 @@ Item {
         visible: root.text !== ""
         anchors.centerIn: parent
         text: root.text
+        textFormat: Text.PlainText
         color: Theme.text
         style: Text.Outline
         styleColor: Theme.bar

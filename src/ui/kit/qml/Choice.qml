@@ -31,7 +31,7 @@ Item {
         height: Theme.touch - 6
         radius: Theme.tileRadius
         color: Theme.well
-        border.color: Theme.cardEdge
+        border.color: boxArea.pressed ? Theme.goldTop : Theme.cardEdge
         Caption {
             anchors.fill: parent
             anchors.leftMargin: Theme.gap
@@ -43,11 +43,13 @@ Item {
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             text: "▾"
+            textFormat: Text.PlainText
             color: Theme.quietText
             font.family: Theme.textFont
             font.pixelSize: Theme.textNormal
         }
         MouseArea {
+            id: boxArea
             anchors.fill: parent
             enabled: !!root.choice && root.choice.interactable
             onClicked: list.open = true
@@ -90,13 +92,15 @@ Item {
                             width: parent.width
                             height: Theme.touch
                             radius: Theme.tileRadius
-                            color: root.choice && root.choice.value === index ? Theme.selectedTab : "transparent"
+                            color: optionArea.pressed || (root.choice && root.choice.value === index) ? Theme.selectedTab : "transparent"
+                            border.color: optionArea.pressed ? Theme.goldTop : "transparent"
                             Caption {
                                 anchors.fill: parent
                                 anchors.leftMargin: Theme.pad
                                 text: option.modelData
                             }
                             MouseArea {
+                                id: optionArea
                                 anchors.fill: parent
                                 onClicked: {
                                     root.choice.value = option.index

@@ -18,6 +18,8 @@ Rectangle {
     color: Theme.cardBottom
     border.color: Theme.cardEdge
     border.width: 1
+    scale: area.pressed ? 0.94 : 1
+    Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
     Row {
         id: row
@@ -40,6 +42,7 @@ Rectangle {
         }
     }
     MouseArea {
+        id: area
         anchors.fill: parent
         anchors.margins: -(Theme.touch - root.height) / 2
         onClicked: root.clicked()

@@ -16,8 +16,12 @@ Card {
 
     implicitHeight: 76
     padding: 6
+    edgeColor: area.pressed ? Theme.goldTop : Theme.cardEdge
+    scale: area.pressed ? 0.98 : 1
+    Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
     MouseArea {
+        id: area
         anchors.fill: parent
         onClicked: root.clicked()
     }

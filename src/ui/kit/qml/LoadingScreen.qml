@@ -183,6 +183,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Zivarevovazo"
+            textFormat: Text.PlainText
             color: Theme.title
             style: Text.Raised
             styleColor: Theme.bar
@@ -216,6 +217,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.status
+            textFormat: Text.PlainText
             color: Theme.quietText
             font.family: Theme.textFont
             font.pixelSize: Theme.textNormal - 1

@@ -2,20 +2,22 @@ import QtQuick
 import Zv.Kit
 
 // The one main action of a screen, in gold. Bind `button` to a screen's ButtonState, or listen to
-// `clicked`.
+// `clicked`. A press-and-hold action (hold to fight) binds `pointer` instead: presses go to it, and the
+// button shows pressed for as long as it is held.
 Item {
     id: root
 
     property string text: ""
     property ButtonState button: null
+    property PointerState pointer: null
     property bool interactable: !button || button.interactable
     property bool gold: true
-    readonly property bool pressed: area.pressed
+    readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
     signal clicked()
 
     implicitWidth: Math.max(160, caption.implicitWidth + 2 * Theme.pad + 16)
     implicitHeight: Theme.touch + 4
-    visible: !button || button.shown
+    visible: (!button || button.shown) && (!pointer || pointer.shown)
 
     Rectangle {
         id: face
@@ -28,20 +30,21 @@ Item {
             GradientStop { position: 0; color: root.gold ? Theme.goldTop : Theme.quietTop }
             GradientStop { position: 1; color: root.gold ? Theme.goldBottom : Theme.quietBottom }
         }
-        scale: area.pressed ? 0.96 : 1
+        scale: root.pressed ? 0.96 : 1
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.bar
-            opacity: area.pressed ? 0.2 : 0
+            opacity: root.pressed ? 0.2 : 0
         }
 
         Text {
             id: caption
             anchors.centerIn: parent
             text: root.text
+            textFormat: Text.PlainText
             color: root.gold ? Theme.darkText : Theme.text
             font.family: Theme.textFont
             font.pixelSize: Theme.textLarge
@@ -58,5 +61,10 @@ Item {
                 root.button.click()
             root.clicked()
         }
+    }
+    HoldArea {
+        anchors.fill: parent
+        pointer: root.pointer
+        enabled: root.interactable && !!root.pointer && root.pointer.shown
     }
 }

@@ -9,6 +9,8 @@ Item {
     property ParticleEmitter emitter: null
     property string icon: emitter ? emitter.icon : ""
     property color color: emitter ? emitter.color : Theme.title
+    // The size icon particles are drawn at before scaling: about the largest they grow to.
+    property real iconSize: 24
 
     visible: !!emitter && emitter.activeInHierarchy
 
@@ -35,9 +37,13 @@ Item {
                 radius: width / 2
                 color: root.color
             }
+            // Rendered once at a fixed size and scaled, since particles change size every frame.
             Icon {
                 visible: root.icon !== ""
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: root.iconSize
+                height: root.iconSize
+                scale: parent.width / root.iconSize
                 name: root.icon
                 topColor: root.color
                 bottomColor: root.color

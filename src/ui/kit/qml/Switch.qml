@@ -40,10 +40,13 @@ Item {
             y: 3
             x: root.on ? parent.width - width - 3 : 3
             color: root.on ? Theme.text : Theme.quietText
+            scale: area.pressed ? 1.2 : 1
+            Behavior on scale { NumberAnimation { duration: Theme.quick } }
             Behavior on x { NumberAnimation { duration: Theme.quick } }
         }
     }
     MouseArea {
+        id: area
         anchors.fill: parent
         enabled: !!root.toggle && root.toggle.interactable
         onClicked: root.toggle.isOn = !root.toggle.isOn

@@ -72,6 +72,7 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 6
                     text: tab.modelData.label
+                    textFormat: Text.PlainText
                     color: tab.selected ? Theme.title : tab.disabled ? Theme.disabled : Theme.quietText
                     font.family: Theme.textFont
                     font.pixelSize: Theme.textSmall + 1

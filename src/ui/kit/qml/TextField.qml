@@ -32,10 +32,17 @@ Rectangle {
         clip: true
         text: root.input ? root.input.text : ""
         onTextChanged: {
-            if (root.input && root.input.text !== text)
+            if (!root.input)
+                return
+            if (root.input.text !== text)
                 root.input.text = text
-            if (root.input && text !== root.input.text)
-                text = root.input.text
+            // The state cut what was typed (its character limit): show what it kept, with the cursor
+            // where the typing was, and keep following the state.
+            if (text !== root.input.text) {
+                const at = Math.min(cursorPosition, root.input.text.length)
+                text = Qt.binding(() => root.input ? root.input.text : "")
+                cursorPosition = at
+            }
         }
         onActiveFocusChanged: if (!activeFocus && root.input) root.input.endEdit()
         Keys.onReturnPressed: event => {
@@ -51,6 +58,7 @@ Rectangle {
             anchors.fill: parent
             verticalAlignment: field.verticalAlignment
             text: root.input ? root.input.placeholder : ""
+            textFormat: Text.PlainText
             color: Theme.quietText
             font: field.font
         }

@@ -57,6 +57,7 @@ Item {
             id: noteText
             anchors.centerIn: parent
             text: root.note
+            textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.textFont
             font.pixelSize: Theme.textSmall

@@ -43,6 +43,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: root.level
+                textFormat: Text.PlainText
                 color: Theme.title
                 font.family: Theme.titleFont
                 font.pixelSize: Theme.textNormal
