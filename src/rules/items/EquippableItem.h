@@ -43,6 +43,8 @@ class EquippableItem : public InventoryItem, public AbilitySourceItem, public Co
   EquipmentSlot Slot() const { return slot_; }
   Ability* AbilityValue() const { return ability_.get(); }
   ItemWearer* WearingHero() const { return wearer_; }
+  // Names the wearer only; the bonuses go on through OnItemEquipped.
+  void SetWearer(ItemWearer* wearer) { wearer_ = wearer; }
   Entity* Wearer() const override { return wearer_ ? &wearer_->WearerEntity() : nullptr; }
   int UpgradeLevel() const override { return upgradeLevel_; }
   void SetUpgradeLevel(int level) { upgradeLevel_ = level; }

@@ -202,6 +202,13 @@ TEST(Items, ACopyOfAWornItemNamesTheWearerButCarriesNoBonuses) {
   EXPECT_EQ(copy->Wearer(), &hero);
   copy->OnItemUnEquipped();
   EXPECT_EQ(hero.GetAttributeValue(AttributeType::Power, false), 110);
+  // A preview copy named after the wearer and raised a level puts nothing on the hero either.
+  copy->SetWearer(&hero);
+  copy->SetUpgradeLevel(3);
+  copy->SetIsPreviewItem(true);
+  EXPECT_EQ(copy->WearingHero(), &hero);
+  copy->OnItemUnEquipped();
+  EXPECT_EQ(hero.GetAttributeValue(AttributeType::Power, false), 110);
   hero.TakeOff(EquipmentSlot::Head);
   EXPECT_EQ(hero.Stats(), before);
 }
