@@ -248,22 +248,22 @@ void SaveLoad::Reset() {
 // ---------------------------------------------------------------------------------------------------
 // The cloud copy
 
-bool SaveLoad::SaveToCloud(std::string_view fileName) {
-  if (!TryLock()) return false;
+SaveLoad::Upload SaveLoad::SaveToCloud(std::string_view fileName) {
+  if (!TryLock()) return Upload::LockTaken;
   std::shared_ptr<BusyFlag> flag = Busy();
   if (flag) flag->Raise();
-  bool started = false;
+  Upload result = Upload::Unreadable;
   try {
     std::optional<Bytes> bytes = platform_.files->Read(Folder::Data, fileName);
     if (!bytes) throw std::runtime_error("Could not read " + std::string(fileName));
     SaveToCloud(std::move(*bytes));
-    started = true;
+    result = Upload::Started;
   } catch (const std::exception& e) {
     Log::Plain(e.what());
   }
   if (flag) flag->Lower();
   Unlock();
-  return started;
+  return result;
 }
 
 void SaveLoad::SaveToCloud(Bytes newData) {

@@ -77,10 +77,12 @@ class SaveLoad : public Singleton<SaveLoad> {
   // Replaces the state by a fresh one and saves it over the main file (kept aside first).
   void Reset();
 
-  // One attempt to upload a file of the data folder to the cloud: false at once when the save lock is
-  // taken or the file cannot be read; true when the exchange was started. The busy flag is up only
-  // while the file is read and the exchange starts.
-  bool SaveToCloud(std::string_view fileName);
+  // What one upload attempt came to. A taken lock is worth another try on a later frame; a file that
+  // cannot be read is not, so the caller need not hold its saves back behind it.
+  enum class Upload { Started, LockTaken, Unreadable };
+  // One attempt to upload a file of the data folder to the cloud. The busy flag is up only while the
+  // file is read and the exchange starts.
+  Upload SaveToCloud(std::string_view fileName);
   // Starts the upload exchange for the given bytes.
   void SaveToCloud(Bytes newData);
   // Starts the download exchange. When the cloud copy holds a readable state it replaces the root and

@@ -353,7 +353,7 @@ TEST_F(SaveLoadTest, SavesThatFindTheLockTakenAreWrittenAfterwards) {
   Service().Data().Gems = 3;
   Service().Save();
   Service().Data().Gems = 4;  // changed after the last save: not written
-  EXPECT_FALSE(Service().SaveToCloud(SaveLoad::kSaveFileName));
+  EXPECT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::LockTaken);
   EXPECT_EQ(busy->raises, 1);  // the refused upload left the flag alone
   EXPECT_EQ(busy->level, 1);
   files.Open();
@@ -370,7 +370,7 @@ TEST_F(SaveLoadTest, SavesThatFindTheLockTakenAreWrittenAfterwards) {
     Service().Data().Gems = 5;
     Service().Save();
   };
-  EXPECT_TRUE(Service().SaveToCloud(SaveLoad::kSaveFileName));
+  EXPECT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::Started);
   files.onRead = nullptr;
   Service().WaitForWriter();
   EXPECT_EQ(GemsOnDisk(SaveLoad::kSaveFileName), 5);
@@ -385,7 +385,7 @@ TEST_F(SaveLoadTest, UploadCommitsTheFileWithOneMoreMinuteOfPlay) {
   Service().WaitForWriter();
   const Bytes onDisk = *files.Get(SaveLoad::kSaveFileName);
 
-  ASSERT_TRUE(Service().SaveToCloud(SaveLoad::kSaveFileName));
+  ASSERT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::Started);
   EXPECT_EQ(busy->level, 0);  // down once the exchange has started
   EXPECT_TRUE(fake.device.busy);
   EXPECT_TRUE(display.imageShown);
@@ -408,7 +408,7 @@ TEST_F(SaveLoadTest, UploadCommitsTheFileWithOneMoreMinuteOfPlay) {
 TEST_F(SaveLoadTest, FailedUploadsEndTheExchange) {
   files.Put(SaveLoad::kSaveFileName, Stream(8));
   // Not signed in: the open is refused.
-  ASSERT_TRUE(Service().SaveToCloud(SaveLoad::kSaveFileName));
+  ASSERT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::Started);
   fake.Pump();
   EXPECT_EQ(Logged("Saved Game Read: NotAuthenticated"), 1);
   EXPECT_FALSE(fake.device.busy);
@@ -417,12 +417,12 @@ TEST_F(SaveLoadTest, FailedUploadsEndTheExchange) {
 
   SignIn();
   fake.gamesService.failWith = IGamesService::Status::TimedOut;
-  ASSERT_TRUE(Service().SaveToCloud(SaveLoad::kSaveFileName));
+  ASSERT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::Started);
   fake.Pump();
   EXPECT_EQ(Logged("Saved Game Read: TimedOut"), 1);
   EXPECT_FALSE(display.imageShown);
 
-  EXPECT_FALSE(Service().SaveToCloud("NoSuchFile.dqx"));
+  EXPECT_EQ(Service().SaveToCloud("NoSuchFile.dqx"), SaveLoad::Upload::Unreadable);
   EXPECT_EQ(Logged("Could not read NoSuchFile.dqx"), 1);
   EXPECT_EQ(busy->level, 0);
 }
@@ -487,7 +487,7 @@ TEST_F(SaveLoadTest, WithoutAGamesServiceTheExchangesEndAtOnce) {
   service->LoadFromCloud(false, [&](bool ok) { loaded = ok; });
   EXPECT_EQ(loaded, false);
   files.Put(SaveLoad::kSaveFileName, Stream(1));
-  EXPECT_TRUE(service->SaveToCloud(SaveLoad::kSaveFileName));
+  EXPECT_EQ(service->SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::Started);
   EXPECT_FALSE(fake.device.busy);
   EXPECT_EQ(busy->level, 0);
 }
