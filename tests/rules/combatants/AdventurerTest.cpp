@@ -315,11 +315,14 @@ TEST_F(RecommendedTest, TheBestRecommendationIsTheLastOneWhoseRecipeIsDiscovered
   AddRecipe(60, true);
   AddRecipe(61, false);
   AddRecipe(62, false);
+  // The entry's own recipe, apart from the guild's, starts undiscovered.
+  a->RecipeValue() = *RecipeOf(60, false);
   auto copy = hero->CloneAdventurer();
 
-  EXPECT_EQ(copy->GetRecommendedItem(S::Weapon), a);
-  EXPECT_TRUE(a->RecipeValue().RecipeDiscovered() || !a->RecipeValue().HasDiscoveryIngredient());
   EXPECT_EQ(copy->GetRecommendedRecipe(S::Weapon), guild.recipes[60]);
+  EXPECT_FALSE(a->RecipeValue().RecipeDiscovered());
+  EXPECT_EQ(copy->GetRecommendedItem(S::Weapon), a);
+  EXPECT_TRUE(a->RecipeValue().RecipeDiscovered());
   EXPECT_EQ(copy->GetRecommendedItem(S::Head), nullptr);
   EXPECT_EQ(copy->GetRecommendedItem(S::Weapon2h), nullptr);
   EXPECT_EQ(copy->GetRecommendedItem(S::ActiveRune1), nullptr);
