@@ -195,6 +195,31 @@ TEST_F(EquipmentTest, TooLittleFocusTakesRunesOutFromTheFirstSlot) {
   EXPECT_EQ(notices.setupRefreshes, 2);
 }
 
+// With only the default rune in the first four slots the fifth rune goes; an empty slot among the first
+// four (the screen is between taking one rune out and putting the next in) ends the search.
+TEST_F(EquipmentTest, TooLittleFocusTakesTheFifthRuneLastAndStopsAtAnEmptySlot) {
+  auto hero = MakeHero("Hero", 20);
+  SetStat(*hero, A::Spellweave, 100);
+  auto fifth = MakeRune(32, 8);
+  EquipLikeScreen(*hero, fifth, S::ActiveRune5);
+  SetStat(*hero, A::Focus, 5);
+  hero->VerifyAttunement();
+  EXPECT_EQ(hero->GetEquippedItem(S::ActiveRune5), nullptr);
+  EXPECT_EQ(hero->GetAbility(4), nullptr);
+  EXPECT_EQ(hero->UsedAttunement(), 0);
+  EXPECT_EQ(notices.lowFocus, 1);
+
+  SetStat(*hero, A::Focus, 20);
+  auto second = MakeRune(33, 8);
+  EquipLikeScreen(*hero, second, S::ActiveRune2);
+  hero->UnEquipItem(S::ActiveRune1, true, false, false, true);
+  ASSERT_EQ(hero->GetEquippedItem(S::ActiveRune1), nullptr);
+  SetStat(*hero, A::Focus, 5);
+  hero->VerifyAttunement();
+  EXPECT_EQ(hero->GetEquippedItem(S::ActiveRune2), second.get());
+  EXPECT_EQ(notices.lowFocus, 2);
+}
+
 TEST_F(EquipmentTest, CanEquipARuneWhenTheReplacedCostAndTheRemainderPayForIt) {
   struct Case {
     int focus;
