@@ -1,6 +1,6 @@
 #pragma once
 // The platform services the game was started with. The program installs its desktop implementations;
-// tests install fakes. Every pointer is set before the game starts.
+// tests install fakes. A service the running build does not offer stays null, and its callers test for it.
 #include "platform/Adverts.h"
 #include "platform/Analytics.h"
 #include "platform/Audio.h"
