@@ -92,6 +92,22 @@ TEST_F(ArenaTest, ScalingTimesGoldAndExperienceGrowWithTheLevel) {
   EXPECT_EQ(arena->BaseHarvestGold(), 30);
   EXPECT_EQ(arena->Exp(), 60);
 
+  // The time scaling and the extra minimum time are rounded, halves to even.
+  struct Rounded {
+    int zone, minimumTime;
+    float roundTimeScaling;
+    int minimum;
+  };
+  const Rounded rounded[] = {{1, 25, 2, 25}, {2, 30, 5, 32}, {2, 50, 5, 52}};  // 0.5 -> 0, 1.5 -> 2, 2.5 -> 2
+  for (const Rounded& c : rounded) {
+    ArenaRecord low = r;
+    low.zoneID = c.zone;
+    low.minimumTime = c.minimumTime;
+    auto one = Copy(low, 1);
+    EXPECT_FLOAT_EQ(one->RoundTimeScaling(), c.roundTimeScaling) << c.zone;
+    EXPECT_EQ(one->MinimumTime(), c.minimum) << c.zone << " " << c.minimumTime;
+  }
+
   // Times never pass eleven times their level-0 value.
   arena->SetKillCount(1000);
   EXPECT_FLOAT_EQ(arena->RoundDuration(), 22);
