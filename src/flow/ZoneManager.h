@@ -8,6 +8,7 @@
 
 #include "core/Event.h"
 #include "core/Singleton.h"
+#include "flow/UnlockedArenaList.h"
 #include "rules/fight/FightResults.h"
 
 namespace zv {
@@ -15,13 +16,6 @@ namespace zv {
 class Arena;
 class Fight;
 class SaveData_New;
-
-// The unlocked arenas of the current save slot, as a fresh list (the game manager's run-time table).
-class UnlockedArenaList {
- public:
-  virtual ~UnlockedArenaList() = default;
-  virtual std::vector<Arena*> GetUnlockedArenas() = 0;
-};
 
 // What the zones read of the game manager.
 class ZoneGame : public UnlockedArenaList {
