@@ -1,5 +1,9 @@
 #include "content/ContentLoader.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -7,7 +11,11 @@
 #include "content/EmbeddedData.h"
 #include "content/FieldReader.h"
 #include "content/IconList.h"
+#include "content/RecordKinds.h"
 #include "content/SettingsContract.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/combatants/CyberEntity.h"
+#include "rules/world/Arena.h"
 
 namespace zv {
 
@@ -17,9 +25,8 @@ using nlohmann::json;
 
 constexpr std::string_view kIconList = "data/icons.txt";
 constexpr std::string_view kSettingsFolder = "data/settings/";
-// Kinds whose records have no loader yet: a file of theirs is an error rather than silently unread.
-constexpr std::string_view kLaterKinds[] = {"data/heroes/", "data/enemies/", "data/arenas/", "data/items/",
-                                            "data/abilities/"};
+constexpr RecordKind kKinds[] = {kAbilityKind, kItemKind, kHeroKind, kEnemyKind, kArenaKind};
+constexpr std::size_t kKindCount = std::size(kKinds);
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -105,10 +112,30 @@ class Loader {
       if (!unreadable_ && !recordFiles_.contains(name))
         errors_.push_back({std::string(kSettingsFolder), name, "", "not authored: every settings record is needed"});
     });
-    if (errors_.empty()) CheckSettingsContract(set_, recordFiles_, errors_);
+    const bool settingsRead = errors_.empty();
+    if (settingsRead) CheckSettingsContract(set_, recordFiles_, errors_);
+
+    BuildContext context(icons_, errors_, set_);
+    BuildAbilities(records_[0], context);
+    BuildItems(records_[1], context);
+    BuildHeroes(records_[2], context);
+    BuildEnemies(records_[3], context);
+    BuildArenas(records_[4], context);
+    LoadedContent content;
+    if (settingsRead) ResolveSettingsRecords(context, recordFiles_, content);
+
     ContentLoad result;
     result.errors = std::move(errors_);
-    if (result.errors.empty()) result.content = LoadedContent{std::move(set_)};
+    if (!result.errors.empty()) return result;
+    content.settings = std::move(set_);
+    for (auto& [id, ability] : context.abilities) content.abilities.emplace(id, std::move(ability));
+    for (auto& [id, item] : context.items) content.records.items.push_back(std::move(item));
+    for (auto& [name, hero] : context.heroes) content.records.adventurers.push_back(std::move(hero));
+    std::sort(content.records.adventurers.begin(), content.records.adventurers.end(),
+              [](const auto& a, const auto& b) { return a->AdventurerID() < b->AdventurerID(); });
+    for (auto& [name, enemy] : context.enemies) content.records.enemies.push_back(std::move(enemy));
+    for (auto& [id, arena] : context.arenas) content.records.arenas.push_back(std::move(arena));
+    result.content = std::move(content);
     return result;
   }
 
@@ -117,10 +144,32 @@ class Loader {
     const std::string path(file.path);
     if (file.path == kIconList) return;
     if (StartsWith(file.path, kSettingsFolder) && EndsWith(file.path, ".json")) return ReadSettings(file);
-    for (std::string_view kind : kLaterKinds)
-      if (StartsWith(file.path, kind))
-        return errors_.push_back({path, "", "", "records of this kind cannot be loaded yet"});
-    errors_.push_back({path, "", "", "no loader reads this file (settings go in data/settings/*.json)"});
+    for (std::size_t k = 0; k < kKindCount; ++k)
+      if (StartsWith(file.path, kKinds[k].folder) && EndsWith(file.path, ".json")) return ReadRecords(file, k);
+    errors_.push_back({path, "", "", "no loader reads this file (records go in data/<kind>/*.json)"});
+  }
+
+  // A file of one kind: an object of records by identifier.
+  void ReadRecords(const DataFile& file, std::size_t kind) {
+    const std::string path(file.path);
+    std::optional<json> parsed = ParseStrict(file, errors_);
+    if (!parsed) return;
+    if (!parsed->is_object())
+      return errors_.push_back({path, "", "",
+                                "expected an object of " + std::string(kKinds[kind].what) +
+                                    " records by identifier, found " + std::string(parsed->type_name())});
+    const json& records = *parsed_.emplace_back(std::make_unique<json>(std::move(*parsed)));
+    for (const auto& [id, value] : records.items()) {
+      if (id.empty()) {
+        errors_.push_back({path, "", "", "a record needs an identifier"});
+        continue;
+      }
+      if (const auto [it, fresh] = recordIds_[kind].emplace(id, path); !fresh) {
+        if (it->second != path) errors_.push_back({path, id, "", "given again; first given in " + it->second});
+        continue;
+      }
+      records_[kind].push_back({path, id, &value});
+    }
   }
 
   void ReadSettings(const DataFile& file) {
@@ -150,6 +199,9 @@ class Loader {
 
   SettingsSet set_;
   RecordFiles recordFiles_;
+  std::vector<std::unique_ptr<json>> parsed_;
+  std::array<std::vector<RawRecord>, kKindCount> records_;
+  std::array<std::map<std::string, std::string, std::less<>>, kKindCount> recordIds_;
   IconNames icons_;
   ContentErrors errors_;
   bool unreadable_ = false;

@@ -1,23 +1,43 @@
 #pragma once
-// Loads the authored records: JSON files under data/, by kind (data/settings/ now), and the list of the
-// pictures the game embeds (data/icons.txt). Loading is all or nothing: any fault gives errors and no
-// content, so broken content is never installed and never reaches a save.
+// Loads the authored records: JSON files under data/, by kind (settings, abilities, items, heroes,
+// enemies, arenas), and the list of the pictures the game embeds (data/icons.txt). Loading is all or nothing: any fault
+// gives errors and no content, so broken content is never installed and never reaches a save.
 //
 // Settings files: each is one object whose keys are settings record names ("GlobalSettings",
 // "UISettings", ...) and whose values are the records; every settings record is given exactly once,
 // in any of the files. Inside a record the keys are the field names its field table declares, and a key
 // left out keeps the fresh-record value.
+//
+// Files of the other kinds: each is one object whose keys are the identifiers of its records (an
+// ability's text identifier, an item's number as text, a hero's or enemy's name, an arena's identifier)
+// and whose values are the records. An identifier is given once across all files of its kind. Records
+// refer to each other by identifier, and a reference to a record that does not exist is an error.
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
+#include "content/AuthoredRecords.h"
 #include "content/ContentError.h"
 #include "content/DataFile.h"
 #include "core/settings/Settings.h"
 
 namespace zv {
 
+class Ability;
+class CyberEntity;
+
 struct LoadedContent {
   SettingsSet settings;
+  AuthoredRecords records;
+  // Every ability by identifier. Items and enemies hold clones of their own.
+  std::map<std::string, std::shared_ptr<const Ability>, std::less<>> abilities;
+  // The settings' special records, resolved: the skill used without a weapon, the fight-wide cyber
+  // attack and the combatant that carries it.
+  std::shared_ptr<const Ability> defaultAbility;
+  std::shared_ptr<const Ability> cybermancy;
+  std::shared_ptr<CyberEntity> cyberEntity;
 };
 
 struct ContentLoad {

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "content/ContentError.h"
+#include "content/EnumNames.h"
 #include "core/PictureRef.h"
 
 namespace zv {
@@ -76,6 +78,8 @@ class FieldReader {
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) return WrongType(json, path, "a text");
       out = json.get<std::string>();
+    } else if constexpr (NamedEnum<T>) {
+      ReadEnum(json, out, path);
     } else if constexpr (IsVector<T>::value) {
       if (!json.is_array()) return WrongType(json, path, "a list");
       out.assign(json.size(), typename T::value_type{});
@@ -98,6 +102,34 @@ class FieldReader {
     T::VisitFields(out, [&](const char* name, auto& field) {
       if (const auto it = json.find(name); it != json.end()) Read(*it, field, Join(path, name));
     });
+  }
+
+  // A name of the enumeration; a flag enumeration also takes a list of names, which it combines.
+  template <NamedEnum T>
+  void ReadEnum(const nlohmann::json& json, T& out, const std::string& path) {
+    const auto one = [&](const nlohmann::json& name, const std::string& at) -> std::optional<T> {
+      if (!name.is_string()) {
+        WrongType(name, at, "a name");
+        return std::nullopt;
+      }
+      const std::optional<T> value = ParseEnum<T>(name.get<std::string>());
+      if (!value) Fail(at, "'" + name.get<std::string>() + "' is not one of the names this field takes");
+      return value;
+    };
+    if constexpr (FlagEnum<T>) {
+      if (json.is_array()) {
+        std::underlying_type_t<T> bits = 0;
+        bool ok = true;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+          const std::optional<T> value = one(json[i], path + "[" + std::to_string(i) + "]");
+          ok = ok && value.has_value();
+          if (value) bits |= static_cast<std::underlying_type_t<T>>(*value);
+        }
+        if (ok) out = static_cast<T>(bits);
+        return;
+      }
+    }
+    if (const std::optional<T> value = one(json, path)) out = *value;
   }
 
   void WrongType(const nlohmann::json& json, const std::string& path, const char* expected) {

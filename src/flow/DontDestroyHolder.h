@@ -11,24 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "content/AuthoredRecords.h"
 #include "core/Singleton.h"
 #include "save/SaveHooks.h"
 
 namespace zv {
 
-class Adventurer;
-class Arena;
 class DontDestroyHolder;
-class Enemy;
-class InventoryItem;
-
-// Every authored record of the four resource folders, each list in the order the store yields it.
-struct AuthoredRecords {
-  std::vector<std::shared_ptr<Enemy>> enemies;
-  std::vector<std::shared_ptr<Adventurer>> adventurers;
-  std::vector<std::shared_ptr<Arena>> arenas;
-  std::vector<std::shared_ptr<InventoryItem>> items;
-};
 
 // Where the authored records come from. The content loader implements it.
 class AuthoredContent {

@@ -74,12 +74,41 @@ inline json Presentation() {
   };
 }
 
+// The fixture's abilities: the default weapon skill and the cyber attack the settings name.
+inline json Abilities() {
+  return {
+      {"punch",
+       {{"abilityName", "Punch"},
+        {"effectType", "Weapon"},
+        {"sprite", {{"icon", "castle"}}},
+        {"effects",
+         {{{"targetingMode", "Melee"},
+           {"faction", "Enemies"},
+           {"effectMode", "Damage"},
+           {"scalingAttribute", "Power"},
+           {"scalingValue", 1.0}}}}}},
+      {"zap",
+       {{"abilityName", "Zap"},
+        {"sprite", {{"icon", "peaks"}}},
+        {"effects",
+         {{{"targetingMode", "Area"},
+           {"faction", "Enemies"},
+           {"effectMode", "Damage"},
+           {"scalingAttribute", "Accuracy"},
+           {"scalingValue", 0.5}}}}}},
+  };
+}
+
+inline json Enemies() { return {{"ghost", {{"entityName", "Ghost"}, {"spritePortrait", {{"icon", "castle"}}}}}}; }
+
 // The files of a load, owning their texts.
 struct Files {
   std::vector<std::pair<std::string, std::string>> texts = {
       {"data/icons.txt", "# pictures\ncastle\n  peaks  # the mountains\n"},
       {"data/settings/tuning.json", Tuning().dump(2)},
       {"data/settings/presentation.json", Presentation().dump(2)},
+      {"data/abilities/base.json", Abilities().dump(2)},
+      {"data/enemies/base.json", Enemies().dump(2)},
   };
 
   std::string& operator[](const std::string& path) {

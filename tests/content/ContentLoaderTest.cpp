@@ -147,8 +147,8 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
        "GlobalSettings", "MaxPlantGold", "above 100"},
       {"not JSON", [](Files& f) { f[kTuning] = "{\"GlobalSettings\": {\"PlantTimer\": 5,}}"; }, kTuning, "", "",
        "not valid JSON"},
-      {"a kind without a loader", [](Files& f) { f["data/heroes/area_01/solas.json"] = "{}"; },
-       "data/heroes/area_01/solas.json", "", "", "cannot be loaded yet"},
+      {"a kind without a loader", [](Files& f) { f["data/heroes/area_01/solas.json"] = R"({"Solas": {}})"; },
+       "data/heroes/area_01/solas.json", "Solas", "", "cannot be loaded yet"},
       {"a file no loader reads", [](Files& f) { f["data/notes.json"] = "{}"; }, "data/notes.json", "", "",
        "no loader reads this file"},
   };
@@ -187,7 +187,8 @@ TEST(ContentLoader, WithoutTheIconListEveryPictureIsMissing) {
   files.texts.erase(files.texts.begin());
   const ContentLoad load = files.Load();
   EXPECT_FALSE(load.Ok());
-  EXPECT_EQ(load.errors.size(), 1u + 9u) << Describe(load.errors);  // the stat icon and the nine backgrounds
+  // The stat icon, the nine backgrounds, the two abilities and the combatant.
+  EXPECT_EQ(load.errors.size(), 1u + 9u + 2u + 1u) << Describe(load.errors);
 }
 
 }  // namespace

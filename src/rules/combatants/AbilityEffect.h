@@ -28,6 +28,22 @@ struct AbilityEffectRecord {
   bool targetLocked = false;  // keeps its own targeting when a strike imposes another
   int duration = 0;
   int strikeCount = 1;
+
+  template <typename Self, typename Visitor>
+  static void VisitFields(Self& self, Visitor&& visit) {
+    visit("targetingMode", self.targetingMode);
+    visit("faction", self.faction);
+    visit("effectMode", self.effectMode);
+    visit("scalingAttribute", self.scalingAttribute);
+    visit("scalingValue", self.scalingValue);
+    visit("affectedAttribute", self.affectedAttribute);
+    visit("effectValue", self.effectValue);
+    visit("percentBased", self.percentBased);
+    visit("canStack", self.canStack);
+    visit("targetLocked", self.targetLocked);
+    visit("duration", self.duration);
+    visit("strikeCount", self.strikeCount);
+  }
 };
 
 // The bonuses one application gains, as the fight log shows them.

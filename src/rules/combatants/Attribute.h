@@ -94,6 +94,14 @@ struct BonusAttribute {
   AttributeType GetAttributeType() const { return type; }
   // The amount rounded to a whole number, halves to even.
   int64 BonusValue() const { return RoundToInt64(bonusValue); }
+
+  // The authored fields (ID is given at run time).
+  template <typename Self, typename Visitor>
+  static void VisitFields(Self& self, Visitor&& visit) {
+    visit("type", self.type);
+    visit("bonusValue", self.bonusValue);
+    visit("isPercentBased", self.isPercentBased);
+  }
 };
 
 }  // namespace zv

@@ -49,6 +49,23 @@ struct EntityRecord {
   int baseRunePoints = 0;     // base Focus, the budget for rune costs
   BonusAttribute innateStat;  // applied by enemies at set-up
   BonusAttribute innateStat2;
+
+  // The fields beside the pictures, which the content writes as pictures and keeps as their text form.
+  template <typename Self, typename Visitor>
+  static void VisitFields(Self& self, Visitor&& visit) {
+    visit("entityName", self.entityName);
+    visit("description", self.description);
+    visit("endlessBaseStatsBonus", self.endlessBaseStatsBonus);
+    visit("baseMaxEnduranceLong", self.baseMaxEnduranceLong);
+    visit("baseMaxEndurance", self.baseMaxEndurance);
+    visit("basePower", self.basePower);
+    visit("baseDefense", self.baseDefense);
+    visit("baseAccuracy", self.baseAccuracy);
+    visit("baseEvasion", self.baseEvasion);
+    visit("baseRunePoints", self.baseRunePoints);
+    visit("innateStat", self.innateStat);
+    visit("innateStat2", self.innateStat2);
+  }
 };
 
 class Entity {
