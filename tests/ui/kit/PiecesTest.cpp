@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QWheelEvent>
@@ -13,6 +11,7 @@
 
 #include "Artifacts.h"
 #include "Pump.h"
+#include "QmlWindow.h"
 #include "core/Log.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
@@ -50,10 +49,7 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
   sword.SetColors(QColor(0xE8, 0xEE, 0xF8), QColor(0x8A, 0x94, 0xA8));
   Button fight;
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -108,20 +104,16 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
         }
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Pieces.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(component.createWithInitialProperties({
-      {QStringLiteral("gold"), QVariant::fromValue(&gold)},
-      {QStringLiteral("gems"), QVariant::fromValue(&gems)},
-      {QStringLiteral("title"), QVariant::fromValue(&title)},
-      {QStringLiteral("sword"), QVariant::fromValue(&sword)},
-      {QStringLiteral("fight"), QVariant::fromValue(&fight)},
-  }));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  bool drawn = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {
+                           {"gold", &gold},
+                           {"gems", &gems},
+                           {"title", &title},
+                           {"sword", &sword},
+                           {"fight", &fight},
+                       },
+                       "Pieces.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
   const QImage picture = window->grabWindow();
   EXPECT_TRUE(picture.save(QString::fromStdString(test::ArtifactPath("screens/pieces.png").string())));
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -161,10 +153,7 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
   Connection c = volume.ValueChanged.Subscribe([&](float v) { volumes.push_back(v); });
   Connection d = replay.ValueChanged.Subscribe([&](int v) { picked.push_back(v); });
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -186,26 +175,22 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
         Choice { x: 0; y: 180; width: 405; choice: win.replay; overlay: screen; text: "Replays" }
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Controls.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(component.createWithInitialProperties({
-      {QStringLiteral("sound"), QVariant::fromValue(&sound)},
-      {QStringLiteral("fight"), QVariant::fromValue(&fight)},
-      {QStringLiteral("volume"), QVariant::fromValue(&volume)},
-      {QStringLiteral("replay"), QVariant::fromValue(&replay)},
-      {QStringLiteral("hold"), QVariant::fromValue(&hold)},
-  }));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  bool drawn = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {
+                           {"sound", &sound},
+                           {"fight", &fight},
+                           {"volume", &volume},
+                           {"replay", &replay},
+                           {"hold", &hold},
+                       },
+                       "Controls.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
 
   // A hold button tells its pointer, and looks pressed for as long as it is held.
   Send(window, QEvent::MouseButtonPress, {300, 84});
-  EXPECT_TRUE(root->property("holding").toBool());
+  EXPECT_TRUE(view.Root()->property("holding").toBool());
   Send(window, QEvent::MouseButtonRelease, {300, 84});
-  EXPECT_FALSE(root->property("holding").toBool());
+  EXPECT_FALSE(view.Root()->property("holding").toBool());
   EXPECT_EQ(held, "down up ");
 
   Tap(window, {380, 22});
@@ -227,10 +212,7 @@ TEST(Pieces, EveryPressShowsAtOnce) {
   Toggle sound;
   DropDown replay;
   replay.SetOptions({QStringLiteral("Always"), QStringLiteral("Never")});
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -251,17 +233,13 @@ TEST(Pieces, EveryPressShowsAtOnce) {
         tabs: [{icon: "medieval-gate", label: "Guild"}, {icon: "visored-helm", label: "Roster"}]
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Presses.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(component.createWithInitialProperties({
-      {QStringLiteral("sound"), QVariant::fromValue(&sound)},
-      {QStringLiteral("replay"), QVariant::fromValue(&replay)},
-  }));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  int drawn = 0;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { ++drawn; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn > 0; }));
+                       {
+                           {"sound", &sound},
+                           {"replay", &replay},
+                       },
+                       "Presses.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
   test::PumpFor(100);
 
   struct Press {
@@ -299,10 +277,7 @@ TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
   coins.Emit(12);
   coins.Advance(0.5f);
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -311,14 +286,8 @@ TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
       width: 200; height: 200; visible: true
       ParticleLayer { x: 100; y: 100; emitter: win.coins }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Coins.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(
-      component.createWithInitialProperties({{QStringLiteral("coins"), QVariant::fromValue(&coins)}}));
-  ASSERT_TRUE(root);
-  bool drawn = false;
-  QObject::connect(qobject_cast<QQuickWindow*>(root.get()), &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {{"coins", &coins}}, "Coins.qml");
+  ASSERT_TRUE(view.Ready());
 
   // Every particle shrinks each frame; a picture per size would be rendered anew every frame.
   std::set<QString> sources;
@@ -327,7 +296,7 @@ TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
       sources.insert(item->property("source").toString());
     for (QQuickItem* child : item->childItems()) visit(child);
   };
-  visit(qobject_cast<QQuickWindow*>(root.get())->contentItem());
+  visit(view.Window()->contentItem());
   EXPECT_EQ(sources.size(), 1u);
   EXPECT_TRUE(sources.begin()->contains(QStringLiteral("two-coins")));
 }
@@ -346,10 +315,7 @@ TEST(Pieces, ATextFieldKeepsFollowingItsStateAfterItsLimitCutTheTyping) {
   std::vector<QString> typed;
   Connection c = code.ValueChanged.Subscribe([&](const QString& v) { typed.push_back(v); });
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -358,15 +324,9 @@ TEST(Pieces, ATextFieldKeepsFollowingItsStateAfterItsLimitCutTheTyping) {
       width: 405; height: 720; visible: true
       TextField { x: 0; y: 0; width: 405; input: win.code }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Field.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(
-      component.createWithInitialProperties({{QStringLiteral("code"), QVariant::fromValue(&code)}}));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  bool drawn = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {{"code", &code}}, "Field.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
 
   Tap(window, {200, 22});
   for (const char key : std::string("ABCDEFG")) {
@@ -377,13 +337,13 @@ TEST(Pieces, ATextFieldKeepsFollowingItsStateAfterItsLimitCutTheTyping) {
     QCoreApplication::sendEvent(window, &release);
   }
   EXPECT_EQ(code.text(), QStringLiteral("ABCDE"));
-  EXPECT_EQ(FieldText(root.get()), QStringLiteral("ABCDE")) << "the field shows what the limit kept";
+  EXPECT_EQ(FieldText(view.Root()), QStringLiteral("ABCDE")) << "the field shows what the limit kept";
   EXPECT_EQ(typed.size(), 5u);
 
   code.SetText(QString());  // a screen clears the field after using the code
-  EXPECT_EQ(FieldText(root.get()), QString());
+  EXPECT_EQ(FieldText(view.Root()), QString());
   code.SetText(QStringLiteral("XY"));
-  EXPECT_EQ(FieldText(root.get()), QStringLiteral("XY"));
+  EXPECT_EQ(FieldText(view.Root()), QStringLiteral("XY"));
 }
 
 TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
@@ -392,10 +352,7 @@ TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
   scene.Start();
   Group group;
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Item {
@@ -415,23 +372,22 @@ TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
         }
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Popup.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(component.createWithInitialProperties({
-      {QStringLiteral("popup"), QVariant::fromValue(&popup)},
-      {QStringLiteral("group"), QVariant::fromValue(&group)},
-  }));
-  ASSERT_TRUE(root);
-  EXPECT_EQ(root->property("loads").toInt(), 0) << "a view of a node never shown is not loaded";
-  EXPECT_FALSE(root->property("shown").toBool());
+                       {
+                           {"popup", &popup},
+                           {"group", &group},
+                       },
+                       "Popup.qml");
+  ASSERT_TRUE(view.Ready());
+  EXPECT_EQ(view.Root()->property("loads").toInt(), 0) << "a view of a node never shown is not loaded";
+  EXPECT_FALSE(view.Root()->property("shown").toBool());
   popup.SetActive(true);
   group.SetAlpha(0.25f);
-  EXPECT_EQ(root->property("loads").toInt(), 1);
-  EXPECT_TRUE(root->property("shown").toBool());
-  EXPECT_FLOAT_EQ(root->property("shownAlpha").toFloat(), 0.25f);
+  EXPECT_EQ(view.Root()->property("loads").toInt(), 1);
+  EXPECT_TRUE(view.Root()->property("shown").toBool());
+  EXPECT_FLOAT_EQ(view.Root()->property("shownAlpha").toFloat(), 0.25f);
   popup.SetActive(false);
   popup.SetActive(true);
-  EXPECT_EQ(root->property("loads").toInt(), 1) << "and once loaded it stays";
+  EXPECT_EQ(view.Root()->property("loads").toInt(), 1) << "and once loaded it stays";
 }
 
 // A popup of controls over a screen, drawn to artifacts/screens/dialog.png for the eye.
@@ -454,10 +410,7 @@ TEST(Pieces, ADialogOfControlsDraws) {
   Button redeem;
   redeem.SetInteractable(false);
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -494,21 +447,17 @@ TEST(Pieces, ADialogOfControlsDraws) {
         }
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Dialog.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(component.createWithInitialProperties({
-      {QStringLiteral("sound"), QVariant::fromValue(&sound)},
-      {QStringLiteral("notices"), QVariant::fromValue(&notices)},
-      {QStringLiteral("volume"), QVariant::fromValue(&volume)},
-      {QStringLiteral("replay"), QVariant::fromValue(&replay)},
-      {QStringLiteral("code"), QVariant::fromValue(&code)},
-      {QStringLiteral("redeem"), QVariant::fromValue(&redeem)},
-  }));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  bool drawn = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {
+                           {"sound", &sound},
+                           {"notices", &notices},
+                           {"volume", &volume},
+                           {"replay", &replay},
+                           {"code", &code},
+                           {"redeem", &redeem},
+                       },
+                       "Dialog.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
   EXPECT_TRUE(window->grabWindow().save(QString::fromStdString(test::ArtifactPath("screens/dialog.png").string())));
   EXPECT_TRUE(errors.empty()) << errors.front();
   ExpectNoTextReadsMarkup(window->contentItem());
@@ -519,10 +468,7 @@ TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {
   std::vector<double> seen;
   Connection c = scroll.PositionChanged.Subscribe([&](double, double y) { seen.push_back(y); });
 
-  QQmlEngine engine;
-  InstallKit(engine);
-  QQmlComponent component(&engine);
-  component.setData(R"(
+  test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
@@ -538,27 +484,21 @@ TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {
         Rectangle { width: 405; height: 3000; color: Theme.cardTop }
       }
     })",
-                    QUrl(QStringLiteral("qrc:/tests/Scroll.qml")));
-  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(
-      component.createWithInitialProperties({{QStringLiteral("scroll"), QVariant::fromValue(&scroll)}}));
-  auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window);
-  bool drawn = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { drawn = true; });
-  ASSERT_TRUE(test::PumpUntil([&] { return drawn; }));
+                       {{"scroll", &scroll}}, "Scroll.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
 
   EXPECT_DOUBLE_EQ(scroll.viewportHeight(), 720);
   EXPECT_DOUBLE_EQ(scroll.contentHeight(), 3000);
   scroll.SetContentY(400);
-  EXPECT_DOUBLE_EQ(root->property("offset").toDouble(), 400);
+  EXPECT_DOUBLE_EQ(view.Root()->property("offset").toDouble(), 400);
 
   const QPointF at(200, 300);
   QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(window, &wheel);
   ASSERT_TRUE(test::PumpUntil([&] { return scroll.contentY() > 400; }));
-  EXPECT_DOUBLE_EQ(scroll.contentY(), root->property("offset").toDouble());
+  EXPECT_DOUBLE_EQ(scroll.contentY(), view.Root()->property("offset").toDouble());
 }
 
 }  // namespace

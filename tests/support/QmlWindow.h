@@ -1,0 +1,60 @@
+#pragma once
+// A window made from a QML text with the interface kit installed and the given objects set as its
+// properties, as a screen's view is handed its states. Screen tests make one, wait for its first frame,
+// then press and look. A text whose root is a plain item (no window) makes just the item.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "Pump.h"
+#include "ui/kit/Kit.h"
+
+namespace zv::test {
+
+class QmlWindow {
+ public:
+  using Property = std::pair<const char*, QObject*>;
+
+  // `name` only labels the text in Qt's messages. Check Ready() before using the window.
+  QmlWindow(const char* qml, std::initializer_list<Property> properties, const char* name = "Test.qml") {
+    InstallKit(engine_);
+    QQmlComponent component(&engine_);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/") + QString::fromLatin1(name)));
+    QVariantMap initial;
+    for (const auto& [key, object] : properties) initial.insert(QString::fromLatin1(key), QVariant::fromValue(object));
+    if (component.isReady()) root_.reset(component.createWithInitialProperties(initial));
+    if (!root_) {
+      error_ = component.errorString().toStdString();
+      return;
+    }
+    window_ = qobject_cast<QQuickWindow*>(root_.get());
+    if (window_) QObject::connect(window_, &QQuickWindow::afterRendering, [this] { ++frames_; });
+  }
+
+  // Made, and a window drawn at least once within the wait.
+  ::testing::AssertionResult Ready() {
+    if (!root_) return ::testing::AssertionFailure() << "the view does not load: " << error_;
+    if (window_ && !PumpUntil([this] { return frames_ > 0; }))
+      return ::testing::AssertionFailure() << "the view never drew";
+    return ::testing::AssertionSuccess();
+  }
+
+  QQuickWindow* Window() const { return window_; }
+  QObject* Root() const { return root_.get(); }
+  int Frames() const { return frames_; }
+  QQmlEngine& Engine() { return engine_; }
+
+ private:
+  QQmlEngine engine_;
+  std::unique_ptr<QObject> root_;
+  QQuickWindow* window_ = nullptr;
+  std::string error_;
+  int frames_ = 0;
+};
+
+}  // namespace zv::test
