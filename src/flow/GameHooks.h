@@ -1,0 +1,53 @@
+#pragma once
+// Services of the game that the game manager drives but that live outside it: local notifications,
+// achievements and the advert networks. Each may be missing; what would go to a missing one is skipped.
+#include <memory>
+
+namespace zv {
+
+class Ability;
+class Adventurer;
+class Entity;
+
+class GameNotifications {
+ public:
+  virtual ~GameNotifications() = default;
+  virtual void CancelAll() = 0;
+  // The quest, rest and fight notifications, in that order.
+  virtual void ScheduleAll() = 0;
+};
+
+class GameAchievements {
+ public:
+  virtual ~GameAchievements() = default;
+  virtual void OnGoldCollected() = 0;
+  virtual void OnGuildLevelUp() = 0;
+  virtual void OnWorkshopLevelUp() = 0;
+  virtual void OnAdventurerRecruited() = 0;
+  virtual void OnStatsChanged(const Adventurer& adventurer) = 0;
+};
+
+class GameAdverts {
+ public:
+  virtual ~GameAdverts() = default;
+  // Start-up: listens to the rewarded-video network (again), initialises it unless it is, and
+  // configures the interstitial network.
+  virtual void InitializeNetworks() = 0;
+  // The game manager goes: stop listening.
+  virtual void StopListening() = 0;
+};
+
+// The authored fight-wide special ability and special combatant; the fight engine gets copies at start-up.
+struct FightTemplates {
+  const Ability* cybermancy = nullptr;
+  const Entity* cyberEntity = nullptr;
+};
+
+struct GameHooks {
+  GameNotifications* notifications = nullptr;
+  GameAchievements* achievements = nullptr;
+  GameAdverts* adverts = nullptr;
+  FightTemplates fight;
+};
+
+}  // namespace zv
