@@ -1,11 +1,39 @@
 // The records the settings name by identifier, resolved once every kind is built, and what the builders
 // of several kinds share.
+#include <optional>
+#include <stdexcept>
+
 #include "content/RecordKinds.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/CyberEntity.h"
+#include "rules/items/EquippableItem.h"
 #include "rules/items/InventoryItem.h"
 
 namespace zv {
+
+namespace {
+
+// The item a settings field names, which the code takes for a plain material; of `rarity` when given.
+// A field whose text is no identifier was reported by the settings contract already.
+void CheckMaterial(BuildContext& context, const RawRecord& from, const char* field, const std::string& idText,
+                   std::optional<ItemRarity> rarity = std::nullopt) {
+  int id = 0;
+  try {
+    id = ParseItemIdentifier(idText);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  if (id <= 0) return;
+  const std::shared_ptr<InventoryItem> item = context.FindItem(from, field, id);
+  if (!item) return;
+  if (dynamic_cast<const EquippableItem*>(item.get()))
+    return context.Fail(from, field, "item " + idText + " must be a material, not equipment");
+  if (rarity && item->Rarity() != *rarity)
+    context.Fail(from, field,
+                 "item " + idText + " must be a " + std::string(EnumName(*rarity)) + " material, as its upgrade step");
+}
+
+}  // namespace
 
 EntityRecord EntityFile::Record(FieldReader& reader) const {
   EntityRecord record = entity;
@@ -52,6 +80,21 @@ void ResolveSettingsRecords(BuildContext& context, const RecordFiles& files, Loa
     }
     content.cybermancy = context.abilities.at(global.Cybermancy);
   }
+
+  CheckMaterial(context, globalRecord, "monsterSkin", global.monsterSkin);
+  const UpgradeSettings& upgrades = context.Settings().upgrades;
+  const RawRecord upgradeRecord{fileOf("UpgradeSettings"), "UpgradeSettings", nullptr};
+  CheckMaterial(context, upgradeRecord, "tier1UpgradeIngredient", upgrades.tier1UpgradeIngredient);
+  CheckMaterial(context, upgradeRecord, "tier2UpgradeIngredient", upgrades.tier2UpgradeIngredient);
+  CheckMaterial(context, upgradeRecord, "tier3UpgradeIngredient", upgrades.tier3UpgradeIngredient);
+  CheckMaterial(context, upgradeRecord, "tier4UpgradeIngredient", upgrades.tier4UpgradeIngredient);
+  // Each rarity step spends the material of the rarity it raises from.
+  CheckMaterial(context, upgradeRecord, "commonRarityUpgradeMaterial", upgrades.commonRarityUpgradeMaterial,
+                ItemRarity::Common);
+  CheckMaterial(context, upgradeRecord, "rareRarityUpgradeMaterial", upgrades.rareRarityUpgradeMaterial,
+                ItemRarity::Rare);
+  CheckMaterial(context, upgradeRecord, "epicRarityUpgradeMaterial", upgrades.epicRarityUpgradeMaterial,
+                ItemRarity::Epic);
 
   if (!context.cyberEntity)
     context.Fail(globalRecord, "CyberEntity",

@@ -99,6 +99,23 @@ inline json Abilities() {
   };
 }
 
+// The fixture's items: the materials the settings name, each with only what a material needs.
+inline json Material(const char* name, const char* rarity) {
+  return {{"name", name},
+          {"rarity", rarity},
+          {"icon", {{"icon", "castle"}}},
+          {"description", "Stuff."},
+          {"locationDescription", "Somewhere."}};
+}
+
+inline json Items() {
+  return {
+      {"7", Material("Hide", "Common")}, {"31", Material("Shard", "Common")}, {"32", Material("Gem", "Rare")},
+      {"33", Material("Star", "Epic")},  {"41", Material("Oil", "Common")},   {"42", Material("Salt", "Rare")},
+      {"43", Material("Dust", "Epic")},  {"44", Material("Flux", "Godly")},
+  };
+}
+
 inline json Enemies() { return {{"ghost", {{"entityName", "Ghost"}, {"spritePortrait", {{"icon", "castle"}}}}}}; }
 
 // The files of a load, owning their texts.
@@ -108,6 +125,7 @@ struct Files {
       {"data/settings/tuning.json", Tuning().dump(2)},
       {"data/settings/presentation.json", Presentation().dump(2)},
       {"data/abilities/base.json", Abilities().dump(2)},
+      {"data/items/base.json", Items().dump(2)},
       {"data/enemies/base.json", Enemies().dump(2)},
   };
 

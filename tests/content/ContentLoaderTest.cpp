@@ -187,8 +187,8 @@ TEST(ContentLoader, WithoutTheIconListEveryPictureIsMissing) {
   files.texts.erase(files.texts.begin());
   const ContentLoad load = files.Load();
   EXPECT_FALSE(load.Ok());
-  // The stat icon, the nine backgrounds, the two abilities and the combatant.
-  EXPECT_EQ(load.errors.size(), 1u + 9u + 2u + 1u) << Describe(load.errors);
+  // The stat icon, the nine backgrounds, the two abilities, the items and the combatant.
+  EXPECT_EQ(load.errors.size(), 1u + 9u + 2u + fixture::Items().size() + 1u) << Describe(load.errors);
 }
 
 }  // namespace
