@@ -37,8 +37,10 @@ class GameAdverts {
   virtual void StopListening() = 0;
 };
 
-// The authored fight-wide special ability and special combatant; the fight engine gets copies at start-up.
+// The authored special records: the skill used without a weapon (the item rules read it), and the
+// fight-wide special ability and special combatant, of which the fight engine gets copies at start-up.
 struct FightTemplates {
+  const Ability* defaultAbility = nullptr;  // the skill of a hero without a weapon and of a rune without one
   const Ability* cybermancy = nullptr;
   const Entity* cyberEntity = nullptr;
 };

@@ -19,6 +19,7 @@ namespace zv {
 class Adventurer;
 class Arena;
 class ClockScreens;
+class Recipe;
 
 // The map button of one arena or of a chain of two stages; it owns the arena's running fight or harvest.
 class ArenaButton : public FightArenaIcon {
@@ -132,6 +133,13 @@ class StateScreens {
   virtual void EnableWorkshopTab() = 0;
 };
 
+// The popup that announces newly discovered recipes, one after the other.
+class NewRecipeScreens {
+ public:
+  virtual ~NewRecipeScreens() = default;
+  virtual void AddNewRecipe(const Recipe& recipe) = 0;
+};
+
 struct GameScreens {
   ShellScreens* shell = nullptr;
   WalletScreens* wallet = nullptr;
@@ -140,6 +148,7 @@ struct GameScreens {
   QuestScreens* quests = nullptr;
   MapAreaScreens* map = nullptr;
   ClockScreens* clock = nullptr;
+  NewRecipeScreens* newRecipes = nullptr;
 };
 
 }  // namespace zv
