@@ -147,8 +147,8 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
        "GlobalSettings", "MaxPlantGold", "above 100"},
       {"not JSON", [](Files& f) { f[kTuning] = "{\"GlobalSettings\": {\"PlantTimer\": 5,}}"; }, kTuning, "", "",
        "not valid JSON"},
-      {"a kind without a loader", [](Files& f) { f["data/heroes/area_01/solas.json"] = R"({"Solas": {}})"; },
-       "data/heroes/area_01/solas.json", "Solas", "", "cannot be loaded yet"},
+      {"a hero without its identity", [](Files& f) { f["data/heroes/solas.json"] = R"({"Solas": {}})"; },
+       "data/heroes/solas.json", "Solas", "adventurerID", "must be 1 to 22"},
       {"a file no loader reads", [](Files& f) { f["data/notes.json"] = "{}"; }, "data/notes.json", "", "",
        "no loader reads this file"},
   };

@@ -145,6 +145,9 @@ class Adventurer : public Entity, public ItemWearer {
   // entry's own recipe discovered; none for a slot without a list, Weapon2h included.
   std::shared_ptr<EquippableItem> GetRecommendedItem(EquipmentSlot slot);
   Recipe* GetRecommendedRecipe(EquipmentSlot slot);
+  // The list an item of that slot belongs to; Weapon2h counts as Weapon only when asking whether an
+  // item is recommended. None for runes and passive items.
+  static std::optional<int> RecommendedListIndex(EquipmentSlot slot, bool forQuestion);
 
   // ---- ItemWearer ------------------------------------------------------------------------------
   Entity& WearerEntity() override { return *this; }
@@ -154,7 +157,6 @@ class Adventurer : public Entity, public ItemWearer {
   void OnLevelUpBonusesApplied() override;
 
  private:
-  static std::optional<int> RecommendedListIndex(EquipmentSlot slot, bool forQuestion);
   void ReportStatsChanged() const;
 
   AdventurerRecord hero_;
