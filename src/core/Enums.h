@@ -319,6 +319,10 @@ enum class RecruitCondition : int {
   None = 13,
 };
 
+// The tabs and their screen stacks; Global holds the popups shown over any tab.
+enum class Tabs : int { Guild = 0, Roster = 1, Map = 2, Workshop = 3, Global = 4, Store = 5 };
+constexpr int kTabCount = 6;
+
 template <typename E>
 constexpr auto ToInt(E e) {
   return static_cast<std::underlying_type_t<E>>(e);

@@ -20,9 +20,12 @@ class QmlWindow {
  public:
   using Property = std::pair<const char*, QObject*>;
 
-  // `name` only labels the text in Qt's messages. Check Ready() before using the window.
-  QmlWindow(const char* qml, std::initializer_list<Property> properties, const char* name = "Test.qml") {
+  // `name` only labels the text in Qt's messages; `install` registers the modules of the screens'
+  // layers (InstallShell, ...) after the kit. Check Ready() before using the window.
+  QmlWindow(const char* qml, std::initializer_list<Property> properties, const char* name = "Test.qml",
+            void (*install)(QQmlEngine&) = nullptr) {
     InstallKit(engine_);
+    if (install) install(engine_);
     QQmlComponent component(&engine_);
     component.setData(qml, QUrl(QStringLiteral("qrc:/tests/") + QString::fromLatin1(name)));
     QVariantMap initial;
