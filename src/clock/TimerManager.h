@@ -92,7 +92,9 @@ class TimerManager {
   Timer& GemsTimer() { return gemsTimer_; }
   const Timer& GemsTimer() const { return gemsTimer_; }
 
+  // The frame time gathered toward the next tick.
   float CurrentDT() const { return currentDT_; }
+  void SetCurrentDT(float seconds) { currentDT_ = seconds; }
   bool JustRefreshedNetworkTime() const { return justRefreshedNetworkTime_; }
 
   // The moment time away is measured from: the slot's stored time of quitting after a load, the moment

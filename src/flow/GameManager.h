@@ -19,6 +19,7 @@
 // `Locked` from its own thread (LockedFlag is safe for that).
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -238,7 +239,10 @@ class GameManager final : public Singleton<GameManager>,
   void PreviousArea();
 
   // ===== Gathering the state for a save ======================================================
-  // The one save pass: the live state into the current slot, then the writer starts.
+  // The one save pass: the live state into the current slot, then the writer starts. The clock's
+  // pending credit of time away goes to the timers first (TimerManager::CreditPendingTime), so a save
+  // made before the first tick after a resume or a load stores the credited times. Callers check
+  // Locked; start-up, the loop and ForceSave only call it once the game is initialised.
   void Save_Implementation();
   void SavePlantTimer();
   void SaveCurrentTime();
@@ -274,6 +278,8 @@ class GameManager final : public Singleton<GameManager>,
   void SetFightBoostTimer(float seconds) { boostedFightsTimeRemaining_ = seconds; }
   bool Locked() const { return locked_->IsUp(); }
   void SetLocked(bool locked) { locked_->Set(locked); }
+  // What a pause calls to wait 50 milliseconds (by default the main thread sleeps).
+  void SetSleeper(std::function<void(int milliseconds)> sleep) { sleep_ = std::move(sleep); }
   // The flag object itself, shared with the save writer.
   const std::shared_ptr<LockedFlag>& LockedState() const { return locked_; }
 
@@ -417,8 +423,13 @@ class GameManager final : public Singleton<GameManager>,
   float saveTimer_ = 0;
   bool showingAd_ = false;
   bool initialized_ = false;
-  // A failed load asked for a reload: no start-up retry and no save until the scene is replaced.
+  // A failed load, a reset or a cloud load asked for a reload: no start-up retry and no save until the
+  // scene is replaced.
   bool reloadRequested_ = false;
+  // The set-up could not build the tables, choose the slot or list the arena buttons: start-up stops.
+  bool setupFailed_ = false;
+  // Sleeps the main thread while a pause waits for Locked; tests give their own.
+  std::function<void(int milliseconds)> sleep_;
   AdType currentAd_ = AdType::Gold;
   bool alternator_ = false;
   int notificationIDs_[3] = {0, 0, 0};

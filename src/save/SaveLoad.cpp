@@ -211,6 +211,11 @@ void SaveLoad::WaitForWriter() {
   writer_->changed.wait(lock, [this] { return !writer_->pending && !writer_->writing; });
 }
 
+bool SaveLoad::WaitForWriter(std::chrono::milliseconds limit) {
+  std::unique_lock lock(writer_->mutex);
+  return writer_->changed.wait_for(lock, limit, [this] { return !writer_->pending && !writer_->writing; });
+}
+
 void SaveLoad::Backup(bool newVersion) {
   std::string name = kBackupFileName;
   if (newVersion) {

@@ -14,6 +14,7 @@
 // The writer works on a copy of the root taken by Save() on the main thread, so the game may change the
 // root while it writes. Saves that come while a write is under way, or while a cloud upload holds the
 // save lock, are not dropped: the newest of them is written as soon as the lock is free.
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -67,6 +68,8 @@ class SaveLoad : public Singleton<SaveLoad> {
   void Save();
   // Blocks until every save handed to the writer so far is on disk (or failed). For pause and quit.
   void WaitForWriter();
+  // The same, for at most `limit`; false when the writer was still at work then.
+  bool WaitForWriter(std::chrono::milliseconds limit);
 
   // Writes the root to the backup file now, on the calling thread: "<version>_SaveFileBackup.dqx"
   // when newVersion, else "SaveFileBackup.dqx". Throws std::runtime_error when the write fails.
