@@ -77,6 +77,7 @@ GameManager::GameManager(SaveLoad& save, DontDestroyHolder& holder, const Platfo
   save_.SetRecovery(&holder_);
   save_.SetCloudDisplay(this);
   InstallServices();
+  OnEnable();
 }
 
 GameManager::~GameManager() {
