@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <limits>
+#include <string>
 
 #include "core/GameContext.h"
 #include "core/Numbers.h"
@@ -146,7 +148,16 @@ bool GameManager::RecoveredThisRun() const {
   return holder_.GameWasReset || holder_.BackupFailed || holder_.LoadedFromCloud;
 }
 
-void GameManager::Backup() { save_.Backup(false); }
+void GameManager::Backup() {
+  // Only a game that may be saved is copied: not one half started, nor the state a reload is about to
+  // replace.
+  if (!MaySave()) return;
+  try {
+    save_.Backup(false);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("The daily backup was not written: ") + e.what());
+  }
+}
 
 bool GameManager::OnIPhone() const {
   return platform_.device != nullptr && platform_.device->PlatformName() == "IPhonePlayer";

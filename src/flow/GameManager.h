@@ -187,6 +187,7 @@ class GameManager final : public Singleton<GameManager>,
   // A cloud upload on a later frame, when allowed.
   void SaveToCloud();
   void LoadFromCloud(bool loadScene);
+  void LoadFromCloud() { LoadFromCloud(true); }
 
   // ===== Currencies and levels ===============================================================
   std::int64_t PlayerGold() const;
