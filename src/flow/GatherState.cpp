@@ -139,7 +139,6 @@ void GameManager::SaveAdventurers() {
     record.Wounds = hero->CurrentWounds();
     record.LastKnownWounds = hero->LastKnownWounds();
     record.StatPointsRemaining = hero->PathPoints;
-    record.PathBonuses.clear();
     for (const auto& path : hero->PathBonuses()) record.PathBonuses.push_back(ToStored(path));
     for (const auto& [type, bonus] : hero->LevelUpBonuses()) record.LevelUpBonuses.push_back(ToStored(bonus));
     record.CombatStats = ToStored(hero->GetCombatStats());
