@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "FakePlatform.h"
+#include "core/Random.h"
+#include "save/SaveLoad.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Particles.h"
+#include "ui/shell/PanelBehaviours.h"
+#include "ui/shell/ParticleBehaviours.h"
+#include "ui/shell/UIGetGemsButton.h"
+
+namespace zv::test {
+namespace {
+
+class Behaviours : public ::testing::Test {
+ protected:
+  Behaviours() { scene.Start(); }
+  template <typename T>
+  T& Join(T& node) {
+    scene.Root().Adopt(node);
+    return node;
+  }
+  Scene scene;
+};
+
+class GetGems : public Behaviours {
+ protected:
+  GetGems() { Join(getGems); }
+  void SetGems(int gems) { save.Data().Gems = gems; }
+
+  FakePlatform platform;
+  SaveLoad save;
+  Button buy;
+  Event<> gemsPurchased;
+  UIGetGemsButton getGems{QStringLiteral("GetGems"), buy, &gemsPurchased};
+};
+
+TEST_F(GetGems, StandsInForTheBuyButtonWhileGemsAreShort) {
+  SetGems(150);
+  getGems.Init(200);
+  EXPECT_TRUE(getGems.active());
+  EXPECT_FALSE(buy.shown());
+  getGems.Init(150);
+  EXPECT_FALSE(getGems.active());
+  EXPECT_TRUE(buy.shown());
+}
+
+TEST_F(GetGems, GemsReceivedBringBackTheBuyButtonOnlyWhenTheyCoverThePrice) {
+  SetGems(20);
+  getGems.Init(250);
+  SetGems(40);
+  gemsPurchased();
+  EXPECT_TRUE(getGems.active()) << "40 gems do not buy a 250-gem item";
+  EXPECT_FALSE(buy.shown());
+  SetGems(260);
+  gemsPurchased();
+  EXPECT_FALSE(getGems.active());
+  EXPECT_TRUE(buy.shown());
+}
+
+TEST_F(GetGems, WithNoPriceShownYetGemsReceivedShowTheBuyButton) {
+  getGems.SetActive(true);
+  buy.SetShown(false);
+  gemsPurchased();
+  EXPECT_FALSE(getGems.active());
+  EXPECT_TRUE(buy.shown());
+}
+
+TEST_F(Behaviours, TheIconBoxGrowsByARowForEachSixActiveIcons) {
+  std::vector<std::unique_ptr<Node>> icons;
+  std::vector<Node*> list;
+  for (int i = 0; i < 9; ++i) {
+    icons.push_back(std::make_unique<Node>(QStringLiteral("Icon"), i < 7));
+    list.push_back(icons.back().get());
+  }
+  UIIconsSizeFitter fitter(QStringLiteral("Fitter"), list, 80, 100);
+  Join(fitter);
+  scene.Tick(0.016f);
+  EXPECT_EQ(fitter.contentHeight(), 100 + 2 * 80);
+  for (auto& icon : icons) icon->SetActive(false);
+  scene.Tick(0.016f);
+  EXPECT_EQ(fitter.contentHeight(), 100);
+}
+
+TEST_F(Behaviours, ObjectsAreHiddenWhenThePanelOpensOrShownWhenItCloses) {
+  Node panel(QStringLiteral("Panel"), false);
+  Node a(QStringLiteral("A")), b(QStringLiteral("B"), false);
+  HideObjectsOnEnable hides(QStringLiteral("Hides"), {&a}, true);
+  HideObjectsOnEnable shows(QStringLiteral("Shows"), {&b}, false);
+  panel.Adopt(hides);
+  panel.Adopt(shows);
+  Join(panel);
+  panel.SetActive(true);
+  EXPECT_FALSE(a.active());
+  EXPECT_FALSE(b.active()) << "showing only happens on closing";
+  a.SetActive(true);
+  panel.SetActive(false);
+  EXPECT_TRUE(a.active()) << "hiding only happens on opening";
+  EXPECT_TRUE(b.active());
+}
+
+TEST_F(Behaviours, ClosingPutsTheScrolledContentBackOnTheChosenAxes) {
+  Node panel(QStringLiteral("Panel"));
+  ScrollView scroll;
+  ResetPositionOnDisabled reset(QStringLiteral("Reset"), scroll);
+  panel.Adopt(reset);
+  Join(panel);
+  scroll.SetPosition(30, 400);
+  panel.SetActive(false);
+  EXPECT_EQ(scroll.contentX(), 30);
+  EXPECT_EQ(scroll.contentY(), 0);
+}
+
+TEST_F(Behaviours, TheMainMenuBackgroundIsOneOfItsFour) {
+  SeededRandom random(7);
+  ScopedRandom scoped(random);
+  UIRandomImageSelector background;
+  Join(background);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    background.SetActive(false);
+    background.SetActive(true);
+    seen.insert(background.background());
+  }
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
+  EXPECT_EQ(background.resource(),
+            QStringLiteral("Images/LoadingScreens/UI_Background_MainMenu_%1").arg(background.background()));
+}
+
+TEST_F(Behaviours, AttractedParticlesSpeedUpTowardTheirOffsetsAndStartAgainWhenTheirCountChanges) {
+  SeededRandom random(3);
+  ScopedRandom scoped(random);
+  ParticleEmitter effect(QStringLiteral("Gold"), {.lifeMax = 100, .maxParticles = 64});
+  effect.Settings().lifeMin = 100;
+  ParticleAttractor attractor(
+      QStringLiteral("Attract"), effect, QPointF(300, 0), [](float) { return 600.0f; }, 10);
+  Join(effect);
+  Join(attractor);
+  effect.Emit(20);
+  scene.Tick(0.1f);
+  scene.Tick(0.1f);
+  ASSERT_EQ(attractor.Speeds().size(), 20u);
+  EXPECT_FLOAT_EQ(attractor.Speeds().front(), 120);
+  for (const Particle& p : effect.Particles()) EXPECT_GT(p.x, 0) << "moved toward the target";
+
+  effect.Emit(1);
+  scene.Tick(0.1f);
+  ASSERT_EQ(attractor.Speeds().size(), 21u);
+  for (float speed : attractor.Speeds()) EXPECT_FLOAT_EQ(speed, 60);
+
+  for (int i = 0; i < 100; ++i) scene.Tick(0.1f);
+  for (const Particle& p : effect.Particles()) EXPECT_LE(std::hypot(p.x - 300, p.y), 10.01f) << "arrived";
+}
+
+TEST_F(Behaviours, AReversedEffectRunsBackFromItsStartTimeToNothing) {
+  const EmitterSettings settings{.rate = 20, .lifeMin = 3, .lifeMax = 3, .speedMin = 40, .speedMax = 60};
+  ParticleEmitter effect(QStringLiteral("Gather"), settings, 5);
+  ParticleEmitter twin(QStringLiteral("Twin"), settings, 5);
+  ParticleReversal reversal(QStringLiteral("Reverse"), {&effect}, 2);
+  Join(effect);
+  Join(reversal);
+
+  twin.Simulate(2);
+  EXPECT_EQ(effect.Particles().size(), twin.Particles().size()) << "it starts at two seconds";
+  for (int i = 0; i < 4; ++i) scene.Tick(0.125f);
+  twin.Simulate(1.5f);
+  ASSERT_EQ(effect.Particles().size(), twin.Particles().size());
+  EXPECT_FLOAT_EQ(effect.Particles().back().x, twin.Particles().back().x);
+
+  for (int i = 0; i < 13; ++i) scene.Tick(0.125f);
+  EXPECT_TRUE(effect.Particles().empty());
+  EXPECT_FALSE(effect.IsPlaying());
+}
+
+}  // namespace
+}  // namespace zv::test
