@@ -9,20 +9,23 @@
 // on that tab in order. The guild tab has no main screen: its stack is empty while the guild hall shows.
 // The Global stack holds the popups open over whatever tab is current.
 //
-// One manager lives for the run (the interface builds it; Instance() finds it). The game manager polls
-// it once per frame, before the clock advances: Update() runs Back() when the back key went down.
+// One manager lives for the run (the interface builds it; Instance() finds it) and is handed to the game
+// manager as its back navigation (GameScreens::back). The game manager polls it once per frame, before
+// the clock advances: Update() runs Back() when the back key went down; its on-screen back button calls
+// Back().
 #include <array>
 #include <vector>
 
 #include "core/Enums.h"
 #include "core/Singleton.h"
+#include "flow/GameScreens.h"
 
 namespace zv {
 
 class NavigationRoot;
 class UIBackableObject;
 
-class BackButtonManager : public Singleton<BackButtonManager> {
+class BackButtonManager final : public BackNavigation, public Singleton<BackButtonManager> {
  public:
   explicit BackButtonManager(NavigationRoot* root = nullptr) : root_(root) {}
 
@@ -50,9 +53,9 @@ class BackButtonManager : public Singleton<BackButtonManager> {
   // The device's back key went down; the next poll acts on it.
   void PressBack() { backPressed_ = true; }
   // The per-frame poll.
-  void Update();
+  void Update() override;
   // The back key and the on-screen back button.
-  void Back();
+  void Back() override;
   // Closes the newest screen and returns it; none when only a tab's main screen is left.
   UIBackableObject* CloseMostRecentScreen();
   // Closes the screens of the tab above its tab page.
