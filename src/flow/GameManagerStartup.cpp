@@ -68,7 +68,11 @@ bool GameManager::MaySave() const { return initialized_ && !reloadRequested_; }
 
 void GameManager::OnEnable() {
   if (logListener_ >= 0) return;
-  logListener_ = Log::AddListener([this](const LogEntry& entry) { LogCallback(entry); });
+  // The save writer logs plain lines from its own thread, possibly while this manager goes: those are
+  // ignored before this manager is touched.
+  logListener_ = Log::AddListener([this](const LogEntry& entry) {
+    if (entry.level != LogLevel::Plain) LogCallback(entry);
+  });
 }
 
 void GameManager::OnDisable() {
