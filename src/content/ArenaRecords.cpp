@@ -129,8 +129,7 @@ bool IsFileNameSafe(const std::string& name) {
 }
 
 // An item named by its identifier text; 0 (and an error) when it is not one or no record has it.
-int ItemReference(const RawRecord& record, const std::string& field, const std::string& text,
-                  BuildContext& context) {
+int ItemReference(const RawRecord& record, const std::string& field, const std::string& text, BuildContext& context) {
   int id = 0;
   try {
     id = ParseItemIdentifier(text);
@@ -167,7 +166,8 @@ void CheckRewards(const RawRecord& record, const ArenaFile& file, ArenaRecord& a
     arena.rewardItems.push_back(item);
   }
   if (pool > kMaxRandomPool)
-    context.Fail(record, "rewardItems", "a random pool holds at most six records (it has " + std::to_string(pool) + ")");
+    context.Fail(record, "rewardItems",
+                 "a random pool holds at most six records (it has " + std::to_string(pool) + ")");
 }
 
 void CheckPlaces(const RawRecord& record, ArenaRecord& arena, BuildContext& context) {
@@ -202,8 +202,8 @@ void BuildArena(const RawRecord& record, BuildContext& context) {
   if (!ParseArenaID(record.id, zone, index) || index < 1)
     reader.Fail("", "an arena's key is 'area_', its zone in two digits, '_fight_' and its index from 01");
   else if (zone != arena.zoneID)
-    reader.Fail("zoneID", "the key names zone " + std::to_string(zone) + ", the record zone " +
-                              std::to_string(arena.zoneID));
+    reader.Fail("zoneID",
+                "the key names zone " + std::to_string(zone) + ", the record zone " + std::to_string(arena.zoneID));
   const std::size_t zones = context.Settings().global.ZoneTimerScaling.size();
   if (arena.zoneID < 1 || static_cast<std::size_t>(arena.zoneID) > zones)
     reader.Fail("zoneID", "must be a zone from 1 to " + std::to_string(zones) + " (ZoneTimerScaling)");
@@ -212,7 +212,8 @@ void BuildArena(const RawRecord& record, BuildContext& context) {
       arena.rarity != ItemRarity::Rare && arena.rarity != ItemRarity::Epic)
     reader.Fail("rarity", "an arena of an ordinary area is Common, Rare or Epic");
 
-  if (arena.arenaName.empty() || arena.arenaName == fresh.arenaName) reader.Fail("arenaName", "needs a name");
+  if (arena.arenaName.empty() || arena.arenaName == fresh.arenaName)
+    reader.Fail("arenaName", "needs a name");
   else if (!IsFileNameSafe(arena.arenaName))
     reader.Fail("arenaName", "becomes a file name: no / \\ : * ? \" < > |, no blank or dot at the ends");
   if (arena.arenaDescription.empty() || arena.arenaDescription == fresh.arenaDescription)

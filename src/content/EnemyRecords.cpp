@@ -54,8 +54,7 @@ void CheckInnateStat(const BonusAttribute& stat, const char* field, FieldReader&
 }
 
 // An enemy has no weapon and no cyber attack of its own: strikes and cyber attacks would do nothing.
-void CheckEnemySkill(const Ability& ability, const RawRecord& from, const std::string& field,
-                     BuildContext& context) {
+void CheckEnemySkill(const Ability& ability, const RawRecord& from, const std::string& field, BuildContext& context) {
   if (HasFlag(ability.EffectType(), AbilityEffectType::Strike))
     context.Fail(from, field, "an enemy has no weapon skill to strike with");
   for (const auto& effect : ability.Effects()) {
@@ -97,8 +96,10 @@ void BuildEnemy(const RawRecord& record, BuildContext& context) {
   const EntityRecord& stats = enemy->Record();
   if (stats.baseMaxEnduranceLong <= 0 && stats.baseMaxEndurance <= 0)
     reader.Fail("baseMaxEndurance", "an enemy needs health above 0");
-  for (const auto& [field, value] : {std::pair{"basePower", stats.basePower}, {"baseDefense", stats.baseDefense},
-                                     {"baseAccuracy", stats.baseAccuracy}, {"baseEvasion", stats.baseEvasion}})
+  for (const auto& [field, value] : {std::pair{"basePower", stats.basePower},
+                                     {"baseDefense", stats.baseDefense},
+                                     {"baseAccuracy", stats.baseAccuracy},
+                                     {"baseEvasion", stats.baseEvasion}})
     if (value < 0) reader.Fail(field, "must not be below 0");
   if (stats.endlessBaseStatsBonus <= 0) reader.Fail("endlessBaseStatsBonus", "must be above 0");
   CheckInnateStat(stats.innateStat, "innateStat", reader);

@@ -1,0 +1,147 @@
+// The game's own areas, arenas and enemies, as the program embeds them: each area is a finished page of
+// the map, its drops come from its own materials, and every foe and skill authored is used.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "content/ContentLoader.h"
+#include "rules/combatants/Enemy.h"
+#include "rules/items/EquippableItem.h"
+#include "rules/world/Arena.h"
+
+namespace zv {
+namespace {
+
+const LoadedContent& GameData() {
+  static const ContentLoad load = LoadEmbeddedContent();
+  if (!load.Ok()) {
+    ADD_FAILURE() << "the game's data does not load";
+    static const LoadedContent none;
+    return none;
+  }
+  return *load.content;
+}
+
+const InventoryItem* FindItem(int id) {
+  for (const auto& item : GameData().records.items)
+    if (item->ItemID() == id) return item.get();
+  return nullptr;
+}
+
+const Enemy* FindEnemy(const std::string& name) {
+  for (const auto& enemy : GameData().records.enemies)
+    if (enemy->GetName() == name) return enemy.get();
+  return nullptr;
+}
+
+std::vector<const Arena*> ArenasOfZone(int zone) {
+  std::vector<const Arena*> arenas;
+  for (const auto& arena : GameData().records.arenas)
+    if (arena->ZoneID() == zone) arenas.push_back(arena.get());
+  return arenas;
+}
+
+std::vector<std::string> Places(const ArenaRecord& a) {
+  std::vector<std::string> places;
+  for (const std::string* place : {&a.topFrontEntity, &a.botFrontEntity, &a.topBackEntity, &a.botBackEntity})
+    if (!place->empty()) places.push_back(*place);
+  return places;
+}
+
+// The materials an arena of a zone may give: the zone's own, and those every area shares (the monster
+// skin, the enhancement and the rarity materials).
+bool IsMaterialOfZone(int id, int zone) {
+  const InventoryItem* item = FindItem(id);
+  if (item == nullptr || dynamic_cast<const EquippableItem*>(item) != nullptr) return false;
+  const int own = 10000 + 100 * zone;
+  return (id > own && id < own + 50) || id == 10101 || (id >= 90001 && id <= 90004) || (id >= 90011 && id <= 90013);
+}
+
+TEST(GameWorld, TheFirstTwoAreasAreWholePagesOfTheMap) {
+  for (int zone : {1, 2}) {
+    SCOPED_TRACE("zone " + std::to_string(zone));
+    const std::vector<const Arena*> arenas = ArenasOfZone(zone);
+    EXPECT_GE(arenas.size(), 7u);
+    std::set<ItemRarity> rarities;
+    int bosses = 0, openings = 0;
+    for (const Arena* arena : arenas) {
+      rarities.insert(arena->Rarity());
+      bosses += arena->IsBoss();
+      if (arena->ArenaRequiredID().empty()) {
+        ++openings;
+      } else {
+        // An arena opens after one of its own area.
+        EXPECT_EQ(arena->ArenaRequiredID().substr(0, 8), arena->ID().substr(0, 8)) << arena->ID();
+      }
+    }
+    EXPECT_EQ(rarities, (std::set<ItemRarity>{ItemRarity::Common, ItemRarity::Rare, ItemRarity::Epic}));
+    EXPECT_EQ(bosses, 1);
+    EXPECT_EQ(openings, 1) << "one arena shows when the area is bought, the others open from it";
+  }
+}
+
+TEST(GameWorld, ArenasGiveTheirOwnAreasMaterials) {
+  for (const auto& arena : GameData().records.arenas) {
+    const ArenaRecord& a = arena->Record();
+    SCOPED_TRACE(a.arenaID);
+    if (a.zoneID > 8) continue;
+    EXPECT_TRUE(IsMaterialOfZone(a.harvestedItem, a.zoneID)) << a.harvestedItem;
+    if (a.harvestedItem2 != 0) {
+      EXPECT_TRUE(IsMaterialOfZone(a.harvestedItem2, a.zoneID)) << a.harvestedItem2;
+    }
+    bool pool = false;
+    for (const RewardItem& reward : a.rewardItems) {
+      EXPECT_TRUE(IsMaterialOfZone(reward.Item, a.zoneID)) << reward.Item;
+      pool = pool || reward.RandomDrop;
+    }
+    // The random pool gives one pick on every win: no fight goes unrewarded.
+    EXPECT_TRUE(pool);
+  }
+}
+
+TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
+  std::set<std::string> placed;
+  for (const auto& arena : GameData().records.arenas) {
+    const std::vector<std::string> places = Places(arena->Record());
+    EXPECT_NE(std::find(places.begin(), places.end(), arena->MainEnemyPortrait()), places.end())
+        << arena->ID() << ": the main enemy stands in the arena";
+    placed.insert(places.begin(), places.end());
+  }
+  std::set<std::string> skills;
+  for (const auto& enemy : GameData().records.enemies) {
+    EXPECT_TRUE(placed.contains(enemy->GetName())) << enemy->GetName() << " fights in no arena";
+    skills.insert(enemy->DefaultAbility()->AbilityName());
+    for (const auto& set : enemy->AbilitySet())
+      for (const auto& ability : set.Abilities) skills.insert(ability->AbilityName());
+  }
+  for (const auto& [id, ability] : GameData().abilities)
+    if (id.starts_with("e1_") || id.starts_with("e2_")) {
+      EXPECT_TRUE(skills.contains(ability->AbilityName())) << id << " is used by no enemy";
+    }
+}
+
+// The second arena teaches reading an enemy's skills: its tip names them in the order they come.
+TEST(GameWorld, TheSecondArenaTipReadsItsFoesSkills) {
+  const Arena* second = nullptr;
+  for (const auto& arena : GameData().records.arenas)
+    if (arena->ID() == "area_01_fight_02") second = arena.get();
+  ASSERT_NE(second, nullptr);
+  const Enemy* foe = FindEnemy(second->MainEnemyPortrait());
+  ASSERT_NE(foe, nullptr);
+  const std::string& tip = second->Tip();
+  std::size_t at = 0;
+  std::set<std::string> kinds;
+  for (const auto& ability : foe->AbilitySet()[0].Abilities) {
+    kinds.insert(ability->AbilityName());
+    at = tip.find(ability->AbilityName(), at);
+    ASSERT_NE(at, std::string::npos) << "the tip names " << ability->AbilityName() << " in its turn";
+    at += ability->AbilityName().size();
+  }
+  EXPECT_GE(kinds.size(), 3u) << "a rotation worth reading";
+}
+
+}  // namespace
+}  // namespace zv
