@@ -22,6 +22,7 @@
 #include "content/ContentError.h"
 #include "content/DataFile.h"
 #include "core/settings/Settings.h"
+#include "rules/items/InventoryItem.h"
 
 namespace zv {
 
@@ -38,6 +39,8 @@ struct LoadedContent {
   std::shared_ptr<const Ability> defaultAbility;
   std::shared_ptr<const Ability> cybermancy;
   std::shared_ptr<CyberEntity> cyberEntity;
+  // What a new guild's inventory starts with: fresh copies, a material carrying its amount.
+  ItemList startingItems;
 };
 
 struct ContentLoad {
@@ -63,6 +66,7 @@ void VisitSettingsRecords(Set& set, Visitor&& visit) {
   visit("TutorialSettings", set.tutorials);
   visit("FontSettings", set.fonts);
   visit("TextSettings", set.texts);
+  visit("StartingInventory", set.startingInventory);
 }
 
 }  // namespace zv

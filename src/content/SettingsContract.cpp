@@ -204,6 +204,15 @@ void CheckTexts(const TextSettings& s, Checker& c) {
              "the index " + std::to_string(s.EntityNames[i].Index) + " is given twice");
 }
 
+void CheckStartingInventory(const StartingInventory& s, Checker& c) {
+  c.For("StartingInventory");
+  for (std::size_t i = 0; i < s.StartingItems.size(); ++i) {
+    const std::string at = "StartingItems[" + std::to_string(i) + "]";
+    c.ItemIdentifier(at + ".item", s.StartingItems[i].item);
+    if (s.StartingItems[i].quantity < 1) c.Fail(at + ".quantity", "must be at least 1");
+  }
+}
+
 }  // namespace
 
 void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files, ContentErrors& errors) {
@@ -215,6 +224,7 @@ void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files
   CheckUpgrades(settings.upgrades, c);
   CheckUI(settings.ui, c);
   CheckTexts(settings.texts, c);
+  CheckStartingInventory(settings.startingInventory, c);
 }
 
 }  // namespace zv

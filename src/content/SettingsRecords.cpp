@@ -1,5 +1,6 @@
 // The records the settings name by identifier, resolved once every kind is built, and what the builders
 // of several kinds share.
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -13,24 +14,76 @@ namespace zv {
 
 namespace {
 
-// The item a settings field names, which the code takes for a plain material; of `rarity` when given.
-// A field whose text is no identifier was reported by the settings contract already.
-void CheckMaterial(BuildContext& context, const RawRecord& from, const char* field, const std::string& idText,
-                   std::optional<ItemRarity> rarity = std::nullopt) {
+// The item a settings field names; none when it is missing (an error then). A text that is no identifier
+// was reported by the settings contract already.
+std::shared_ptr<InventoryItem> SettingsItem(BuildContext& context, const RawRecord& from, const std::string& field,
+                                            const std::string& idText) {
   int id = 0;
   try {
     id = ParseItemIdentifier(idText);
   } catch (const std::invalid_argument&) {
-    return;
+    return nullptr;
   }
-  if (id <= 0) return;
-  const std::shared_ptr<InventoryItem> item = context.FindItem(from, field, id);
+  return id > 0 ? context.FindItem(from, field, id) : nullptr;
+}
+
+// The item a settings field names, which the code takes for a plain material; of `rarity` when given.
+void CheckMaterial(BuildContext& context, const RawRecord& from, const char* field, const std::string& idText,
+                   std::optional<ItemRarity> rarity = std::nullopt) {
+  const std::shared_ptr<InventoryItem> item = SettingsItem(context, from, field, idText);
   if (!item) return;
   if (dynamic_cast<const EquippableItem*>(item.get()))
     return context.Fail(from, field, "item " + idText + " must be a material, not equipment");
   if (rarity && item->Rarity() != *rarity)
     context.Fail(from, field,
                  "item " + idText + " must be a " + std::string(EnumName(*rarity)) + " material, as its upgrade step");
+}
+
+// The Solo modes put these on every hero in place of the hero's own: equipment for distinct slots that a
+// hero starts with, never a passive slot or the character rune's.
+void CheckSoloGear(BuildContext& context, const RawRecord& from, const std::vector<std::string>& ids) {
+  std::map<EquipmentSlot, std::size_t> taken;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::string field = "SoloModeStartingInventory[" + std::to_string(i) + "]";
+    const std::shared_ptr<InventoryItem> found = SettingsItem(context, from, field, ids[i]);
+    if (!found) continue;
+    const auto item = std::dynamic_pointer_cast<EquippableItem>(found);
+    if (!item) {
+      context.Fail(from, field, "item " + ids[i] + " is not equipment");
+      continue;
+    }
+    const EquipmentSlot slot = item->Slot();
+    if (IsStackingBonusSlot(slot) || slot == EquipmentSlot::CharacterRune) {
+      context.Fail(from, field, "item " + ids[i] + " is for a passive slot, which heroes do not start with");
+      continue;
+    }
+    std::vector<EquipmentSlot> slots{slot};
+    if (slot == EquipmentSlot::Weapon2h) slots = {EquipmentSlot::Weapon, EquipmentSlot::Offhand};
+    for (const EquipmentSlot s : slots)
+      if (const auto [it, fresh] = taken.emplace(s, i); !fresh)
+        context.Fail(from, field,
+                     "its slot already holds SoloModeStartingInventory[" + std::to_string(it->second) + "]");
+  }
+}
+
+// Fresh copies of the starting items: a material entry is one stack of its amount, an equipment entry
+// that many copies.
+ItemList StartingItems(BuildContext& context, const RawRecord& from, const StartingInventory& inventory) {
+  ItemList items;
+  for (std::size_t i = 0; i < inventory.StartingItems.size(); ++i) {
+    const StartingItem& entry = inventory.StartingItems[i];
+    const std::string field = "StartingItems[" + std::to_string(i) + "].item";
+    const std::shared_ptr<InventoryItem> item = SettingsItem(context, from, field, entry.item);
+    if (!item || entry.quantity < 1) continue;
+    if (item->Stackable()) {
+      ItemPtr stack = item->Clone();
+      stack->SetStackedQuantity(entry.quantity);
+      items.push_back(std::move(stack));
+    } else {
+      for (int n = 0; n < entry.quantity; ++n) items.push_back(item->Clone());
+    }
+  }
+  return items;
 }
 
 }  // namespace
@@ -95,6 +148,11 @@ void ResolveSettingsRecords(BuildContext& context, const RecordFiles& files, Loa
                 ItemRarity::Rare);
   CheckMaterial(context, upgradeRecord, "epicRarityUpgradeMaterial", upgrades.epicRarityUpgradeMaterial,
                 ItemRarity::Epic);
+
+  const RawRecord modesRecord{fileOf("GameModeSettings"), "GameModeSettings", nullptr};
+  CheckSoloGear(context, modesRecord, context.Settings().gameModes.SoloModeStartingInventory);
+  const RawRecord startRecord{fileOf("StartingInventory"), "StartingInventory", nullptr};
+  content.startingItems = StartingItems(context, startRecord, context.Settings().startingInventory);
 
   if (!context.cyberEntity)
     context.Fail(globalRecord, "CyberEntity",

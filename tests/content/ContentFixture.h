@@ -37,6 +37,7 @@ inline json Tuning() {
       {"IAPSettings",
        {{"PurifyRarityScalings", {1, 2, 3}}, {"AdsGemsBonuses", {5}}, {"SpeedBonusValues", {0, 10, 20, 30, 99.5}}}},
       {"GameModeSettings", {{"SoloModeStartingInventory", {"21"}}}},
+      {"StartingInventory", {{"StartingItems", {{{"item", "7"}, {"quantity", 3}}}}}},
       {"QuestsSettings", quests},
       {"UpgradeSettings",
        {{"craftingTimeCostRatios", Repeat(13, 1)},
@@ -99,7 +100,7 @@ inline json Abilities() {
   };
 }
 
-// The fixture's items: the materials the settings name, each with only what a material needs.
+// The fixture's items: the materials and the Solo weapon the settings name, each with only what it needs.
 inline json Material(const char* name, const char* rarity) {
   return {{"name", name},
           {"rarity", rarity},
@@ -110,9 +111,21 @@ inline json Material(const char* name, const char* rarity) {
 
 inline json Items() {
   return {
-      {"7", Material("Hide", "Common")}, {"31", Material("Shard", "Common")}, {"32", Material("Gem", "Rare")},
-      {"33", Material("Star", "Epic")},  {"41", Material("Oil", "Common")},   {"42", Material("Salt", "Rare")},
-      {"43", Material("Dust", "Epic")},  {"44", Material("Flux", "Godly")},
+      {"7", Material("Hide", "Common")},
+      {"31", Material("Shard", "Common")},
+      {"32", Material("Gem", "Rare")},
+      {"33", Material("Star", "Epic")},
+      {"41", Material("Oil", "Common")},
+      {"42", Material("Salt", "Rare")},
+      {"43", Material("Dust", "Epic")},
+      {"44", Material("Flux", "Godly")},
+      {"21",
+       {{"kind", "Weapon"},
+        {"name", "Club"},
+        {"slot", "Weapon"},
+        {"icon", {{"icon", "castle"}}},
+        {"description", "Heavy."},
+        {"recipe", {{"ingredients", {{{"item", "7"}}}}}}}},
   };
 }
 

@@ -1,10 +1,14 @@
 // The game's own items, as the program embeds them: what the rules and the other records take them for.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 
 #include "content/ContentLoader.h"
-#include "rules/items/EquippableItem.h"
+#include "rules/combatants/Ability.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/items/EquipmentKinds.h"
 #include "rules/items/InventoryItem.h"
 
 namespace zv {
@@ -41,6 +45,70 @@ TEST(GameItems, MaterialsOfTheFirstTwoAreasAreInTheirRanges) {
   // Dismantling gives back the Rare material 10105 as sparingly as the rarest ones.
   ASSERT_TRUE(IsMaterial(Find(10105)));
   EXPECT_EQ(Find(10105)->Rarity(), ItemRarity::Rare);
+}
+
+// The slot a hero's recommended list files an item under.
+EquipmentSlot ListSlot(EquipmentSlot slot) { return slot == EquipmentSlot::Weapon2h ? EquipmentSlot::Weapon : slot; }
+
+const char* RuneKind(const EquippableRune& rune) {
+  const AbilityEffectType type = rune.GetAbilityType();
+  if (HasFlag(type, AbilityEffectType::Strike)) return "Strike";
+  if (HasFlag(type, AbilityEffectType::Offense)) return "Offense";
+  if (HasFlag(type, AbilityEffectType::Healing)) return "Healing";
+  if (HasFlag(type, AbilityEffectType::Disruption)) return "Disruption";
+  if (HasFlag(type, AbilityEffectType::Support)) return "Support";
+  return "";
+}
+
+TEST(GameItems, TheFirstTwoTiersCraftGearForEverySlotAndRunesOfEveryKind) {
+  std::map<int, std::set<EquipmentSlot>> slots;    // by tier: slots with a craftable piece
+  std::map<int, std::set<std::string>> runeKinds;  // by tier
+  for (const auto& item : GameData().records.items) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (!equipment || equipment->RecipeValue().AuthoredGoldCost() == 0) continue;
+    if (const auto* rune = dynamic_cast<const EquippableRune*>(equipment))
+      runeKinds[equipment->ItemLevel()].insert(RuneKind(*rune));
+    else
+      slots[equipment->ItemLevel()].insert(ListSlot(equipment->Slot()));
+  }
+  const std::set<EquipmentSlot> wanted = {EquipmentSlot::Head,   EquipmentSlot::Chest, EquipmentSlot::Hands,
+                                          EquipmentSlot::Feet,   EquipmentSlot::Aura,  EquipmentSlot::Weapon,
+                                          EquipmentSlot::Offhand};
+  const std::set<std::string> kinds = {"Offense", "Healing", "Disruption", "Support", "Strike"};
+  for (const int tier : {0, 1}) {
+    SCOPED_TRACE(tier);
+    for (const EquipmentSlot slot : wanted) EXPECT_TRUE(slots[tier].contains(slot)) << int(slot);
+    EXPECT_EQ(runeKinds[tier], kinds);
+  }
+}
+
+// The first recipe a new guild can reach: the monster skins of the first fights and 40 gold.
+TEST(GameItems, FortyGoldAndThreeMonsterSkinsCraftAPiece) {
+  const int skin = std::stoi(GameData().settings.global.monsterSkin);
+  bool found = false;
+  for (const auto& item : GameData().records.items) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (!equipment) continue;
+    const Recipe& recipe = equipment->RecipeValue();
+    const auto& lines = recipe.RecipeItems();
+    found =
+        found || (recipe.AuthoredGoldCost() > 0 && recipe.AuthoredGoldCost() <= 40 && recipe.AdventurerType() == 0 &&
+                  lines.size() == 1 && lines[0]->itemID == skin && lines[0]->quantity <= 3 && lines[0]->discovery);
+  }
+  EXPECT_TRUE(found);
+}
+
+// Whichever hero of the opening is recruited first can use the rune the guild starts with.
+TEST(GameItems, TheStartingRuneIsAffordableForEveryOpeningHero) {
+  int cheapest = -1;
+  for (const auto& item : GameData().startingItems)
+    if (const auto* rune = dynamic_cast<const EquippableRune*>(item.get()); rune && rune->AbilityValue())
+      if (cheapest < 0 || rune->AbilityValue()->RuneCost() < cheapest) cheapest = rune->AbilityValue()->RuneCost();
+  ASSERT_GE(cheapest, 1) << "the starting items hold no rune";
+  for (const auto& hero : GameData().records.adventurers) {
+    if (hero->RecruitCondition() != RecruitCondition::Default) continue;
+    EXPECT_GE(hero->Record().baseRunePoints, cheapest) << hero->BaseName();
+  }
 }
 
 }  // namespace

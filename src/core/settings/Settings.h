@@ -12,6 +12,7 @@
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
 #include "core/settings/QuestsSettings.h"
+#include "core/settings/StartingInventory.h"
 #include "core/settings/TextSettings.h"
 #include "core/settings/TutorialSettings.h"
 #include "core/settings/UISettings.h"
@@ -29,6 +30,7 @@ struct SettingsSet {
   UISettings ui;
   TutorialSettings tutorials;
   TextSettings texts;
+  StartingInventory startingInventory;
 };
 
 class Settings {
