@@ -6,10 +6,12 @@
 #include <set>
 
 #include "content/ContentLoader.h"
+#include "core/settings/Settings.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/InventoryItem.h"
+#include "rules/items/ItemServices.h"
 
 namespace zv {
 namespace {
@@ -108,6 +110,58 @@ TEST(GameItems, TheStartingRuneIsAffordableForEveryOpeningHero) {
   for (const auto& hero : GameData().records.adventurers) {
     if (hero->RecruitCondition() != RecruitCondition::Default) continue;
     EXPECT_GE(hero->Record().baseRunePoints, cheapest) << hero->BaseName();
+  }
+}
+
+// The item rules reading the game's own table, as the game manager installs it.
+class LoadedCatalog final : public ItemCatalog {
+ public:
+  explicit LoadedCatalog(const LoadedContent& content) : content_(content) {
+    for (const auto& item : content.records.items) items_[item->ItemID()] = item.get();
+    ItemCatalog::Install(this);
+  }
+  ~LoadedCatalog() override { ItemCatalog::Install(nullptr); }
+  const InventoryItem* FindItem(int id) const override {
+    const auto it = items_.find(id);
+    return it == items_.end() ? nullptr : it->second;
+  }
+  const Ability* DefaultAbility() const override { return content_.defaultAbility.get(); }
+
+ private:
+  const LoadedContent& content_;
+  std::map<int, const InventoryItem*> items_;
+};
+
+TEST(GameItems, CraftedCopiesAreAsRareAsTheirRarestIngredientAndPriceTheirWork) {
+  const LoadedContent& content = GameData();
+  ScopedSettings settings(content.settings);
+  LoadedCatalog catalog(content);
+  const int tier1Enhancement = std::stoi(content.settings.upgrades.tier1UpgradeIngredient);
+  for (const auto& item : content.records.items) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (!equipment || dynamic_cast<const Amplifier*>(equipment)) continue;
+    SCOPED_TRACE(equipment->ItemID());
+    ItemRarity rarest = ItemRarity::Misc;
+    for (const auto& line : equipment->RecipeValue().RecipeItems())
+      rarest = std::max(rarest, catalog.FindItem(line->itemID)->Rarity());
+    const auto copy = std::dynamic_pointer_cast<EquippableItem>(equipment->Clone());
+    ASSERT_TRUE(copy);
+    // Infusions of the first tiers take their rarity from the tier.
+    if (!dynamic_cast<const Infusion*>(equipment)) {
+      EXPECT_EQ(copy->Rarity(), rarest);
+    }
+    EXPECT_FALSE(copy->ItemName().empty());
+    const Recipe& recipe = copy->RecipeValue();
+    if (recipe.AuthoredGoldCost() > 0) {
+      EXPECT_GT(recipe.CraftingTime(), 0);
+      EXPECT_EQ(recipe.Ingredients().size(), recipe.RecipeItems().size());
+    }
+    // The first upgrade asks for gold, the recipe's materials and the first enhancement material.
+    EXPECT_GT(copy->UpgradeGoldCost(), 0);
+    bool enhancement = false;
+    for (const auto& ingredient : copy->UpgradeIngredients())
+      enhancement = enhancement || ingredient->ItemID() == tier1Enhancement;
+    EXPECT_TRUE(enhancement);
   }
 }
 
