@@ -30,6 +30,7 @@ class Notice : public ::testing::Test {
     }
     return t;
   }
+  void DrawAndFollow(int height, const char* file);
   float AlphaAfter(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) scene.Tick(kFrame);
     return fade.Alpha();
@@ -72,18 +73,26 @@ TEST_F(Notice, IsOnNoStackAndTransparentOnceHiddenByAnyMeans) {
   EXPECT_EQ(fade.Alpha(), 0);
 }
 
-// The notice over a screen, drawn to artifacts/screens/notice.png: it shows while the node is active at
-// the group's alpha, and leaves the screen when the fade ends.
+// The notice over a screen, drawn to artifacts/screens/notice.png (405 x 720) and notice-tall.png
+// (405 x 900): it shows while the node is active at the group's alpha, and leaves the screen when the
+// fade ends.
 TEST_F(Notice, DrawsOverTheScreenAndGoesWithItsFade) {
-  fade.StartFade(QStringLiteral("No hero is free to fight. Rest them or recruit another."));
-  QmlWindow view(R"(
+  for (auto [height, file] : {std::pair{720, "screens/notice.png"}, std::pair{900, "screens/notice-tall.png"}}) {
+    SCOPED_TRACE(height);
+    fade.StartFade(QStringLiteral("No hero is free to fight. Rest them or recruit another."));
+    DrawAndFollow(height, file);
+  }
+}
+
+void Notice::DrawAndFollow(int height, const char* file) {
+  const QByteArray qml = QByteArray(R"(
     import QtQuick
     import Zv.Kit
     import Zv.Shell
     Window {
       id: win
       property AutoFadeState fade
-      width: 405; height: 720; visible: true
+      width: 405; height: HEIGHT; visible: true
       color: Theme.bar
       Stage {
         anchors.fill: parent
@@ -111,15 +120,16 @@ TEST_F(Notice, DrawsOverTheScreenAndGoesWithItsFade) {
           badges: [0, 0, 0, 0, 0]
         }
       }
-    })",
-                 {{"fade", &fade}}, "Notice.qml", &InstallShell);
+    })")
+                             .replace("HEIGHT", QByteArray::number(height));
+  QmlWindow view(qml.constData(), {{"fade", &fade}}, "Notice.qml", &InstallShell);
   ASSERT_TRUE(view.Ready());
   auto* notice = view.Window()->findChild<QQuickItem*>(QStringLiteral("notice"));
   ASSERT_TRUE(notice);
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->opacity(), 1);
   const QImage picture = view.Window()->grabWindow();
-  EXPECT_TRUE(picture.save(QString::fromStdString(ArtifactPath("screens/notice.png").string())));
+  EXPECT_TRUE(picture.save(QString::fromStdString(ArtifactPath(file).string())));
 
   AlphaAfter(2.5f);
   EXPECT_NEAR(notice->opacity(), fade.Alpha(), 1e-6);
