@@ -389,19 +389,57 @@ TEST_F(GameStateTest, AnUnusableSlotFailsTheLoad) {
   struct Case {
     const char* name;
     std::vector<SerializedAdventurer> heroes;
+    std::vector<SerializedItem> items;
   };
   SerializedAdventurer twice = HeroRecord(3);
   twice.LevelUpBonuses = {{false, 10, AttributeType::Power, 0}, {false, 5, AttributeType::Power, 0}};
-  const Case cases[] = {{"a hero nobody authored", {HeroRecord(1), HeroRecord(99)}},
-                        {"two bonuses of one stat", {twice}}};
+  SerializedItem legacy = late::Item(0);
+  legacy.ID = "10O";
+  const Case cases[] = {{"a hero nobody authored", {HeroRecord(1), HeroRecord(99)}, {}},
+                        {"two bonuses of one stat", {twice}, {}},
+                        {"an old item id that is no number", {}, {legacy}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     world.StopApp();
     SaveData_New root = SmallSave();
     root.Slots[0].Adventurers = c.heroes;
+    root.Slots[0].PlayerInventory = c.items;
     GameManager& game = Start(root);
     EXPECT_FALSE(game.Initialized());
   }
+}
+
+// Items of older saves name themselves and their hosts in text; an item set aside in a running fight
+// stays locked to its hero; both are stored in today's form again.
+TEST_F(GameStateTest, OldItemIdsAndFightLocksAreRestored) {
+  SaveData_New root = SmallSave();
+  root.Slots[0].Adventurers = {HeroRecord(2)};
+  SerializedItem host = late::Item(0, 3);
+  host.ID = "110";
+  SerializedItem infusion = late::Item(0, 1);
+  infusion.ID = " 201 ";
+  infusion.InfusedID = "110";
+  infusion.InfusedUpgradeLevel = 3;
+  SerializedItem locked = late::Item(late::kWeapon + 2, 5);
+  locked.LockerID = 2;
+  root.Slots[0].PlayerInventory = {host, infusion, locked};
+  Start(root);
+
+  const auto heads = Equipment(late::kHead);
+  ASSERT_EQ(heads.size(), 1u);
+  ASSERT_NE(heads[0]->GetInfusion(0), nullptr);
+  EXPECT_EQ(heads[0]->GetInfusion(0)->ItemID(), late::kInfusion + 1);
+  const auto weapons = Equipment(late::kWeapon + 2);
+  ASSERT_EQ(weapons.size(), 1u);
+  EXPECT_EQ(weapons[0]->LockingInCombatEntity, &Hero(2));
+  EXPECT_EQ(Hero(2).UnequippedInCombatItems().size(), 1u);
+
+  const std::vector<SerializedItem>& items = Slot().PlayerInventory;
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].NewID, late::kHead);
+  EXPECT_EQ(items[1].NewID, late::kInfusion + 1);
+  EXPECT_EQ(items[1].NewInfusedID, late::kHead);
+  EXPECT_EQ(items[2].LockerID, 2);
 }
 
 }  // namespace
