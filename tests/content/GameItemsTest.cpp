@@ -165,5 +165,28 @@ TEST(GameItems, CraftedCopiesAreAsRareAsTheirRarestIngredientAndPriceTheirWork) 
   }
 }
 
+// The identifier ranges say what an item is, so that ids stay free for the areas to come.
+TEST(GameItems, IdentifiersFallInTheRangesOfTheirKindAndTier) {
+  for (const auto& item : GameData().records.items) {
+    const int id = item->ItemID();
+    SCOPED_TRACE(id);
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    const bool rune = dynamic_cast<const EquippableRune*>(item.get()) != nullptr;
+    const bool infusion = dynamic_cast<const Infusion*>(item.get()) != nullptr;
+    if (id >= 1000 && id < 2000) {
+      ASSERT_TRUE(equipment);
+      EXPECT_FALSE(rune || infusion || dynamic_cast<const Amplifier*>(item.get()));
+      EXPECT_EQ(equipment->ItemLevel(), (id - 1000) / 100);
+    } else if (id >= 2000 && id < 3000) {
+      ASSERT_TRUE(rune);
+      EXPECT_EQ(equipment->ItemLevel(), (id - 2000) / 100);
+    } else if (id >= 4000 && id < 5000) {
+      EXPECT_TRUE(infusion);
+    } else if (id >= 10100 && id < 100000) {
+      EXPECT_FALSE(equipment);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv
