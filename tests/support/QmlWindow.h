@@ -4,6 +4,8 @@
 // then press and look. A text whose root is a plain item (no window) makes just the item.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -48,6 +50,15 @@ class QmlWindow {
   }
 
   QQuickWindow* Window() const { return window_; }
+  // A press and release of the left button at a point of the window, as the player's tap.
+  void Tap(QPointF at) const {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const bool down = type == QEvent::MouseButtonPress;
+      QMouseEvent event(type, at, window_->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(window_, &event);
+    }
+  }
   QObject* Root() const { return root_.get(); }
   int Frames() const { return frames_; }
   QQmlEngine& Engine() { return engine_; }

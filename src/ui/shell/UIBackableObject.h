@@ -87,7 +87,6 @@ class UIBackableObject : public zv::Node {
   // A fade runs (in either direction).
   bool Fading() const { return timer_ > 0; }
   bool FadingOut() const { return timer_ > 0 && !enable_; }
-  bool Transitioning() const { return timer_ > 0 || animationTimer_ > 0; }
 
   // Raised when the screen above this one closed and this one is the current screen again.
   Event<> Uncovered;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <set>
 
 #include "FakePlatform.h"
+#include "QmlWindow.h"
 #include "core/Random.h"
 #include "save/SaveLoad.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
 #include "ui/shell/PanelBehaviours.h"
 #include "ui/shell/ParticleBehaviours.h"
+#include "ui/shell/Shell.h"
 #include "ui/shell/UIGetGemsButton.h"
 
 namespace zv::test {
@@ -66,6 +69,41 @@ TEST_F(GetGems, WithNoPriceShownYetGemsReceivedShowTheBuyButton) {
   gemsPurchased();
   EXPECT_FALSE(getGems.active());
   EXPECT_TRUE(buy.shown());
+}
+
+TEST_F(GetGems, TheViewShowsInPlaceOfTheBuyButtonAndForwardsItsPress) {
+  int presses = 0;
+  Connection c = getGems.button()->Clicked.Subscribe([&] { ++presses; });
+  SetGems(10);
+  getGems.Init(250);
+  QmlWindow view(R"(
+    import QtQuick
+    import Zv.Kit
+    import Zv.Shell
+    Window {
+      id: win
+      property GetGemsButtonState getGems
+      property ButtonState buy
+      width: 405; height: 200; visible: true
+      color: Theme.ground
+      MainButton { id: buyView; objectName: "buy"; x: 100; y: 60; button: win.buy; text: "Buy 250" }
+      UIGetGemsButton { objectName: "getGems"; x: 100; y: 60; getGems: win.getGems }
+    })",
+                 {{"getGems", &getGems}, {"buy", &buy}}, "GetGems.qml", &InstallShell);
+  ASSERT_TRUE(view.Ready());
+  auto* getGemsView = view.Window()->findChild<QQuickItem*>(QStringLiteral("getGems"));
+  auto* buyView = view.Window()->findChild<QQuickItem*>(QStringLiteral("buy"));
+  ASSERT_TRUE(getGemsView && buyView);
+  EXPECT_TRUE(getGemsView->isVisible());
+  EXPECT_FALSE(buyView->isVisible());
+  const QPointF centre = getGemsView->mapToScene(QPointF(getGemsView->width() / 2, getGemsView->height() / 2));
+  view.Tap(centre);
+  EXPECT_EQ(presses, 1);
+
+  SetGems(300);
+  gemsPurchased();
+  EXPECT_FALSE(getGemsView->isVisible());
+  EXPECT_TRUE(buyView->isVisible());
 }
 
 TEST_F(Behaviours, TheIconBoxGrowsByARowForEachSixActiveIcons) {
