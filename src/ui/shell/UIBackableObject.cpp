@@ -69,7 +69,7 @@ void UIBackableObject::Enable(bool fade, bool /*refreshTopPanels*/, bool skipAni
   panel_.SetActive(true);
 
   const float fadeTime = UISettings::Instance().fadeTime;
-  if (!(!skipAnims && PlayClip(kEnableClip))) {
+  if (skipAnims || !PlayClip(kEnableClip)) {
     if (tabChild_) {
       if (manager && manager->GetCurrentScreens(settings_.tab).size() > 1)
         tabChild_->Show();
@@ -81,7 +81,7 @@ void UIBackableObject::Enable(bool fade, bool /*refreshTopPanels*/, bool skipAni
       enable_ = true;
       timer_ = fadeLength_ = fadeTime;
     } else {
-      // A fade of no length is an opening at once.
+      // A fade of no length is an opening at once. Pushed first, so that the walk under it stops here.
       group_.SetAlpha(1);
       if (manager && Pushes()) manager->AddActiveScreen(*this);
       if (manager && settings_.fullScreen) manager->HideLowerScreens(*this);

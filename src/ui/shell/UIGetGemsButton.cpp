@@ -24,9 +24,9 @@ void UIGetGemsButton::ListenTo(Event<>& gemsPurchased) {
 
 void UIGetGemsButton::Init(int gemCost) {
   lastCost_ = gemCost;
-  const bool short_ = PlayerGems() < gemCost;
-  originalButton_.SetShown(!short_);
-  SetActive(short_);
+  const bool shortOfGems = PlayerGems() < gemCost;
+  originalButton_.SetShown(!shortOfGems);
+  SetActive(shortOfGems);
 }
 
 void UIGetGemsButton::OnGemsPurchased() {
