@@ -15,6 +15,7 @@
 #include <random>
 
 #include "GameRecords.h"
+#include "content/EnumNames.h"
 #include "rules/combatants/AdventurerPath.h"
 #include "rules/combatants/GuildUtils.h"
 #include "rules/items/EquipmentKinds.h"
@@ -43,6 +44,34 @@ struct Snapshot {
 
   bool operator==(const Snapshot&) const = default;
 };
+
+// What differs between two snapshots, for the failure message.
+std::string Difference(const Snapshot& a, const Snapshot& b) {
+  std::string text;
+  for (std::size_t i = 0; i < a.stats.size() && i < b.stats.size(); ++i)
+    if (a.stats[i] != b.stats[i])
+      text += "\n  stat #" + std::to_string(i) + ": " + std::to_string(a.stats[i][2]) + " vs " +
+              std::to_string(b.stats[i][2]) + " (raw " + std::to_string(a.stats[i][0]) + " vs " +
+              std::to_string(b.stats[i][0]) + ")";
+  if (a.usedAttunement != b.usedAttunement)
+    text += "\n  used attunement " + std::to_string(a.usedAttunement) + " vs " + std::to_string(b.usedAttunement);
+  for (std::size_t i = 0; i < a.skills.size() && i < b.skills.size(); ++i)
+    if (a.skills[i] != b.skills[i])
+      text += "\n  skill " + std::to_string(i) + ": " + a.skills[i].first + " vs " + b.skills[i].first;
+  for (const auto& [slot, item] : a.worn) {
+    const auto it = b.worn.find(slot);
+    if (it == b.worn.end() || it->second != item)
+      text += "\n  slot " + std::string(EnumName(slot)) + ": item " + std::to_string(item.first) + " vs " +
+              (it == b.worn.end() ? std::string("nothing") : "item " + std::to_string(it->second.first));
+  }
+  for (const auto& [slot, item] : b.worn)
+    if (!a.worn.contains(slot))
+      text += "\n  slot " + std::string(EnumName(slot)) + ": nothing vs item " + std::to_string(item.first);
+  if (a.infusedInto != b.infusedInto) text += "\n  infusions differ";
+  if (a.pathPoints != b.pathPoints) text += "\n  path points differ";
+  if (a.levelUpBonuses != b.levelUpBonuses) text += "\n  level-up bonuses differ";
+  return text;
+}
 
 // The hero as a player would see it settled: the checks the screens run after a change would change nothing.
 bool Settled(const Adventurer& hero) {
@@ -90,7 +119,8 @@ class GameHeroesUndoTest : public GameRecordsTest {
     for (const auto& infusion : infusions_)
       s.infusedInto.emplace_back(infusion->InfusedItem, infusion->InfusedItem ? infusion->InfusedSlot : -1);
     s.pathPoints = hero.PathBonuses();
-    for (const auto& [type, bonus] : hero.LevelUpBonuses()) s.levelUpBonuses[type] = bonus.BonusValue();
+    for (const auto& [type, bonus] : hero.LevelUpBonuses())
+      if (bonus.BonusValue() != 0) s.levelUpBonuses[type] = bonus.BonusValue();  // zeros are never applied
     return s;
   }
 
@@ -136,11 +166,13 @@ class GameHeroesUndoTest : public GameRecordsTest {
       const Snapshot after = Take();
       hero_->VerifyAttunement();
       hero_->VerifyTitan();
-      EXPECT_EQ(Take(), after) << "the checks changed a settled hero";
+      const Snapshot checked = Take();
+      EXPECT_TRUE(checked == after) << "the checks changed a settled hero:" << Difference(after, checked);
       return true;
     }
     revert();
-    EXPECT_EQ(Take(), before) << "an unsettled step was not taken back cleanly";
+    const Snapshot reverted = Take();
+    EXPECT_TRUE(reverted == before) << "an unsettled step was not taken back cleanly:" << Difference(before, reverted);
     ++reverted_;
     return false;
   }
@@ -253,7 +285,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
 TEST_F(GameHeroesUndoTest, AnyUndoneSequenceLeavesEveryHeroAsItBegan) {
   ASSERT_FALSE(Heroes().empty());
   for (const auto& hero : Heroes()) {
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
       SCOPED_TRACE(hero->BaseName() + " seed " + std::to_string(seed));
       guild_.inventory.clear();
       Begin(*hero);
@@ -261,20 +293,21 @@ TEST_F(GameHeroesUndoTest, AnyUndoneSequenceLeavesEveryHeroAsItBegan) {
       const Snapshot start = Take();
       std::vector<std::function<void()>> undo;
       bool changed = false;
-      for (int applied = 0, tries = 0; applied < 60 && tries < 5000; ++tries) {
+      for (int applied = 0, tries = 0; applied < 120 && tries < 10000; ++tries) {
         if (!Step(rng, undo)) continue;
         ++applied;
         changed = changed || !(Take() == start);
       }
       EXPECT_TRUE(changed);
       for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
-      EXPECT_EQ(Take(), start);
+      const Snapshot end = Take();
+      EXPECT_TRUE(end == start) << "start vs end:" << Difference(start, end);
       if (HasFailure()) return;
     }
   }
   // Every kind of step was taken, and some had to be taken back.
   for (int kept : kept_) EXPECT_GT(kept, 0);
-  EXPECT_GT(reverted_, 0);
+  EXPECT_GT(reverted_, 0) << kept_[0] << " " << kept_[1] << " " << kept_[2] << " " << kept_[3];
 }
 
 }  // namespace
