@@ -431,7 +431,7 @@ void CheckHeroRecipes(const std::vector<RawRecord>& records, BuildContext& conte
       const auto hero = byFlag.find(flag);
       const std::string name(EnumName(static_cast<AdventurerType>(flag)));
       if (hero == byFlag.end()) {
-        context.Fail({std::string(kItemKind.folder), std::to_string(id), nullptr}, "recipe",
+        context.Fail({std::string(kItemKind.folder), std::to_string(id), nullptr}, "recipe.hero",
                      "needs the hero " + name + ", who is not in " + std::string(kHeroKind.folder));
         continue;
       }

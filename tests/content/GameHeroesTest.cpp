@@ -63,7 +63,7 @@ TEST_F(GameHeroesTest, PathRewardsKeepTheirNumbersAndGrow) {
 }
 
 // Each hero brings a weapon of its own, and wears everything it brings: no slot is given twice and its
-// Focus pays for its runes.
+// Focus pays for its runes. What it brings is what it recommends to start with.
 TEST_F(GameHeroesTest, EachWearsItsOwnStartingGearWhole) {
   std::set<std::string> skills;
   for (const auto& hero : Heroes()) {
@@ -75,6 +75,8 @@ TEST_F(GameHeroesTest, EachWearsItsOwnStartingGearWhole) {
     for (const auto& item : guild_.inventory) {
       EXPECT_EQ(item->WearingHero(), copy.get()) << item->BaseName() << " was taken off again";
       EXPECT_EQ(item->UpgradeLevel(), hero->HeroRecord().startingEquipmentUpgradeLevel);
+      if (item->IsRune()) continue;
+      EXPECT_TRUE(copy->IsItemRecommended(*item)) << item->BaseName() << " is not among its recommendations";
     }
     EXPECT_LE(copy->UsedAttunement(), copy->GetAttributeValue(AttributeType::Focus, false));
     const EquippableItem* weapon = copy->GetEquippedItem(S::Weapon);

@@ -328,7 +328,7 @@ TEST(HeroRecords, IdentifiersAndHeroBoundRecipesMatchAcrossHeroes) {
   // Item 41's recipe needs the second hero, whom nobody plays here.
   EXPECT_EQ(texts, (std::vector<std::string>{
                        "data/heroes/fixture.json: Brannoc: adventurerID: hero Aldwyn has this identifier already",
-                       "data/items/: 41: recipe: needs the hero Mirley, who is not in data/heroes/",
+                       "data/items/: 41: recipe.hero: needs the hero Mirley, who is not in data/heroes/",
                    }));
 
   HeroLoad unlisted;
