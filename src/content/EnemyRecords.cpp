@@ -94,6 +94,9 @@ void BuildEnemy(const RawRecord& record, BuildContext& context) {
   enemy->SetSkillMode(file.skillMode);
 
   const EntityRecord& stats = enemy->Record();
+  // The enemy's card shows it.
+  if (stats.description.empty() || stats.description == EntityRecord{}.description)
+    reader.Fail("description", "needs a description");
   if (stats.baseMaxEnduranceLong <= 0 && stats.baseMaxEndurance <= 0)
     reader.Fail("baseMaxEndurance", "an enemy needs health above 0");
   for (const auto& [field, value] : {std::pair{"basePower", stats.basePower},

@@ -195,6 +195,7 @@ TEST(WorldRecords, BreachesNameTheirRecordAndField) {
   const Breach cases[] = {
       {"a name beside the key", wolf([](json& w) { w["entityName"] = "Big Wolf"; }), "Wolf", "entityName",
        "name is its key"},
+      {"no description", wolf([](json& w) { w.erase("description"); }), "Wolf", "description", "needs a description"},
       {"no health", wolf([](json& w) { w.erase("baseMaxEndurance"); }), "Wolf", "baseMaxEndurance", "above 0"},
       {"a set of three", wolf([](json& w) { w["abilitySet"][1].erase(0); }), "Wolf", "abilitySet[1]", "exactly four"},
       {"no sets", wolf([](json& w) { w["abilitySet"] = json::array(); }), "Wolf", "abilitySet", "at least one set"},
