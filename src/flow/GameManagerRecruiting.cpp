@@ -95,6 +95,9 @@ std::shared_ptr<Adventurer> GameManager::RecruitAdventurer(int adventurerID, boo
       if (holdsDiscovery &&
           std::find(discoveredRecipes_.begin(), discoveredRecipes_.end(), recipe) == discoveredRecipes_.end()) {
         discoveredRecipes_.push_back(recipe);
+        // Listed here, the recipe finds itself listed when the recruit re-evaluates it below and would
+        // never be announced: every discovery is announced once.
+        if (Initialized()) AnnounceNewRecipe(*recipe);
       }
     }
     if (hooks_.achievements) hooks_.achievements->OnAdventurerRecruited();

@@ -317,5 +317,46 @@ TEST_F(Map, RemovingTheHeroesFromCombatAbandonsEveryRun) {
   }
 }
 
+// Once the game has loaded, a recipe that its hero and its material discover is announced.
+TEST(RecruitingInAStartedGame, ANewlyDiscoveredRecipeIsAnnouncedAndOpensTheWorkshop) {
+  ScopedSettings settings(TableSettings());
+  test::GameWorld world;
+  auto ore = std::make_shared<InventoryItem>();
+  ore->SetItemID(kOre);
+  auto sword = std::make_shared<Weapon>();
+  sword->SetItemID(kSword);
+  sword->SetSlot(EquipmentSlot::Weapon);
+  auto line = std::make_shared<RecipeItem>();
+  line->itemID = kOre;
+  line->discovery = true;
+  sword->RecipeValue().RecipeItems().push_back(line);
+  sword->RecipeValue().SetAdventurerType(ToInt(AdventurerType::Misnea));
+  auto hero = HeroTemplate(1, "Misnea");
+  hero->HeroRecord().unlockedRecipes = {sword};
+  world.scenes.records.adventurers = {hero};
+  world.scenes.records.items = {ore, sword};
+
+  GameManager& game = world.StartScene();
+  ASSERT_TRUE(game.Initialized());
+  RecipePopup popup;
+  GameScreens screens = game.Screens();
+  screens.newRecipes = &popup;
+  game.ConnectScreens(screens);
+
+  std::shared_ptr<InventoryItem> found = game.GetItemByID(kOre, true);
+  game.AddItemToPlayerInventory(found, true, true);
+  EXPECT_TRUE(popup.queued.empty());  // the hero it needs is not there yet
+  ASSERT_NE(game.RecruitAdventurer(1, true), nullptr);
+  EXPECT_EQ(popup.queued, std::vector<int>{kSword});
+  EXPECT_EQ(game.NewRecipesIDs(), std::vector<int>{kSword});
+  ASSERT_EQ(game.DiscoveredRecipes().size(), 1u);
+  EXPECT_EQ(game.DiscoveredRecipes()[0], game.GetRecipeByResultID(kSword));
+
+  EXPECT_TRUE(world.scene->state.workshopTabDisabled);
+  game.AddItemToPlayerInventory(game.GetItemByID(kOre, true), true, false);
+  EXPECT_FALSE(world.scene->state.workshopTabDisabled);
+  EXPECT_EQ(popup.queued.size(), 1u);  // announced once
+}
+
 }  // namespace
 }  // namespace zv::tables_test
