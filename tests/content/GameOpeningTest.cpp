@@ -1,6 +1,6 @@
 // The opening as the game's own records play it: each hero a new guild can recruit wins the first
-// arena alone with the gear it brings and the guild's starting rune, while the second area's boss stands against such a
-// hero and asks for a team. Fights are drawn from seeded hit rolls, many times over.
+// arena alone with the gear it brings and the guild's starting rune, while the second area's boss asks
+// for a team in crafted gear. Fights are drawn from seeded hit rolls, many times over.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -76,9 +76,29 @@ class GameOpeningTest : public GameRecordsTest {
     }
   }
 
-  // The share of fights a freshly recruited hero, alone in front with its starting gear, wins against
-  // the arena at its first level.
-  double WinRate(const Adventurer& recruit, const std::string& arenaID) {
+  // A freshly recruited hero with the gear it brings and the guild's runes; with `bestGear`, wearing
+  // the last of each of its recommended lists instead.
+  std::unique_ptr<Adventurer> Recruit(const Adventurer& recruit, bool bestGear) {
+    std::unique_ptr<Adventurer> hero = recruit.CloneAdventurer();
+    hero->EquipStartingItems();
+    if (bestGear) {
+      for (const RecommendedItemsSlot& list : hero->RecommendedItems()) {
+        auto best = std::dynamic_pointer_cast<EquippableItem>(list.Items.back()->Clone());
+        const EquipmentSlot slot = best->Slot();
+        const EquippableItem* weapon = hero->GetEquippedItem(EquipmentSlot::Weapon);
+        if (slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
+        hero->UnEquipItem(slot, true, true, false, true);
+        hero->EquipItem(best, slot, false, true);
+      }
+    }
+    EquipTheGuildsRunes(*hero);
+    return hero;
+  }
+
+  // The share of fights the team (in its places) wins against the arena at its first level.
+  double WinRate(const std::vector<const Adventurer*>& recruits, const std::string& arenaID, bool bestGear) {
+    constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
+                                          CombatPosition::BotBack};
     int wins = 0;
     for (int i = 0; i < kFights; ++i) {
       SeededRandom random(static_cast<std::uint64_t>(i) + 1);
@@ -86,14 +106,17 @@ class GameOpeningTest : public GameRecordsTest {
       Fight::SetRandom(&random);
       ScopedRandom shared(random);
       guild_.inventory.clear();
-      std::unique_ptr<Adventurer> hero = recruit.CloneAdventurer();
-      hero->EquipStartingItems();
-      EquipTheGuildsRunes(*hero);
-      hero->CurrentCombatPosition = CombatPosition::TopFront;
+      std::vector<std::unique_ptr<Adventurer>> team;
+      std::vector<Entity*> heroes;
+      for (std::size_t h = 0; h < recruits.size() && h < std::size(kPlaces); ++h) {
+        team.push_back(Recruit(*recruits[h], bestGear));
+        team.back()->CurrentCombatPosition = kPlaces[h];
+        heroes.push_back(team.back().get());
+      }
       std::unique_ptr<Arena> arena = ArenaByID(arenaID).Clone(*enemies_);
       std::vector<Entity*> foes;
       for (const auto& enemy : arena->Enemies()) foes.push_back(enemy.get());
-      Fight fight({hero.get()}, foes, nullptr, 0, false);
+      Fight fight(heroes, foes, nullptr, 0, false);
       if (fight.StartFight(arena->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
       HitCalculator::SetRandom(nullptr);
       Fight::SetRandom(nullptr);
@@ -101,20 +124,35 @@ class GameOpeningTest : public GameRecordsTest {
     return static_cast<double>(wins) / kFights;
   }
 
+  std::string SecondAreasBoss() const {
+    for (const auto& arena : Content().records.arenas)
+      if (arena->ZoneID() == 2 && arena->IsBoss()) return arena->ID();
+    ADD_FAILURE() << "the second area has no boss";
+    return "area_02_fight_01";
+  }
+
   std::unique_ptr<GameEnemies> enemies_;
 };
 
 TEST_F(GameOpeningTest, EachFirstHeroWinsTheFirstArenaAloneButNotTheSecondAreasBoss) {
-  std::string boss;
-  for (const auto& arena : Content().records.arenas)
-    if (arena->ZoneID() == 2 && arena->IsBoss()) boss = arena->ID();
-  ASSERT_FALSE(boss.empty());
+  const std::string boss = SecondAreasBoss();
   for (const auto& hero : Heroes()) {
     if (hero->RecruitCondition() != RecruitCondition::Default) continue;
     SCOPED_TRACE(hero->BaseName());
-    EXPECT_GE(WinRate(*hero, "area_01_fight_01"), 0.8);
-    EXPECT_LE(WinRate(*hero, boss), 0.1);
+    EXPECT_GE(WinRate({hero.get()}, "area_01_fight_01", false), 0.8);
+    EXPECT_LE(WinRate({hero.get()}, boss, false), 0.1);
   }
+}
+
+// The second area's boss asks for crafted gear: a team of four with what they bring falls to it, the
+// same team in the best gear of the first two tiers beats it.
+TEST_F(GameOpeningTest, TheSecondAreasBossFallsToATeamInCraftedGear) {
+  ASSERT_GE(Heroes().size(), 4u);
+  const std::vector<const Adventurer*> team = {Heroes()[0].get(), Heroes()[3].get(), Heroes()[2].get(),
+                                               Heroes()[1].get()};
+  const std::string boss = SecondAreasBoss();
+  EXPECT_LE(WinRate(team, boss, false), 0.1);
+  EXPECT_GE(WinRate(team, boss, true), 0.8);
 }
 
 }  // namespace
