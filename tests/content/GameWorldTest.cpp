@@ -60,6 +60,9 @@ bool IsMaterialOfZone(int id, int zone) {
   return (id > own && id < own + 50) || id == 10101 || (id >= 90001 && id <= 90004) || (id >= 90011 && id <= 90013);
 }
 
+// 10Z01 to 10Z49 are the materials of area Z, but for the monster skin every area shares.
+bool IsAreasOwnMaterial(int id) { return id > 10100 && id < 11000 && id % 100 >= 1 && id % 100 < 50 && id != 10101; }
+
 TEST(GameWorld, TheFirstTwoAreasAreWholePagesOfTheMap) {
   for (int zone : {1, 2}) {
     SCOPED_TRACE("zone " + std::to_string(zone));
@@ -99,6 +102,21 @@ TEST(GameWorld, ArenasGiveTheirOwnAreasMaterials) {
     }
     // The random pool gives one pick on every win: no fight goes unrewarded.
     EXPECT_TRUE(pool);
+  }
+}
+
+// A player looking for an area's material reads where it is found: every arena that gives it.
+TEST(GameWorld, AnAreaMaterialNamesTheArenasThatGiveIt) {
+  for (const auto& arena : GameData().records.arenas) {
+    const ArenaRecord& a = arena->Record();
+    std::set<int> given{a.harvestedItem, a.harvestedItem2};
+    for (const RewardItem& reward : a.rewardItems) given.insert(reward.Item);
+    for (const int id : given) {
+      const InventoryItem* item = FindItem(id);
+      if (item == nullptr || !IsAreasOwnMaterial(id)) continue;
+      EXPECT_NE(item->LocationDescription().find(a.arenaName), std::string::npos)
+          << item->ItemName() << " (" << id << ") does not say it is found at " << a.arenaName;
+    }
   }
 }
 
