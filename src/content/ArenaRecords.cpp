@@ -119,15 +119,6 @@ bool ParseArenaID(const std::string& id, int& zone, int& index) {
   return true;
 }
 
-// Arena names become the names of shared pictures and saved files: nothing a file system refuses.
-bool IsFileNameSafe(const std::string& name) {
-  if (name.empty() || name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
-  for (const char c : name)
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
-      return false;
-  return true;
-}
-
 // An item named by its identifier text; 0 (and an error) when it is not one or no record has it.
 int ItemReference(const RawRecord& record, const std::string& field, const std::string& text, BuildContext& context) {
   int id = 0;
@@ -215,7 +206,7 @@ void BuildArena(const RawRecord& record, BuildContext& context) {
   if (arena.arenaName.empty() || arena.arenaName == fresh.arenaName)
     reader.Fail("arenaName", "needs a name");
   else if (!IsFileNameSafe(arena.arenaName))
-    reader.Fail("arenaName", "becomes a file name: no / \\ : * ? \" < > |, no blank or dot at the ends");
+    reader.Fail("arenaName", kFileNameRule);
   if (arena.arenaDescription.empty() || arena.arenaDescription == fresh.arenaDescription)
     reader.Fail("arenaDescription", "needs a description");
   if (arena.tip.empty()) reader.Fail("tip", "needs a tip");

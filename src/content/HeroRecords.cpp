@@ -177,6 +177,8 @@ class HeroBuilder {
     reader_.ReadRecord(*record_.json, file_);
     if (record_.json->is_object() && record_.json->contains("entityName"))
       reader_.Fail("entityName", "a hero's name is the key of its record");
+    // Shared pictures of a hero are named after it, by its title once earned.
+    if (!IsFileNameSafe(record_.id)) reader_.Fail("", std::string("the hero's name ") + kFileNameRule);
 
     hero_ = std::make_shared<Adventurer>();
     EntityRecord entity = file_.entity;
@@ -217,8 +219,12 @@ class HeroBuilder {
       hero.adventurerID = file_.adventurerID;
       hero.adventurerType = static_cast<AdventurerType>(std::int32_t{1} << (file_.adventurerID - 1));
     }
+    if (hero.adventurerID == 0) hero.adventurerType = AdventurerType::NONE;
     hero.title = file_.title;
-    if (hero.title.empty()) reader_.Fail("title", "needs a title");
+    if (hero.title.empty())
+      reader_.Fail("title", "needs a title");
+    else if (!IsFileNameSafe(hero.title))
+      reader_.Fail("title", kFileNameRule);
     if (file_.styleDescription.empty()) reader_.Fail("styleDescription", "needs a text");
     if (file_.characterGuide.empty()) reader_.Fail("characterGuide", "needs a text");
     hero.styleDescription = file_.styleDescription;

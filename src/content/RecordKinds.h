@@ -95,6 +95,11 @@ struct EntityFile {
   EntityRecord Record(FieldReader& reader) const;
 };
 
+// Names of heroes and arenas become the names of shared pictures and saved files: nothing a file system
+// refuses: no control characters, none of / \ : * ? " < > |, no blank or dot at the ends.
+bool IsFileNameSafe(const std::string& name);
+inline constexpr const char* kFileNameRule = "becomes a file name: no / \\ : * ? \" < > |, no blank or dot at the ends";
+
 // The builders, one per kind (each in its own source file).
 void BuildAbilities(const std::vector<RawRecord>& records, BuildContext& context);
 void BuildItems(const std::vector<RawRecord>& records, BuildContext& context);

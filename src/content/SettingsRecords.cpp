@@ -98,6 +98,14 @@ EntityRecord EntityFile::Record(FieldReader& reader) const {
   return record;
 }
 
+bool IsFileNameSafe(const std::string& name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
 std::shared_ptr<InventoryItem> BuildContext::FindItem(const RawRecord& from, const std::string& field, int id) {
   if (const auto it = items.find(id); it != items.end()) return it->second;
   Fail(from, field, "no item " + std::to_string(id) + " in " + std::string(kItemKind.folder));

@@ -208,6 +208,7 @@ TEST(HeroRecords, BreachesNameTheirRecordAndField) {
       {"no identifier", [](json& h) { h.erase("adventurerID"); }, "adventurerID", "1 to 22"},
       {"an identifier past the flags", [](json& h) { h["adventurerID"] = 23; }, "adventurerID", "1 to 22"},
       {"no title", [](json& h) { h.erase("title"); }, "title", "needs a title"},
+      {"a title no file may bear", [](json& h) { h["title"] = "Brannoc of Hill/Dale"; }, "title", "file name"},
       {"no story", [](json& h) { h.erase("description"); }, "description", "story"},
       {"no guide", [](json& h) { h.erase("characterGuide"); }, "characterGuide", "needs a text"},
       {"no health", [](json& h) { h.erase("baseMaxEndurance"); }, "baseMaxEndurance", "health above 0"},
@@ -297,6 +298,15 @@ TEST(HeroRecords, BreachesNameTheirRecordAndField) {
                         e.message.find(c.message) != std::string::npos);
     EXPECT_TRUE(found) << "wanted Brannoc: " << c.field << ": ..." << c.message << "; got" << Describe(load.errors);
   }
+}
+
+TEST(HeroRecords, TheNameIsOneAFileMayBear) {
+  HeroLoad load;
+  load.file = {{"Bran:the Tall", HeroLoad::Hero(1)}};
+  load.Build();
+  ASSERT_EQ(load.errors.size(), 1u) << Describe(load.errors);
+  EXPECT_EQ(load.errors[0].Text(),
+            std::string("data/heroes/fixture.json: Bran:the Tall: the hero's name ") + kFileNameRule);
 }
 
 TEST(HeroRecords, VevizAndSolasNeedWhatTheirRulesRead) {
