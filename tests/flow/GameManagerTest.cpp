@@ -122,6 +122,17 @@ class GameManagerTest : public ::testing::Test {
     return ReadSaveData(*bytes);
   }
   int SavePasses() const { return counting->savePasses; }
+  // An old game whose slot holds three of a material: a save pass of it writes them back from the
+  // live inventory, so a state it must not touch shows whether it went over it.
+  void GiveTheOldGameMaterials() {
+    auto material = std::make_shared<InventoryItem>();
+    material->SetItemID(40);
+    world.scenes.records.items = {material};
+    SerializedItem stored;
+    stored.NewID = 40;
+    stored.Quantity = 3;
+    Data().PlayerInventory().push_back(stored);
+  }
   // Frames of the loop, the writer done after each so that files are on disk as a later frame sees them.
   void Frames(GameManager& game, int count, float dt) {
     for (int i = 0; i < count; ++i) {
@@ -454,9 +465,33 @@ TEST_F(GameManagerTest, QuittingSavesAndWaitsForTheWriter) {
   EXPECT_TRUE(world.scene->shell.quit);
 }
 
+TEST_F(GameManagerTest, NothingOfTheOldGameIsSavedOverACloudCopyThatReloads) {
+  SaveData_New cloud;
+  cloud.CurrentSlot().PlayerGoldLong = 5555;
+  world.platform.gamesService.cloud["SaveFile"] = {{"SaveFile", 600, "cloud"}, WriteSaveData(cloud)};
+  GiveTheOldGameMaterials();
+  GameManager& game = StartScene();
+  ASSERT_EQ(game.GetPlayerInventoryQuantity(40), 3);
+  world.platform.Pump();  // signed in
+  world.scenes.loaded.clear();
+  game.LoadFromCloud(true);
+  game.Save(true);
+  Frames(game, 1, 0.1f);  // the download holds Locked: the pending save waits
+  world.platform.Pump();
+  world.platform.Pump();  // the cloud copy is in place and the game reloads
+  ASSERT_EQ(world.scenes.loaded, std::vector<std::string>{"LoadingScene"});
+  Frames(game, 70, 1.0f);  // the pending save and an autosave fall due before the scene goes
+  game.OnApplicationPause(true);
+  const SaveData_New disk = OnDisk();
+  EXPECT_EQ(disk.CurrentSlot().PlayerGoldLong, 5555);
+  EXPECT_TRUE(disk.CurrentSlot().PlayerInventory.empty());
+}
+
 TEST_F(GameManagerTest, ResetDataOnlyReloadsAndNothingOfTheOldGameIsSavedOverIt) {
+  GiveTheOldGameMaterials();
   Data().CurrentSlot().PlayerGoldLong = 800;
   GameManager& game = StartScene();
+  ASSERT_EQ(game.GetPlayerInventoryQuantity(40), 3);
   world.save->WaitForWriter();
   world.scenes.loaded.clear();
   game.Save(true);
@@ -464,7 +499,9 @@ TEST_F(GameManagerTest, ResetDataOnlyReloadsAndNothingOfTheOldGameIsSavedOverIt)
   Frames(game, 70, 1.0f);  // the pending save and an autosave fall due before the scene goes
   game.OnApplicationPause(true);
   EXPECT_EQ(world.scenes.loaded, std::vector<std::string>{"LoadingScene"});
-  EXPECT_EQ(OnDisk().CurrentSlot().PlayerGoldLong, SaveData_New().CurrentSlot().PlayerGoldLong);
+  const SaveData_New disk = OnDisk();
+  EXPECT_EQ(disk.CurrentSlot().PlayerGoldLong, SaveData_New().CurrentSlot().PlayerGoldLong);
+  EXPECT_TRUE(disk.CurrentSlot().PlayerInventory.empty());
   ASSERT_TRUE(world.File("SaveFileKept1.dqx"));
   EXPECT_EQ(ReadSaveData(*world.File("SaveFileKept1.dqx")).CurrentSlot().PlayerGoldLong, 800);
 }
