@@ -155,5 +155,37 @@ TEST_F(GameOpeningTest, TheSecondAreasBossFallsToATeamInCraftedGear) {
   EXPECT_GE(WinRate(team, boss, true), 0.8);
 }
 
+// The first area opens to one hero: any opening hero alone wins its first three arenas, while its
+// guardian stands against every hero alone and falls to three together.
+TEST_F(GameOpeningTest, TheFirstAreaOpensToOneHeroAndItsGuardianToThree) {
+  ASSERT_GE(Heroes().size(), 4u);
+  for (const auto& hero : Heroes()) {
+    if (hero->RecruitCondition() != RecruitCondition::Default) continue;
+    SCOPED_TRACE(hero->BaseName());
+    for (const char* arena : {"area_01_fight_01", "area_01_fight_02", "area_01_fight_03"})
+      EXPECT_GE(WinRate({hero.get()}, arena, false), 0.8) << arena;
+    EXPECT_LE(WinRate({hero.get()}, "area_01_fight_08", false), 0.1);
+  }
+  EXPECT_GE(WinRate({Heroes()[0].get(), Heroes()[3].get(), Heroes()[2].get()}, "area_01_fight_08", false), 0.75);
+}
+
+// Every arena of the second area stands against a lone hero and falls to a team of four in crafted gear;
+// most of them ask for more than the gear the team brings.
+TEST_F(GameOpeningTest, EveryArenaOfTheSecondAreaAsksForATeamInCraftedGear) {
+  ASSERT_GE(Heroes().size(), 4u);
+  const std::vector<const Adventurer*> team = {Heroes()[0].get(), Heroes()[3].get(), Heroes()[2].get(),
+                                               Heroes()[1].get()};
+  int arenas = 0, beyondStartingGear = 0;
+  for (const auto& arena : Content().records.arenas) {
+    if (arena->ZoneID() != 2) continue;
+    SCOPED_TRACE(arena->ID());
+    ++arenas;
+    for (const Adventurer* hero : team) EXPECT_LE(WinRate({hero}, arena->ID(), false), 0.1) << hero->BaseName();
+    EXPECT_GE(WinRate(team, arena->ID(), true), 0.75);
+    beyondStartingGear += WinRate(team, arena->ID(), false) < 0.25;
+  }
+  EXPECT_GE(2 * beyondStartingGear, arenas);
+}
+
 }  // namespace
 }  // namespace zv::game
