@@ -1,0 +1,10 @@
+#pragma once
+// Setting up the map's views in a program or a test, after the kit and the shell.
+class QQmlEngine;
+
+namespace zv {
+
+// Registers the map's QML module (Zv.Map) with the engine.
+void InstallMap(QQmlEngine& engine);
+
+}  // namespace zv
