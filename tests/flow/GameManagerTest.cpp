@@ -365,6 +365,20 @@ TEST_F(GameManagerTest, AutosavesAndTheirCloudUploadsKeepTheirRhythm) {
   EXPECT_NEAR(uploads[2], 1263, 0.3);
 }
 
+TEST_F(GameManagerTest, AnUploadWhoseFileCannotBeReadDoesNotHoldSavesBack) {
+  GameManager& game = StartScene();
+  world.platform.Pump();  // signed in
+  Frames(game, 4, 1.0f);
+  const int start = SavePasses();
+  world.platform.files.unreadable.insert(SaveLoad::kSaveFileName);
+  game.SaveToCloud();
+  game.Save(true);
+  Frames(game, 2, 0.1f);  // the upload fails to read the file; the save follows on the next frame
+  EXPECT_EQ(SavePasses(), start + 1);
+  world.platform.Pump();
+  EXPECT_EQ(world.platform.gamesService.commits, 0);
+}
+
 TEST_F(GameManagerTest, AutosavesDueWhileLockedAreSkippedAndStillCounted) {
   Data().CurrentSlot().GuildLevel = 5;
   GameManager& game = StartScene();

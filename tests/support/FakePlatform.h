@@ -54,12 +54,14 @@ class FakeDevice final : public IDevice {
 class FakeFiles final : public IFileSystem {
  public:
   std::map<std::pair<Folder, std::string>, Bytes> files;
-  bool failWrites = false;  // a full disk: every write fails and leaves the old file
+  bool failWrites = false;           // a full disk: every write fails and leaves the old file
+  std::set<std::string> unreadable;  // files that exist but whose every read fails
 
   bool Exists(Folder folder, std::string_view name) const override {
     return files.contains({folder, std::string(name)});
   }
   std::optional<Bytes> Read(Folder folder, std::string_view name) const override {
+    if (unreadable.contains(std::string(name))) return std::nullopt;
     auto it = files.find({folder, std::string(name)});
     if (it == files.end()) return std::nullopt;
     return it->second;
