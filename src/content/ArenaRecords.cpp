@@ -15,7 +15,6 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,16 +118,10 @@ bool ParseArenaID(const std::string& id, int& zone, int& index) {
   return true;
 }
 
-// An item named by its identifier text; 0 (and an error) when it is not one or no record has it.
+// The identifier of the item a text names; 0 (and an error) when no record has it.
 int ItemReference(const RawRecord& record, const std::string& field, const std::string& text, BuildContext& context) {
-  int id = 0;
-  try {
-    id = ParseItemIdentifier(text);
-  } catch (const std::invalid_argument&) {
-    context.Fail(record, field, "'" + text + "' is not an item identifier (a whole number above 0)");
-    return 0;
-  }
-  return context.FindItem(record, field, id) ? id : 0;
+  const std::shared_ptr<InventoryItem> item = context.FindItem(record, field, text);
+  return item ? item->ItemID() : 0;
 }
 
 void CheckRewards(const RawRecord& record, const ArenaFile& file, ArenaRecord& arena, BuildContext& context) {

@@ -277,14 +277,7 @@ class HeroBuilder {
 
   // The equipment an identifier names, or an error at `field`.
   std::shared_ptr<EquippableItem> Equipment(const std::string& field, const std::string& id) {
-    int number = 0;
-    try {
-      number = ParseItemIdentifier(id);
-    } catch (const std::invalid_argument&) {
-      reader_.Fail(field, "'" + id + "' is not an item identifier");
-      return nullptr;
-    }
-    const std::shared_ptr<InventoryItem> item = context_.FindItem(record_, field, number);
+    const std::shared_ptr<InventoryItem> item = context_.FindItem(record_, field, id);
     if (!item) return nullptr;
     auto equipment = std::dynamic_pointer_cast<EquippableItem>(item);
     if (!equipment) reader_.Fail(field, "item " + id + " is a material, not equipment");

@@ -70,6 +70,8 @@ class BuildContext {
   // The record of an identifier, or an error at `field` naming what is missing (nullptr then).
   const Ability* FindAbility(const RawRecord& from, const std::string& field, std::string_view id);
   std::shared_ptr<InventoryItem> FindItem(const RawRecord& from, const std::string& field, int id);
+  // The same by the identifier's text, which must also be a whole number above 0.
+  std::shared_ptr<InventoryItem> FindItem(const RawRecord& from, const std::string& field, const std::string& idText);
   const Enemy* FindEnemy(const RawRecord& from, const std::string& field, std::string_view name);
 
  private:

@@ -112,6 +112,18 @@ std::shared_ptr<InventoryItem> BuildContext::FindItem(const RawRecord& from, con
   return nullptr;
 }
 
+std::shared_ptr<InventoryItem> BuildContext::FindItem(const RawRecord& from, const std::string& field,
+                                                      const std::string& idText) {
+  int id = 0;
+  try {
+    id = ParseItemIdentifier(idText);
+  } catch (const std::invalid_argument&) {
+  }
+  if (id > 0) return FindItem(from, field, id);
+  Fail(from, field, "'" + idText + "' is not an item identifier (a whole number above 0)");
+  return nullptr;
+}
+
 void ResolveSettingsRecords(BuildContext& context, const RecordFiles& files, LoadedContent& content) {
   const GlobalSettings& global = context.Settings().global;
   const auto fileOf = [&](const char* record) {
