@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -139,6 +140,21 @@ TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
     if (id.starts_with("e1_") || id.starts_with("e2_")) {
       EXPECT_TRUE(skills.contains(ability->AbilityName())) << id << " is used by no enemy";
     }
+}
+
+// A skill's text that says "for 2 turns" or "over 2 turns" has an effect that lasts that long: a duration
+// counts the turn it lands in, so 2 turns are written 3.
+TEST(GameWorld, SkillTextsGiveTheTurnsTheirEffectsLast) {
+  const std::regex turns(R"((?:for|over) (\d+) turns?)");
+  for (const auto& [id, ability] : GameData().abilities) {
+    const std::string& text = ability->SimpleDescription();
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), turns); m != std::sregex_iterator(); ++m) {
+      const int n = std::stoi((*m)[1]);
+      bool lasts = false;
+      for (const auto& effect : ability->Effects()) lasts = lasts || effect->BaseDuration() == n + 1;
+      EXPECT_TRUE(lasts) << id << ": \"" << text << "\" has no effect of duration " << n + 1;
+    }
+  }
 }
 
 // The second arena teaches reading an enemy's skills: its tip names them in the order they come.
