@@ -13,7 +13,7 @@ qt_add_qml_module(zv_map
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Zv/Map
   IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
-  DEPENDENCIES QtQuick Zv.Kit Zv.Shell
+  DEPENDENCIES QtQuick Zv.Kit Zv.Shell Zv.Roster
   QML_FILES ${ZV_MAP_QML})
 # The generated type registrations include the map's headers by their bare names.
 target_include_directories(zv_map PRIVATE ${ZV_MAP_DIR})
