@@ -1,0 +1,34 @@
+#include "ui/roster/UIStatSelectionPanel.h"
+
+namespace zv {
+
+UIStatSelectionPanel::UIStatSelectionPanel(std::vector<AttributeType> stats, bool craftingPanel, QString name)
+    : Node(std::move(name), false), backable_(*this, {.tab = Tabs::Global}), craftingPanel_(craftingPanel) {
+  for (AttributeType type : stats) {
+    stats_.push_back(std::make_unique<UIStatSelectionField>(*this, type));
+    Adopt(*stats_.back());
+  }
+  closed_ = close_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); });
+}
+
+void UIStatSelectionPanel::Activate() {
+  for (auto& field : stats_) field->Refresh(field->GetAttributeType(), true);
+}
+
+void UIStatSelectionPanel::Open() {
+  Activate();
+  backable_.Enable(false, true, false);
+}
+
+void UIStatSelectionPanel::OnStatClicked(AttributeType statType) {
+  backable_.Disable(false, true, true, false);
+  if (StatFilterTarget* target = craftingPanel_ ? crafting_ : infusion_) target->ChangeStatFilter(statType);
+}
+
+QList<QObject*> UIStatSelectionPanel::stats() const {
+  QList<QObject*> out;
+  for (const auto& field : stats_) out.push_back(field.get());
+  return out;
+}
+
+}  // namespace zv
