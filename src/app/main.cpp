@@ -15,13 +15,19 @@
 
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/InstanceLock.h"
+#include "app/scene/GameScenes.h"
+#include "content/ContentLoader.h"
 #include "core/Log.h"
+#include "flow/GameManager.h"
 #include "ui/kit/AppEvents.h"
 #include "ui/kit/FrameLoop.h"
 #include "ui/kit/Icons.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 
@@ -135,6 +141,7 @@ int main(int argc, char* argv[]) {
 
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);
+  zv::InstallShell(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},
@@ -149,11 +156,30 @@ int main(int argc, char* argv[]) {
   events.Watch(window);
   loop.Watch(window);
 
-  // The start-up steps, one per frame, so the loading screen shows how far they are.
+  // The start-up steps, one per frame, so the loading screen shows how far they are. Then the loading
+  // scene's holder takes over and builds the main scene.
+  std::unique_ptr<zv::GameScenes> scenes;
+  const auto quit = [window] { window->close(); };
   std::vector<std::pair<QString, std::function<void()>>> steps{
       {QStringLiteral("Loading fonts"), [] { zv::InstallFonts(); }},
       {QStringLiteral("Loading pictures"), [] { (void)zv::IconSet::Embedded(); }},
-      {QStringLiteral("Building the scene"), [&] { scene.Start(); }},
+      {QStringLiteral("Reading the guild's records"),
+       [&] {
+         zv::ContentLoad content = zv::LoadEmbeddedContent();
+         if (!content.Ok()) {
+           for (const auto& error : content.errors) zv::Log::Error(error.Text());
+           return;
+         }
+         scenes = std::make_unique<zv::GameScenes>(scene, std::move(*content.content));
+         scenes->quit = quit;
+         QObject::connect(scenes.get(), &zv::GameScenes::mainSceneChanged, window,
+                          [&] { window->setProperty("ui", QVariant::fromValue(scenes->ui())); });
+       }},
+      {QStringLiteral("Building the scene"),
+       [&] {
+         scene.Start();
+         if (scenes) scenes->Start();
+       }},
   };
   std::size_t done = 0;
   window->setProperty("status", steps.front().first);
@@ -166,9 +192,26 @@ int main(int argc, char* argv[]) {
     if (done == steps.size()) embers.Play();
   });
 
-  zv::Connection paused = events.Paused.Subscribe([&] { loop.Stop(); });
-  zv::Connection resumed = events.Resumed.Subscribe([&] { loop.Start(); });
-  zv::Connection quitting = events.Quitting.Subscribe([&] { loop.Stop(); });
+  // After each frame the scene change asked for during it is carried out.
+  QObject::connect(&loop, &zv::FrameLoop::ticked, window, [&](float) {
+    if (scenes) scenes->AfterFrame();
+  });
+  const auto game = [&]() -> zv::GameManager* { return scenes ? scenes->Game() : nullptr; };
+  zv::Connection paused = events.Paused.Subscribe([&] {
+    if (zv::GameManager* g = game()) g->OnApplicationPause(true);
+    loop.Stop();
+  });
+  zv::Connection resumed = events.Resumed.Subscribe([&] {
+    if (zv::GameManager* g = game()) g->OnApplicationPause(false);
+    loop.Start();
+  });
+  zv::Connection quitting = events.Quitting.Subscribe([&] {
+    loop.Stop();
+    if (zv::GameManager* g = game()) g->OnApplicationQuit();
+  });
+  zv::Connection back = events.Back.Subscribe([&] {
+    if (zv::BackButtonManager* manager = zv::BackButtonManager::Instance()) manager->PressBack();
+  });
   loop.Start();
 
   if (options.quitAfter >= 0) {

@@ -1,13 +1,16 @@
 import QtQuick
 import Zv.Kit
+import Zv.Shell
 
-// The game's window: the portrait canvas, and on it what the game shows.
+// The game's window: the portrait canvas, and on it the loading screen until the main scene is built,
+// then the main scene.
 Window {
     id: root
 
     property real progress: 0
     property string status: ""
     property ParticleEmitter embers: null
+    property InterfaceRoot ui: null
 
     title: "Zivarevovazo"
     color: Theme.bar
@@ -17,9 +20,14 @@ Window {
         anchors.fill: parent
 
         LoadingScreen {
-            progress: root.progress
+            visible: !root.ui
+            progress: root.ui ? 1 : root.progress
             status: root.status
             embers: root.embers
+        }
+        SceneView {
+            visible: !!root.ui
+            ui: root.ui
         }
     }
 }

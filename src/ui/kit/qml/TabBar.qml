@@ -10,6 +10,9 @@ Rectangle {
     property var tabs: []
     property var states: []
     property var badges: []
+    // Optional: the badge's text by tab (a count of ten or more reads "..."), and a pulse scale by tab.
+    property var badgeTexts: []
+    property var scales: []
     signal tabClicked(int index)
 
     implicitHeight: Theme.tabBarHeight
@@ -58,7 +61,7 @@ Rectangle {
                     topColor: tab.selected ? Theme.goldTop : Theme.text
                     bottomColor: tab.selected ? Theme.goldBottom : Theme.quietText
                     grey: tab.disabled
-                    scale: area.pressed ? 0.88 : 1
+                    scale: (area.pressed ? 0.88 : 1) * (root.scales.length > tab.index ? root.scales[tab.index] : 1)
                 }
                 Badge {
                     anchors.left: picture.right
@@ -66,6 +69,7 @@ Rectangle {
                     anchors.top: picture.top
                     anchors.topMargin: -4
                     count: root.badges.length > tab.index ? root.badges[tab.index] : 0
+                    text: root.badgeTexts.length > tab.index ? root.badgeTexts[tab.index] : (count > 0 ? String(count) : "")
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -55,6 +55,21 @@ QtObject {
     readonly property color selectedTab: "#3A2A14"
     readonly property color disabled: "#5C5566"
 
+    // The guild hall: a warm room at night.
+    readonly property color wallTop: "#3A2A2A"
+    readonly property color wallBottom: "#24191C"
+    readonly property color beam: "#4A3226"
+    readonly property color beamEdge: "#2A1C16"
+    readonly property color floorTop: "#5A3A22"
+    readonly property color floorBottom: "#2E1E14"
+    readonly property color plank: "#3E2818"
+    readonly property color fireTop: "#FFD27A"
+    readonly property color fireBottom: "#E0601E"
+    readonly property color glow: "#40F0AE3C"
+    readonly property color stone: "#6A6070"
+    readonly property color stoneDark: "#3A3440"
+    readonly property color moonlight: "#CFD8F0"
+
     // Rarity frames, by the number of ItemRarity: Misc, Common, Rare, Epic, Godly, Void, Veviz,
     // Reflection, VoidReflection.
     readonly property var rarityFrames: ["#7D7466", "#9A96A3", "#4F8FE0", "#A45EE5", "#F0B445",

@@ -11,6 +11,7 @@ Rectangle {
     property LabelState gems: null
     property string goldText: ""
     property string gemsText: ""
+    property bool showOptions: true
     signal goldClicked()
     signal gemsClicked()
     signal helpClicked()
@@ -86,6 +87,7 @@ Rectangle {
             onClicked: root.helpClicked()
         }
         IconButton {
+            visible: root.showOptions
             name: "cog"
             onClicked: root.optionsClicked()
         }

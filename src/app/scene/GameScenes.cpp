@@ -1,0 +1,120 @@
+#include "app/scene/GameScenes.h"
+
+#include "core/settings/Settings.h"
+#include "flow/GameManager.h"
+#include "rules/combatants/CyberEntity.h"
+#include "save/SaveLoad.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/UIManager.h"
+
+namespace zv {
+
+namespace {
+
+// A node that runs a function each frame.
+class FrameNode final : public Node {
+ public:
+  FrameNode(QString name, std::function<void(float)> frame) : Node(std::move(name)), frame_(std::move(frame)) {}
+
+ protected:
+  void Update(float dt) override { frame_(dt); }
+
+ private:
+  std::function<void(float)> frame_;
+};
+
+}  // namespace
+
+MainScene::MainScene() = default;
+MainScene::~MainScene() = default;
+
+std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& save, DontDestroyHolder& holder,
+                                          const LoadedContent& content) {
+  auto main = std::make_unique<MainScene>();
+  main->back = std::make_unique<BackButtonManager>();
+  MainScene* self = main.get();
+  // The game manager's frame comes first: start-up, saves, the back key and the clock, then the screens.
+  main->driver = &parent.Make<FrameNode>(QStringLiteral("GameManager"), [self](float dt) {
+    if (self->game) self->game->Update(dt);
+  });
+  main->ui = &parent.Make<UIManager>(*main->back);
+  UIManager& ui = *main->ui;
+
+  // Every screen module adds its panels, views and hooks.
+  BuildShellScreens(scene, ui);
+
+  main->game = std::make_unique<GameManager>(save, holder);
+  GameHooks hooks;
+  hooks.fight.defaultAbility = content.defaultAbility.get();
+  hooks.fight.cybermancy = content.cybermancy.get();
+  hooks.fight.cyberEntity = content.cyberEntity.get();
+  main->game->ConnectHooks(hooks);
+  for (const auto& item : content.startingItems) main->game->startingItems.push_back(item->Clone());
+  GameScreens screens;
+  screens.shell = &ui;
+  screens.wallet = &ui;
+  screens.state = &ui;
+  screens.back = main->back.get();
+  screens.clock = &ui;
+  screens.map = ui.mapScreens;
+  screens.quests = ui.questScreens;
+  screens.newRecipes = ui.newRecipeScreens;
+  main->game->ConnectScreens(screens);
+  return main;
+}
+
+void DestroyMainScene(Node& parent, std::unique_ptr<MainScene> scene) {
+  if (!scene) return;
+  scene->game.reset();
+  parent.Remove(*scene->ui);
+  parent.Remove(*scene->driver);
+  scene.reset();
+}
+
+GameScenes::GameScenes(Scene& scene, LoadedContent content) : scene_(scene), content_(std::move(content)) {
+  Settings::Install(content_.settings);
+}
+
+GameScenes::~GameScenes() {
+  if (main_) DestroyMainScene(scene_.Root(), std::move(main_));
+  if (save_) save_->WaitForWriter();
+  save_.reset();
+  holder_.reset();
+}
+
+void GameScenes::Start() {
+  if (holder_) return;
+  holder_ = std::make_unique<DontDestroyHolder>(*this, *this);
+  holder_->OnCreate();
+  save_ = std::make_unique<SaveLoad>();
+  save_->SetRecovery(holder_.get());
+  loading_ = &scene_.Root().Make<FrameNode>(QStringLiteral("DontDestroyHolder"), [this](float dt) {
+    if (holder_) holder_->Update(dt);
+  });
+}
+
+void GameScenes::AfterFrame() {
+  if (pending_.empty()) return;
+  const std::string name = std::move(pending_);
+  pending_.clear();
+  Enter(name);
+}
+
+void GameScenes::Enter(const std::string& name) {
+  if (main_) {
+    DestroyMainScene(scene_.Root(), std::move(main_));
+    Q_EMIT mainSceneChanged();
+  }
+  active_ = name;
+  if (name == holder_->sceneName) {
+    main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_);
+    Q_EMIT mainSceneChanged();
+    main_->game->Start();
+  }
+}
+
+UIManager* GameScenes::ui() const { return main_ ? main_->ui : nullptr; }
+GameManager* GameScenes::Game() const { return main_ ? main_->game.get() : nullptr; }
+
+}  // namespace zv

@@ -1,0 +1,52 @@
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+// A popup without a class of its own: title, texts, a confirming button and a close control.
+Item {
+    id: root
+
+    property SimplePanelState panel: null
+
+    anchors.fill: parent
+    visible: !!panel && panel.activeInHierarchy
+    opacity: panel ? panel.screen.group.alpha : 0
+
+    Dialog {
+        title: root.panel ? root.panel.title.text : ""
+        closable: !!root.panel && root.panel.close.shown
+        cardHeight: column.implicitHeight + 110
+        onCloseRequested: root.panel.close.click()
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: Theme.gap
+
+            Caption {
+                width: parent.width
+                label: root.panel ? root.panel.text : null
+                visible: text !== ""
+                wrapMode: Text.WordWrap
+            }
+            Caption {
+                width: parent.width
+                label: root.panel ? root.panel.text2 : null
+                visible: !!root.panel && root.panel.text2.shown && text !== ""
+                quiet: true
+                wrapMode: Text.WordWrap
+            }
+            Switch {
+                visible: !!root.panel && root.panel.doNotShowAgain.shown
+                toggle: root.panel ? root.panel.doNotShowAgain : null
+                text: "Do not show again"
+            }
+            MainButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !!root.panel && root.panel.confirm.shown
+                button: root.panel ? root.panel.confirm : null
+                text: root.panel ? root.panel.confirmText.text : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+// The top bar (guild level and experience, gold, gems, help) and the tab bar, each shown while the
+// screens on the current tab let it show.
+Item {
+    id: root
+
+    property InterfaceRoot ui: null
+    readonly property var buttons: ui ? ui.tabButtons : []
+
+    anchors.fill: parent
+
+    TopBar {
+        id: top
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !!root.ui && root.ui.topBarNode.activeInHierarchy
+        level: root.ui ? Number(root.ui.guildExp.levelText.text) : 1
+        experience: root.ui ? root.ui.guildExp.slider.value : 0
+        gold: root.ui ? root.ui.goldMeter.currentValue : null
+        gems: root.ui ? root.ui.gemMeter.currentValue : null
+        showOptions: false
+        onGoldClicked: root.ui.goldMeter.openPanel.click()
+        onGemsClicked: root.ui.gemMeter.openPanel.click()
+        onHelpClicked: root.ui.help()
+    }
+
+    TabBar {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !!root.ui && root.ui.botBarNode.activeInHierarchy
+        tabs: root.buttons.map(b => ({ icon: b.iconName, label: b.caption }))
+        states: root.buttons.map(b => b.state)
+        badges: root.buttons.map(b => b.notificationIcon.shown ? 1 : 0)
+        badgeTexts: root.buttons.map(b => b.notificationIcon.shown ? b.notificationText.text : "")
+        scales: root.buttons.map(b => b.pose.scale)
+        onTabClicked: index => root.buttons[index].button.click()
+    }
+}

@@ -1,0 +1,110 @@
+// The shell's part of the main scene: texts of the panels without a class, what their buttons do, and
+// the views of the bars, the guild hall, the popups, the overlays, the particles and the input blocker.
+#include <QVariant>
+
+#include "flow/GameManager.h"
+#include "platform/Platform.h"
+#include "platform/Share.h"
+#include "save/SaveData_New.h"
+#include "ui/shell/Counters.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv {
+
+namespace {
+
+const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Shell/");
+
+QVariantMap With(const char* name, QObject* object) {
+  return {{QString::fromLatin1(name), QVariant::fromValue(object)}};
+}
+
+void Texts(SimplePanel& panel, const char* title, const char* text, const char* confirm) {
+  panel.title()->SetText(title);
+  panel.text()->SetText(text);
+  if (confirm) {
+    panel.confirmText()->SetText(confirm);
+  } else {
+    panel.confirm()->SetShown(false);
+  }
+}
+
+}  // namespace
+
+void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
+  // Texts of the panels without a class.
+  Texts(*ui.ExitGame, "Leave the guild?", "Your heroes keep fighting and resting while you are away.", "Quit");
+  Texts(*ui.Introduction, "Welcome, Guildmaster",
+        "Recruit heroes, send them to the arenas of the map, and bring back gold and loot to craft better gear. "
+        "Fights and rests go on while you are away.",
+        "Show me around");
+  Texts(*ui.PatchNotesPanel, "What's new",
+        "The guild hall has been redecorated, and fights now continue where you left them after a restart.", nullptr);
+  Texts(*ui.DailyRewards, "Daily rewards", "", "Collect");
+  Texts(*ui.RateUs, "Enjoying the guild?", "A kind word in the store helps other guildmasters find us.",
+        "Rate the game");
+  ui.RateUs->doNotShowAgain()->SetShown(true);
+  Texts(*ui.LowFocus, "Not enough focus",
+        "This hero's focus cannot carry every rune it wears, so the last runes came off. Raise focus with gear or "
+        "paths to wear more.",
+        nullptr);
+  Texts(*ui.NoTitan, "A hand is needed",
+        "Only a Titan can hold a two-handed weapon with an off-hand item, so the off-hand item came off.", nullptr);
+  Texts(*ui.CalculatingFight, "Calculating the fight", "The heroes take their places...", nullptr);
+  Texts(*ui.PreGoldAd, "Gold for a moment", "Watch a short advert for a purse of gold.", "Watch");
+  Texts(*ui.PreTimerAd, "Faster fights", "Watch a short advert and every fight runs five times faster for 15 minutes.",
+        "Watch");
+  Texts(*ui.GoldAd, "Gold adverts", "", "Watch");
+  Texts(*ui.GemAd, "Gem adverts", "", "Watch");
+  Texts(*ui.ErrorReport, "Something went wrong", "", nullptr);
+
+  // What the buttons do.
+  const auto bind = [&ui](Event<>& event, std::function<void()> action) { ui.Bind(event, std::move(action)); };
+  bind(ui.ExitGame->Confirmed, [] {
+    if (GameManager* game = GameManager::Instance()) game->ExitGame();
+  });
+  bind(ui.Introduction->Confirmed, [&ui] {
+    ui.Introduction->Close();
+    ui.TutorialPanel->Activate(TipCategory::Guild);
+  });
+  bind(ui.DailyRewards->Confirmed, [&ui] { ui.DailyRewards->Close(); });
+  bind(ui.RateUs->Confirmed, [&ui] {
+    if (ILinks* links = Platform::Current().links) links->OpenUrl("https://zivarevovazo.example/rate");
+    ui.RateUs->Close();
+  });
+  const auto watch = [&ui](SimplePanel& panel, AdType type) {
+    return [&ui, &panel, type] {
+      panel.Close();
+      if (ui.hooks.showAd) ui.hooks.showAd(type);
+    };
+  };
+  bind(ui.PreGoldAd->Confirmed, watch(*ui.PreGoldAd, AdType::Gold));
+  bind(ui.PreTimerAd->Confirmed, watch(*ui.PreTimerAd, AdType::Timers));
+  bind(ui.GoldAd->Confirmed, watch(*ui.GoldAd, AdType::Gold));
+  bind(ui.GemAd->Confirmed, watch(*ui.GemAd, AdType::Gems));
+  bind(ui.GoldMeter->adsButton()->Clicked, watch(*ui.GoldAd, AdType::Gold));
+  bind(ui.GemMeter->adsButton()->Clicked, watch(*ui.GemAd, AdType::Gems));
+  bind(ui.GoldMeter->openPanel()->Clicked, [&ui] { ui.GoldAd->Open(); });
+  bind(ui.GemMeter->openPanel()->Clicked, [&ui] { ui.GemAd->Open(); });
+  bind(ui.mapTopBarAdButton()->Clicked, [&ui] { ui.PreTimerAd->Open(); });
+
+  // The views, bottom first.
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), With("ui", &ui));
+  ui.AddView(ViewLayer::Bars, kViews + QStringLiteral("ShellBars.qml"), With("ui", &ui));
+  for (SimplePanel* panel : {ui.ExitGame, ui.Introduction, ui.PatchNotesPanel, ui.DailyRewards, ui.RateUs, ui.LowFocus,
+                             ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd, ui.ErrorReport, ui.CalculatingFight})
+    ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PopupView.qml"), With("panel", panel));
+  for (auto [panel, meter] : {std::pair{ui.GoldAd, ui.GoldMeter}, std::pair{ui.GemAd, ui.GemMeter}}) {
+    QVariantMap properties = With("panel", panel);
+    properties.insert(QStringLiteral("meter"), QVariant::fromValue(meter));
+    ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("AdPanelView.qml"), properties);
+  }
+  ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("TutorialPanelView.qml"), With("tutorial", ui.TutorialPanel));
+  ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ShellParticles.qml"), With("ui", &ui));
+  ui.AddView(ViewLayer::Blocker, kViews + QStringLiteral("InputBlocker.qml"), With("ui", &ui));
+}
+
+}  // namespace zv

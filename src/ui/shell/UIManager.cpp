@@ -1,0 +1,588 @@
+#include "ui/shell/UIManager.h"
+
+#include <algorithm>
+
+#include "core/Format.h"
+#include "flow/GameManager.h"
+#include "flow/ZoneManager.h"
+#include "rules/world/Arena.h"
+#include "save/SaveData_New.h"
+#include "ui/kit/Routine.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Counters.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::array<Tabs, 5> kTabRoots{Tabs::Guild, Tabs::Roster, Tabs::Map, Tabs::Workshop, Tabs::Store};
+// GoToGuildTab tries this often, each refusal closing one popup.
+constexpr int kGuildTabTries = 11;
+
+QString TabName(Tabs tab) {
+  switch (tab) {
+    case Tabs::Guild:
+      return QStringLiteral("GuildTab");
+    case Tabs::Roster:
+      return QStringLiteral("RosterTab");
+    case Tabs::Map:
+      return QStringLiteral("MapTab");
+    case Tabs::Workshop:
+      return QStringLiteral("WorkshopTab");
+    case Tabs::Store:
+      return QStringLiteral("StoreTab");
+    case Tabs::Global:
+      return QStringLiteral("Popups");
+  }
+  return {};
+}
+
+GameManager* Game() { return GameManager::Instance(); }
+
+Routine PlayBurst(ParticleEmitter& particles, float delay, int count) {
+  if (delay > 0) co_await WaitSeconds(delay);
+  particles.Emit(count);
+}
+
+}  // namespace
+
+UIManager::UIManager(BackButtonManager& back) : Node(QStringLiteral("UIManager")), back_(back) {
+  back_.SetRoot(this);
+  BuildPanels();
+}
+
+UIManager::~UIManager() {
+  if (back_.Root() == this) back_.SetRoot(nullptr);
+}
+
+SimplePanel& UIManager::MakePopup(const QString& name, ScreenSettings settings) {
+  return popups_.Make<SimplePanel>(name, settings);
+}
+
+ParticleEmitter& UIManager::MakeParticles(Node& parent, const QString& name, const QColor& color) {
+  auto& particles = parent.Make<ParticleEmitter>(name);
+  particles.SetLook(color);
+  return particles;
+}
+
+void UIManager::BuildPanels() {
+  // The tab roots. The guild's is shown from the start and is on no stack; the others are main screens
+  // registered at start-up.
+  for (Tabs tab : kTabRoots) {
+    ScreenSettings settings;
+    settings.tab = tab;
+    settings.mainScreen = true;
+    settings.useRaycastBlocker = false;
+    if (tab == Tabs::Guild) settings.tipCategory = TipCategory::Guild;
+    SimplePanel& root = Make<SimplePanel>(TabName(tab), settings);
+    root.close()->SetShown(false);
+    root.confirm()->SetShown(false);
+    tabs_[static_cast<std::size_t>(tab)] = &root;
+    if (tab == Tabs::Guild)
+      root.SetActive(true);
+    else
+      TagDisableOnStart(root.Screen());
+  }
+  GuildExpBig = &GuildTab().Make<UIExpBar>(QStringLiteral("GuildExpBig"), ExpType::Guild, true);
+  WorkshopExp = &WorkshopTab().Make<UIExpBar>(QStringLiteral("WorkshopExp"), ExpType::Workshop, false);
+  for (int i = 0; i < 2; ++i) {
+    ParticleEmitter& ambient =
+        MakeParticles(GuildTab(), i == 0 ? QStringLiteral("Fireflies") : QStringLiteral("Hearth"),
+                      i == 0 ? QColor(0xE8, 0xD4, 0x7A) : QColor(0xF0, 0x8A, 0x3C));
+    EmitterSettings& s = ambient.Settings();
+    s.rate = i == 0 ? 3 : 9;
+    s.lifeMin = i == 0 ? 3 : 1;
+    s.lifeMax = i == 0 ? 5 : 2;
+    s.speedMin = i == 0 ? 4 : 18;
+    s.speedMax = i == 0 ? 12 : 36;
+    s.direction = -90;
+    s.spread = i == 0 ? 360 : 30;
+    s.sizeMin = 2;
+    s.sizeMax = i == 0 ? 4 : 5;
+    s.endSize = 0.3f;
+    s.width = i == 0 ? 340 : 60;
+    s.height = i == 0 ? 260 : 10;
+    s.maxParticles = i == 0 ? 16 : 30;
+    ParticleEffects.push_back(&ambient);
+  }
+
+  // The top bar and the tab bar.
+  Adopt(topBar_);
+  GoldMeter = &topBar_.Make<TopBarMeter>(QStringLiteral("GoldMeter"), true);
+  GemMeter = &topBar_.Make<TopBarMeter>(QStringLiteral("GemMeter"), false);
+  GuildExp = &topBar_.Make<UIExpBar>(QStringLiteral("GuildExp"), ExpType::Guild, false);
+  Adopt(botBar_);
+  GuildTabButton = &botBar_.Make<UITabButton>(Tabs::Guild, *this, QStringLiteral("Guild"), QStringLiteral("castle"));
+  RosterTabButton =
+      &botBar_.Make<UITabButton>(Tabs::Roster, *this, QStringLiteral("Roster"), QStringLiteral("visored-helm"));
+  MapTabButton = &botBar_.Make<UITabButton>(Tabs::Map, *this, QStringLiteral("Map"), QStringLiteral("treasure-map"));
+  WorkshopTabButton =
+      &botBar_.Make<UITabButton>(Tabs::Workshop, *this, QStringLiteral("Workshop"), QStringLiteral("anvil"));
+  StoreTabButton = &botBar_.Make<UITabButton>(Tabs::Store, *this, QStringLiteral("Store"), QStringLiteral("swap-bag"));
+
+  // Popups over any tab.
+  Adopt(popups_);
+  ScreenSettings popup;
+  popup.tab = Tabs::Global;
+  ExitGame = &MakePopup(QStringLiteral("ExitGamePanel"), popup);
+  Introduction = &MakePopup(QStringLiteral("IntroductionPanel"), popup);
+  PatchNotesPanel = &MakePopup(QStringLiteral("PatchNotes"), popup);
+  DailyRewards = &MakePopup(QStringLiteral("DailyRewardsPanel"), popup);
+  RateUs = &MakePopup(QStringLiteral("PleaseRateUsWindow"), popup);
+  LowFocus = &MakePopup(QStringLiteral("LowFocusPanel"), popup);
+  NoTitan = &MakePopup(QStringLiteral("NoTitanPanel"), popup);
+  PreGoldAd = &MakePopup(QStringLiteral("PreGoldAdPanel"), popup);
+  PreTimerAd = &MakePopup(QStringLiteral("PreTimerAdPanel"), popup);
+  GoldAd = &MakePopup(QStringLiteral("GoldAdPanel"), popup);
+  GemAd = &MakePopup(QStringLiteral("GemAdPanel"), popup);
+  ErrorReport = &MakePopup(QStringLiteral("ErrorPanel"), popup);
+  ScreenSettings calculating = popup;
+  calculating.blockBackButton = true;
+  CalculatingFight = &MakePopup(QStringLiteral("CalculatingFightPanel"), calculating);
+  CalculatingFight->close()->SetShown(false);
+  CalculatingFight->confirm()->SetShown(false);
+  for (SimplePanel* panel : {ExitGame, Introduction, PatchNotesPanel, DailyRewards, RateUs, LowFocus, NoTitan,
+                             PreGoldAd, PreTimerAd, GoldAd, GemAd, ErrorReport, CalculatingFight})
+    TagDisableOnStart(panel->Screen());
+  ExitGamePanelScreen = &ExitGame->Screen();
+  IntroductionPanel = &Introduction->Screen();
+  PatchNotes = &PatchNotesPanel->Screen();
+  DailyRewardsPanel = &DailyRewards->Screen();
+  PleaseRateUsWindow = &RateUs->Screen();
+  LowFocusPanel = &LowFocus->Screen();
+  NoTitanPanel = &NoTitan->Screen();
+  CalculatingFightPanel = &CalculatingFight->Screen();
+  PreGoldAdPanel = &PreGoldAd->Screen();
+  PreTimerAdPanel = &PreTimerAd->Screen();
+  GoldAdPanel = &GoldAd->Screen();
+  GemAdPanel = &GemAd->Screen();
+  ErrorPanel = &ErrorReport->Screen();
+  TutorialPanel = &popups_.Make<UITutorialPanel>(*this);
+  TagDisableOnStart(TutorialPanel->Screen());
+
+  // The guided overlays sit over everything and on no stack: they are closed by the screens that run
+  // their steps.
+  Adopt(overlays_);
+  ScreenSettings overlay;
+  overlay.tab = Tabs::Global;
+  overlay.enableBackButton = false;
+  overlay.useRaycastBlocker = false;
+  const auto makeOverlay = [&](const QString& name) {
+    SimplePanel& panel = overlays_.Make<SimplePanel>(name, overlay);
+    panel.close()->SetShown(false);
+    panel.confirm()->SetShown(false);
+    return &panel.Screen();
+  };
+  CombatTutorial = makeOverlay(QStringLiteral("CombatTutorial"));
+  CombatTutorialStep6 = makeOverlay(QStringLiteral("CombatTutorialStep6"));
+  CombatTutorialStep7 = makeOverlay(QStringLiteral("CombatTutorialStep7"));
+  CombatTutorialStep9 = makeOverlay(QStringLiteral("CombatTutorialStep9"));
+  CraftingTutorial = makeOverlay(QStringLiteral("CraftingTutorial"));
+  CraftingTutorialStep2 = makeOverlay(QStringLiteral("CraftingTutorialStep2"));
+  CraftingTutorialStep3 = makeOverlay(QStringLiteral("CraftingTutorialStep3"));
+  PathTutorial = makeOverlay(QStringLiteral("PathTutorial"));
+  CombatTutorialRaycastBlocker.SetShown(false);
+
+  // Particles that fly over everything.
+  GoldParticles = &MakeParticles(overlays_, QStringLiteral("GoldParticles"), QColor(0xF5, 0xC8, 0x4B));
+  GemParticles = &MakeParticles(overlays_, QStringLiteral("GemParticles"), QColor(0x8F, 0xD8, 0xF0));
+  HelpParticles = &MakeParticles(overlays_, QStringLiteral("HelpParticles"), QColor(0xF5, 0xE6, 0x9A));
+  for (ParticleEmitter* flying : {GoldParticles, GemParticles}) {
+    EmitterSettings& s = flying->Settings();
+    s.lifeMin = 0.8f;
+    s.lifeMax = 1.1f;
+    s.speedMin = 120;
+    s.speedMax = 260;
+    s.sizeMin = 7;
+    s.sizeMax = 11;
+    s.endSize = 0.6f;
+    s.radius = 12;
+    s.maxParticles = 60;
+  }
+  EmitterSettings& help = HelpParticles->Settings();
+  help.rate = 10;
+  help.lifeMin = 0.6f;
+  help.lifeMax = 1.0f;
+  help.speedMin = 10;
+  help.speedMax = 30;
+  help.sizeMin = 3;
+  help.sizeMax = 5;
+  help.radius = 16;
+  help.maxParticles = 20;
+}
+
+// ===== Assembly ================================================================================
+
+Node& UIManager::TabRoot(Tabs tab) {
+  if (tab == Tabs::Global) return popups_;
+  return *tabs_[static_cast<std::size_t>(tab)];
+}
+
+UIBackableObject& UIManager::TabScreen(Tabs tab) {
+  if (tab == Tabs::Global) tab = Tabs::Guild;
+  return tabs_[static_cast<std::size_t>(tab)]->Screen();
+}
+
+void UIManager::TagDisableOnStart(UIBackableObject& screen) {
+  if (std::ranges::find(tagged_, &screen) == tagged_.end()) tagged_.push_back(&screen);
+}
+
+void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& properties) {
+  QVariantMap view;
+  view.insert(QStringLiteral("layer"), static_cast<int>(layer));
+  view.insert(QStringLiteral("order"), static_cast<int>(views_.size()));
+  view.insert(QStringLiteral("url"), url);
+  view.insert(QStringLiteral("properties"), properties);
+  views_.append(view);
+  Q_EMIT viewsChanged();
+}
+
+// ===== Tabs ====================================================================================
+
+bool UIManager::ChangeTab(Tabs tab) {
+  UIBackableObject* current = back_.GetCurrentScreen();
+  if (current && current->Tab() == Tabs::Global) {
+    current->Disable(false, true, true, false);
+    return false;
+  }
+  currentTab_ = tab;
+  if (tab == Tabs::Workshop && hooks.refreshCrafting) hooks.refreshCrafting();
+  RefreshTabs(tab);
+  back_.RefreshTopAndBotBars();
+  return true;
+}
+
+void UIManager::RefreshTabs(Tabs tab) {
+  for (UITabButton* button : {GuildTabButton, RosterTabButton, StoreTabButton, MapTabButton, WorkshopTabButton}) {
+    const bool lockable = button == MapTabButton || button == WorkshopTabButton;
+    if (lockable && button->State() == UITabButtonState::Disabled) continue;
+    button->SetState(button->Tab() == tab ? UITabButtonState::Selected : UITabButtonState::Enabled);
+  }
+  for (Tabs other : kTabRoots) {
+    if (other != tab) TabScreen(other).Disable(false, true, true, false);
+  }
+  if (tab != Tabs::Global) TabScreen(tab).Enable(false, true, false);
+}
+
+void UIManager::OnMapTabButtonPressed() {
+  bool justSwitched = false;
+  if (currentTab_ != Tabs::Map) {
+    if (!ChangeTab(Tabs::Map)) return;
+    const auto showing = [](UIBackableObject* panel) { return panel && panel->Panel().activeInHierarchy(); };
+    if (showing(FightSetupPanel) || showing(PostFightPanel)) return;
+    justSwitched = true;
+  }
+  ZoneManager* zones = ZoneManager::Instance();
+  if (MapTabButton->NotificationCount() > 0) {
+    GameManager* game = Game();
+    if (!game || !hooks.arenaTimerEnded) return;
+    ArenaButton* ended = nullptr;
+    for (ArenaButton* button : game->ArenaIcons()) {
+      if (button && hooks.arenaTimerEnded(*button)) {
+        ended = button;
+        break;
+      }
+    }
+    if (!ended) return;
+    Arena* arena = ended->StageArena();
+    const int area = arena ? arena->GetZoneIDSafeForAspects() : -1;
+    if (area == -1) return;
+    const int remembered = zones ? zones->CurrentArea() : -1;
+    back_.ResetTab(Tabs::Map, false);
+    if ((area != remembered || justSwitched) && zones) zones->SelectArea(area, false);
+    return;
+  }
+  if (!justSwitched) back_.ResetTab(Tabs::Map, false);
+}
+
+void UIManager::OnCraftingOrRosterTabButtonPressed(Tabs tab) {
+  if (tab == currentTab_)
+    back_.ResetTab(tab, false);
+  else
+    ChangeTab(tab);
+}
+
+void UIManager::GoToGuildTab() {
+  if (currentTab_ == Tabs::Guild) return;
+  back_.ResetTab(currentTab_, false);
+  for (int i = 0; i < kGuildTabTries; ++i) {
+    if (ChangeTab(Tabs::Guild)) return;
+  }
+}
+
+void UIManager::OpenRoster() {
+  const auto shown = [](UIBackableObject* panel) { return panel && panel->Panel().activeInHierarchy(); };
+  if (!RosterPage || shown(RosterPage) || shown(AdventurerPage)) return;
+  RosterPage->Enable(false, true, false);
+}
+
+void UIManager::OpenFirstAdventurer() {
+  currentTab_ = Tabs::Roster;
+  RefreshTabs(Tabs::Roster);
+  if (hooks.openFirstAdventurer) hooks.openFirstAdventurer();
+}
+
+void UIManager::Clear() {
+  ChangeTab(Tabs::Guild);
+  GameManager* game = Game();
+  mapPortal_.SetShown(game && game->SavedState().UnlockedAreas() > 4);
+  ClearExpBars();
+}
+
+void UIManager::ResetMapTab() {
+  // The popups, the bottom one first.
+  const std::vector<UIBackableObject*> popups = back_.GetCurrentScreens(Tabs::Global);
+  for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
+  const std::vector<UIBackableObject*> map = back_.GetCurrentScreens(Tabs::Map);
+  for (UIBackableObject* screen : map) {
+    const QString& name = screen->Panel().name();
+    if (name.contains(QStringLiteral("Zone_")) || name.contains(QStringLiteral("WorldMap")) || screen->MainScreen())
+      continue;
+    screen->Disable(false, true, true, false);
+  }
+  if (ZoneManager* zones = ZoneManager::Instance()) zones->SetCurrentArea(-1);
+}
+
+UITabButton* UIManager::GetButtonByTab(Tabs tab) {
+  switch (tab) {
+    case Tabs::Guild:
+      return GuildTabButton;
+    case Tabs::Roster:
+      return RosterTabButton;
+    case Tabs::Map:
+      return MapTabButton;
+    case Tabs::Workshop:
+      return WorkshopTabButton;
+    case Tabs::Store:
+      return StoreTabButton;
+    case Tabs::Global:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+QList<QObject*> UIManager::tabButtons() const {
+  return {GuildTabButton, RosterTabButton, MapTabButton, WorkshopTabButton, StoreTabButton};
+}
+
+Node* UIManager::guildTabNode() const { return tabs_[static_cast<std::size_t>(Tabs::Guild)]; }
+
+void UIManager::help() { TutorialPanel->OnButtonClicked(); }
+
+// ===== Counters and bars =======================================================================
+
+void UIManager::AddGold(std::int64_t initialGold, std::int64_t finalGold, float delay) {
+  GoldMeter->AddValue(initialGold, finalGold, delay);
+}
+
+void UIManager::AddGems(int initial, int final, float delay) { GemMeter->AddValue(initial, final, delay); }
+
+void UIManager::AddGuildExp(int finalExp, int levelUps) {
+  GuildExp->AddExp(finalExp, levelUps);
+  GuildExpBig->AddExp(finalExp, levelUps);
+}
+
+void UIManager::AddWorkshopExp(int finalExp, int levelUps) { WorkshopExp->AddExp(finalExp, levelUps); }
+
+void UIManager::ClearExpBars() {
+  for (UIExpBar* bar : {GuildExp, GuildExpBig, WorkshopExp}) bar->Clear();
+}
+
+void UIManager::PlayGoldParticles(RewardOrigin origin, float delay, std::optional<int> burstCount) {
+  GameManager* game = Game();
+  if (game && game->SavedState().LightMode) return;
+  goldOrigin_ = QPointF(origin.x, origin.y);
+  Q_EMIT originsChanged();
+  GoldParticles->SetAttractor(kGoldCounter - goldOrigin_);
+  StartRoutine(PlayBurst(*GoldParticles, delay, burstCount.value_or(12)));
+}
+
+void UIManager::PlayGemParticles(RewardOrigin origin, float delay) {
+  GameManager* game = Game();
+  if (game && game->SavedState().LightMode) return;
+  gemOrigin_ = QPointF(origin.x, origin.y);
+  Q_EMIT originsChanged();
+  GemParticles->SetAttractor(kGemCounter - gemOrigin_);
+  StartRoutine(PlayBurst(*GemParticles, delay, 10));
+}
+
+// ===== Set-up and the frame ====================================================================
+
+void UIManager::Initialize() {
+  GameManager* game = Game();
+  if (init_ || !game || !game->Initialized()) return;
+  init_ = true;
+  RefreshTabs(Tabs::Guild);
+  if (hooks.initInventories) hooks.initInventories();
+  SaveData_New& data = game->SavedState();
+  mapPortal_.SetShown(data.UnlockedAreas() > 4);
+  if (data.TipsSeen == 0) IntroductionPanel->Enable(false, true, false);
+}
+
+void UIManager::SetIsFading() {
+  currentlyFading_ = true;
+  wasCurrentlyFading_ = true;
+}
+
+void UIManager::SetBlocking(bool blocking) {
+  if (blocking_ == blocking) return;
+  blocking_ = blocking;
+  Q_EMIT blockingChanged();
+}
+
+void UIManager::Update(float) {
+  Initialize();
+  if (!init_) return;
+  GameManager* game = Game();
+  SaveData_New& data = game->SavedState();
+
+  SetBlocking(currentlyFading_ || wasCurrentlyFading_);
+  if (wasCurrentlyFading_)
+    wasCurrentlyFading_ = false;
+  else
+    currentlyFading_ = false;
+
+  fightCounter_.SetText(QStringLiteral("Fights: ") + QString::number(data.FightCount()));
+  const GameMode mode = data.CurrentGameMode();
+  fightCounter_.SetShown(mode == GameMode::Speedrun || mode == GameMode::PostSpeedrun);
+
+  restTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantRestTickets)));
+  adTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantAdTicket)));
+
+  if (data.UnlockedAreas() <= 1) {
+    mapTopBarSpeedBoostObject_.SetShown(false);
+    return;
+  }
+  mapTopBarSpeedBoostObject_.SetShown(true);
+  const bool boosted = game->FightsBoosted();
+  mapTopBarAdButton_.SetShown(!boosted);
+  mapTopBarTimerText_.SetShown(boosted);
+  if (boosted) mapTopBarTimerText_.SetText(Timer::GetTimeRemaining(RoundToInt(game->FightBoostTimer()), true));
+}
+
+void UIManager::ShowParticles() {
+  for (ParticleEmitter* particles : ParticleEffects) particles->Play();
+}
+
+void UIManager::HideParticles() {
+  for (ParticleEmitter* particles : ParticleEffects) particles->Stop(true);
+  if (hooks.hideArenaParticles) hooks.hideArenaParticles();
+}
+
+void UIManager::RefreshRandomArena(DailyArenaType type) {
+  if (hooks.refreshRandomArena) hooks.refreshRandomArena(type);
+}
+
+// ===== What the game manager asks ==============================================================
+
+bool UIManager::ShowErrorPanel(const std::string& errorText, const std::string& condition) {
+  if (!ErrorReport) return false;
+  ErrorReport->title()->SetText("Something went wrong");
+  ErrorReport->text()->SetText(errorText);
+  ErrorReport->text2()->SetText(condition);
+  ErrorReport->text2()->SetShown(!condition.empty());
+  ErrorReport->Open();
+  return true;
+}
+
+std::vector<ArenaButton*> UIManager::DisableTaggedObjects() {
+  for (UIBackableObject* screen : tagged_) {
+    screen->Init();
+    if (screen->Panel().active()) screen->Panel().SetActive(false);
+  }
+  return arenaButtons_;
+}
+
+void UIManager::InitTabButtons() {
+  for (UITabButton* button : {WorkshopTabButton, RosterTabButton, MapTabButton, StoreTabButton, GuildTabButton})
+    button->Initialize();
+}
+
+void UIManager::RefreshGuildPage() {
+  if (hooks.refreshGuildPage) hooks.refreshGuildPage();
+}
+
+void UIManager::OpenPatchNotes() { PatchNotesPanel->Open(); }
+
+RewardOrigin UIManager::PostAdRewardOrigin() const {
+  return hooks.postAdRewardOrigin ? hooks.postAdRewardOrigin() : RewardOrigin{202, 360};
+}
+
+void UIManager::SetGamesServiceToggle(bool on) {
+  if (hooks.setGamesServiceToggle) hooks.setGamesServiceToggle(on);
+}
+
+void UIManager::RefreshHeroPages() {
+  if (hooks.refreshHeroPages) hooks.refreshHeroPages();
+}
+
+void UIManager::QuitApp() {
+  if (hooks.quitApp) hooks.quitApp();
+}
+
+void UIManager::RefreshRecruitButtons() {
+  if (hooks.refreshRecruitButtons) hooks.refreshRecruitButtons();
+}
+
+void UIManager::RefreshGetGemsButton() {
+  if (hooks.refreshGetGemsButton) hooks.refreshGetGemsButton();
+}
+
+void UIManager::RefreshLevelUpImage() {
+  if (hooks.refreshLevelUpImage) hooks.refreshLevelUpImage();
+}
+
+void UIManager::OpenRateUs() { RateUs->Open(); }
+
+void UIManager::ShowTutorial(AutoTutorials tutorial) { TutorialPanel->Activate(tutorial); }
+
+void UIManager::InitRosterPage() {
+  if (hooks.initRosterPage) hooks.initRosterPage();
+}
+
+std::vector<RosterTile*> UIManager::RosterTiles() {
+  return hooks.rosterTiles ? hooks.rosterTiles() : std::vector<RosterTile*>{};
+}
+
+void UIManager::InitializeRandomArenas() {
+  if (hooks.initializeRandomArenas) hooks.initializeRandomArenas();
+}
+
+void UIManager::SaveWorkshopIcons() {
+  if (hooks.saveWorkshopIcons) hooks.saveWorkshopIcons();
+}
+
+void UIManager::LoadWorkshopIcons() {
+  if (hooks.loadWorkshopIcons) hooks.loadWorkshopIcons();
+}
+
+bool UIManager::WorkshopTabDisabled() const { return WorkshopTabButton->State() == UITabButtonState::Disabled; }
+
+void UIManager::EnableWorkshopTab() {
+  if (WorkshopTabDisabled()) WorkshopTabButton->SetState(UITabButtonState::Enabled);
+}
+
+void UIManager::SetServerText(const std::string& text) {
+  serverText_.SetText(text);
+  serverText_.SetShown(!text.empty());
+}
+
+void UIManager::RefreshRandomArenas() {
+  if (hooks.refreshRandomArenas) hooks.refreshRandomArenas();
+}
+
+void UIManager::RefreshQuestPage() {
+  if (hooks.refreshQuestPage) hooks.refreshQuestPage();
+}
+
+void UIManager::ShowDailyRewards(const std::string& adTicketsText, const std::string& restTicketsText) {
+  DailyRewards->text()->SetText(adTicketsText);
+  DailyRewards->text2()->SetText(restTicketsText);
+  DailyRewards->text2()->SetShown(true);
+  DailyRewards->Open();
+}
+
+}  // namespace zv

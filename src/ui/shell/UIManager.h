@@ -1,0 +1,378 @@
+#pragma once
+// The interface root of the main scene: it holds every panel, tab root, tab button, bar and counter so
+// that any screen finds any other through it, knows the current tab and switches tabs, finishes the
+// interface's own set-up on the first frame on which the game is initialised, and each frame drives the
+// input blocker, the fight counter, the ticket counts and the map's top bar. It forwards gold, gem and
+// experience changes to the counters and bars.
+//
+// It is what the game manager and the screen stacks ask of the interface (ShellScreens, WalletScreens,
+// StateScreens, ClockScreens, NavigationRoot). Screens of the other modules are registered by their build
+// functions (BuildMapScreens, ...): each adds its panels under the tab roots or the popup layer, fills
+// the fields below that are its own, tags the panels that start hidden, lists its arena buttons and adds
+// its views. What the root must ask of those screens goes through `hooks`; a hook left empty is skipped.
+//
+//   void BuildMapScreens(Scene& scene, UIManager& ui) {
+//     auto& world = ui.MapTab().Make<WorldMapPage>(...);   // under the map tab's root
+//     ui.MapTabScreen().SetTabChild(&world.Screen());
+//     ui.WorldMap = &world.Screen();
+//     ui.TagDisableOnStart(world.Screen());
+//     ui.AddView(ViewLayer::Tab, "qrc:/qt/qml/Zv/Map/WorldMap.qml", {{"page", QVariant::fromValue(&world)}});
+//   }
+#include <QPointF>
+#include <QVariantList>
+#include <QVariantMap>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock/ClockServices.h"
+#include "core/Enums.h"
+#include "core/Event.h"
+#include "core/Singleton.h"
+#include "flow/GameScreens.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Particles.h"
+#include "ui/kit/Widgets.h"
+#include "ui/shell/NavigationRoot.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv {
+
+class BackButtonManager;
+class SimplePanel;
+class TopBarMeter;
+class UIExpBar;
+class UITabButton;
+class UITutorialPanel;
+
+// Where a view is stacked in the window, bottom first. Views of one layer keep the order they were added.
+enum class ViewLayer : int {
+  Tab = 0,       // tab roots and the pages and screens opened on a tab
+  Bars = 10,     // the top bar and the tab bar
+  Popup = 20,    // the Global popups
+  Overlay = 30,  // guided tutorials, the tip panel, particles that fly over everything
+  Blocker = 40,  // the input blocker of transitions
+};
+
+// What the root asks of the screens of the other modules. Each may be left empty.
+struct UIManagerHooks {
+  // Tab changes and the Map button.
+  std::function<void()> refreshCrafting;  // the crafting screen before the workshop tab shows
+  std::function<bool(ArenaButton&)> arenaTimerEnded;
+  std::function<void()> hideArenaParticles;
+  std::function<void()> openFirstAdventurer;  // the hero page of the first roster tile
+  // The game manager's calls into screens that other modules own.
+  std::function<void()> refreshGuildPage;
+  std::function<void()> refreshHeroPages;
+  std::function<void()> refreshRecruitButtons;
+  std::function<void()> refreshGetGemsButton;
+  std::function<void()> refreshLevelUpImage;
+  std::function<void()> refreshQuestPage;
+  std::function<void()> initRosterPage;
+  std::function<std::vector<RosterTile*>()> rosterTiles;
+  std::function<void()> initializeRandomArenas;
+  std::function<void()> refreshRandomArenas;
+  std::function<void(DailyArenaType)> refreshRandomArena;
+  std::function<void()> saveWorkshopIcons;
+  std::function<void()> loadWorkshopIcons;
+  std::function<void()> initInventories;  // the item lists' one-time set-up
+  std::function<RewardOrigin()> postAdRewardOrigin;
+  std::function<void(bool)> setGamesServiceToggle;
+  // Watches a rewarded advert of the kind (the game manager's adverts).
+  std::function<void(AdType)> showAd;
+  // The program ends (after the game manager saved and waited for the writer).
+  std::function<void()> quitApp;
+};
+
+class UIManager final : public Node,
+                        public Singleton<UIManager>,
+                        public NavigationRoot,
+                        public ShellScreens,
+                        public WalletScreens,
+                        public StateScreens,
+                        public ClockScreens {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(InterfaceRoot)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(QVariantList views READ views NOTIFY viewsChanged)
+  Q_PROPERTY(bool blocking READ blocking NOTIFY blockingChanged)
+  Q_PROPERTY(zv::Node* topBarNode READ TopBar CONSTANT)
+  Q_PROPERTY(zv::Node* botBarNode READ BotBar CONSTANT)
+  Q_PROPERTY(zv::TopBarMeter* goldMeter READ goldMeter CONSTANT)
+  Q_PROPERTY(zv::TopBarMeter* gemMeter READ gemMeter CONSTANT)
+  Q_PROPERTY(zv::UIExpBar* guildExp READ guildExp CONSTANT)
+  Q_PROPERTY(zv::UIExpBar* guildExpBig READ guildExpBig CONSTANT)
+  Q_PROPERTY(QList<QObject*> tabButtons READ tabButtons CONSTANT)
+  Q_PROPERTY(zv::ParticleEmitter* helpParticles READ helpParticles CONSTANT)
+  Q_PROPERTY(zv::ParticleEmitter* goldParticles READ goldParticles CONSTANT)
+  Q_PROPERTY(QList<QObject*> ambientParticles READ ambientParticles CONSTANT)
+  Q_PROPERTY(zv::Node* guildTabNode READ guildTabNode CONSTANT)
+  Q_PROPERTY(zv::ParticleEmitter* gemParticles READ gemParticles CONSTANT)
+  Q_PROPERTY(QPointF goldOrigin READ goldOrigin NOTIFY originsChanged)
+  Q_PROPERTY(QPointF gemOrigin READ gemOrigin NOTIFY originsChanged)
+  Q_MOC_INCLUDE("ui/shell/Counters.h")
+  Q_MOC_INCLUDE("ui/shell/UITabButton.h")
+  ZV_WIDGET(zv::Label, fightCounter)
+  ZV_WIDGET(zv::Label, restTicketCount)
+  ZV_WIDGET(zv::Label, adTicketCount)
+  ZV_WIDGET(zv::Label, mapTopBarAreaName)
+  ZV_WIDGET(zv::Label, mapTopBarTimerText)
+  ZV_WIDGET(zv::Widget, mapTopBarSpeedBoostObject)
+  ZV_WIDGET(zv::Button, mapTopBarAdButton)
+  ZV_WIDGET(zv::Label, serverText)
+  ZV_WIDGET(zv::Widget, autoSaveImage)
+  ZV_WIDGET(zv::Widget, mapPortal)
+
+ public:
+  using Singleton<UIManager>::Instance;
+
+  // Builds the tab roots, the bars, the tab buttons, the counters and bars, the tip panel, the particles
+  // and the panels without a class of their own; `back` is the run's screen stacks, whose root this
+  // becomes.
+  explicit UIManager(BackButtonManager& back);
+  ~UIManager() override;
+
+  // ===== Assembly (the build functions of the screen modules) ================================
+  // The node under which a tab's screens sit; Global gives the popup layer.
+  Node& TabRoot(Tabs tab);
+  Node& GuildTab() { return TabRoot(Tabs::Guild); }
+  Node& RosterTab() { return TabRoot(Tabs::Roster); }
+  Node& MapTab() { return TabRoot(Tabs::Map); }
+  Node& WorkshopTab() { return TabRoot(Tabs::Workshop); }
+  Node& StoreTab() { return TabRoot(Tabs::Store); }
+  Node& Popups() { return TabRoot(Tabs::Global); }
+  // A tab root's screen component (the tab's main screen; the guild's is on no stack).
+  UIBackableObject& TabScreen(Tabs tab);
+  UIBackableObject& MapTabScreen() { return TabScreen(Tabs::Map); }
+  UIBackableObject& RosterTabScreen() { return TabScreen(Tabs::Roster); }
+  // Start-up registers the panel with its tab's stack and hides it (the scene's "DisableOnStart").
+  void TagDisableOnStart(UIBackableObject& screen);
+  // An arena button of the map, in the order of the scene.
+  void AddArenaButton(ArenaButton& button) { arenaButtons_.push_back(&button); }
+  // A QML view of the scene: made from `url` with `properties` (name → state object) once the main
+  // scene shows.
+  void AddView(ViewLayer layer, const QString& url, const QVariantMap& properties);
+  QVariantList views() const { return views_; }
+
+  UIManagerHooks hooks;
+  // The bindings the scene makes between buttons and what they do; they end with the root.
+  std::vector<Connection> bindings;
+  void Bind(Event<>& event, std::function<void()> action) { bindings.push_back(event.Subscribe(std::move(action))); }
+  // The game manager's other screen interfaces, implemented by the modules that own those screens.
+  MapAreaScreens* mapScreens = nullptr;
+  QuestScreens* questScreens = nullptr;
+  NewRecipeScreens* newRecipeScreens = nullptr;
+
+  // ===== Panels and parts held for every screen ==============================================
+  // Built here.
+  UITabButton* GuildTabButton = nullptr;
+  UITabButton* RosterTabButton = nullptr;
+  UITabButton* MapTabButton = nullptr;
+  UITabButton* WorkshopTabButton = nullptr;
+  UITabButton* StoreTabButton = nullptr;
+  TopBarMeter* GoldMeter = nullptr;
+  TopBarMeter* GemMeter = nullptr;
+  UIExpBar* GuildExp = nullptr;
+  UIExpBar* GuildExpBig = nullptr;
+  UIExpBar* WorkshopExp = nullptr;
+  UITutorialPanel* TutorialPanel = nullptr;
+  // The panels without a class of their own (their texts and buttons are bound by the scene).
+  SimplePanel* ExitGame = nullptr;
+  SimplePanel* Introduction = nullptr;
+  SimplePanel* PatchNotesPanel = nullptr;
+  SimplePanel* DailyRewards = nullptr;
+  SimplePanel* RateUs = nullptr;
+  SimplePanel* LowFocus = nullptr;
+  SimplePanel* NoTitan = nullptr;
+  SimplePanel* CalculatingFight = nullptr;
+  SimplePanel* PreGoldAd = nullptr;
+  SimplePanel* PreTimerAd = nullptr;
+  SimplePanel* GoldAd = nullptr;
+  SimplePanel* GemAd = nullptr;
+  SimplePanel* ErrorReport = nullptr;
+  // Their screen components, as the other screens reach them.
+  UIBackableObject* ExitGamePanelScreen = nullptr;
+  UIBackableObject* IntroductionPanel = nullptr;
+  UIBackableObject* PatchNotes = nullptr;
+  UIBackableObject* DailyRewardsPanel = nullptr;
+  UIBackableObject* PleaseRateUsWindow = nullptr;
+  UIBackableObject* LowFocusPanel = nullptr;
+  UIBackableObject* NoTitanPanel = nullptr;
+  UIBackableObject* CalculatingFightPanel = nullptr;
+  UIBackableObject* PreGoldAdPanel = nullptr;
+  UIBackableObject* PreTimerAdPanel = nullptr;
+  UIBackableObject* GoldAdPanel = nullptr;  // opened from the gold counter
+  UIBackableObject* GemAdPanel = nullptr;   // opened from the gem counter and by get-gems buttons
+  ParticleEmitter* GoldParticles = nullptr;
+  ParticleEmitter* GemParticles = nullptr;
+  ParticleEmitter* HelpParticles = nullptr;
+  std::vector<ParticleEmitter*> ParticleEffects;  // the guild hall's ambient particles
+  // The guided overlays of the automatic tutorials (Part of the tips) and their input blocker.
+  UIBackableObject* CombatTutorial = nullptr;
+  UIBackableObject* CombatTutorialStep6 = nullptr;
+  UIBackableObject* CombatTutorialStep7 = nullptr;
+  UIBackableObject* CombatTutorialStep9 = nullptr;
+  UIBackableObject* CraftingTutorial = nullptr;
+  UIBackableObject* CraftingTutorialStep2 = nullptr;
+  UIBackableObject* CraftingTutorialStep3 = nullptr;
+  UIBackableObject* PathTutorial = nullptr;
+  Widget CombatTutorialRaycastBlocker;
+
+  // Set by the modules that build them.
+  std::vector<UIBackableObject*> MapAreas;
+  UIBackableObject* WorldMap = nullptr;
+  UIBackableObject* PreFightPanel = nullptr;
+  UIBackableObject* EnemyDescriptionPanel = nullptr;
+  UIBackableObject* UnlockAreaPanel = nullptr;
+  UIBackableObject* Purification = nullptr;
+  UIBackableObject* FightSetupPanel = nullptr;
+  UIBackableObject* StatsDescriptionPanel = nullptr;
+  UIBackableObject* PostFightPanel = nullptr;
+  UIBackableObject* ReplayPanel = nullptr;
+  UIBackableObject* NewHeroPanel = nullptr;
+  UIBackableObject* RosterPage = nullptr;
+  UIBackableObject* AdventurerPage = nullptr;
+  UIBackableObject* RecruitementPage = nullptr;
+  UIBackableObject* AbilityPanel = nullptr;
+  UIBackableObject* ItemDescriptionPanel = nullptr;
+  UIBackableObject* EquipmentPanel = nullptr;
+  UIBackableObject* StatDescriptionPanel = nullptr;
+  UIBackableObject* NewStatPanel = nullptr;
+  UIBackableObject* StatSelectionPanel = nullptr;
+  UIBackableObject* EquipmentSelectionPanel = nullptr;
+  UIBackableObject* CraftingPanel = nullptr;
+  UIBackableObject* PostAdPanel = nullptr;
+  UIBackableObject* GuildPage = nullptr;
+  UIBackableObject* ErrorPanel = nullptr;
+  std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
+
+  // ===== Operations ==========================================================================
+  Tabs CurrentTab() const override { return currentTab_; }
+  bool IsFading() const { return currentlyFading_ || wasCurrentlyFading_; }
+  bool blocking() const { return blocking_; }
+  TopBarMeter* goldMeter() const { return GoldMeter; }
+  TopBarMeter* gemMeter() const { return GemMeter; }
+  UIExpBar* guildExp() const { return GuildExp; }
+  UIExpBar* guildExpBig() const { return GuildExpBig; }
+  QList<QObject*> tabButtons() const;
+  ParticleEmitter* helpParticles() const { return HelpParticles; }
+  ParticleEmitter* goldParticles() const { return GoldParticles; }
+  QList<QObject*> ambientParticles() const { return {ParticleEffects.begin(), ParticleEffects.end()}; }
+  Node* guildTabNode() const;
+  ParticleEmitter* gemParticles() const { return GemParticles; }
+  QPointF goldOrigin() const { return goldOrigin_; }
+  QPointF gemOrigin() const { return gemOrigin_; }
+  // Where the counters sit on the canvas: gold and gems fly there.
+  static constexpr QPointF kGoldCounter{185, 26};
+  static constexpr QPointF kGemCounter{268, 26};
+  // The help button of the top bar: the tip of the screen on top.
+  Q_INVOKABLE void help();
+  // Switches tab; refused (false) while a Global popup is on top, which it closes.
+  bool ChangeTab(Tabs tab);
+  void RefreshTabs(Tabs tab);
+  void OnMapTabButtonPressed();
+  void OnCraftingOrRosterTabButtonPressed(Tabs tab);
+  void GoToGuildTab();
+  void ChangeTabStore() { ChangeTab(Tabs::Store); }
+  void OpenRoster();
+  void OpenFirstAdventurer();
+  void Clear();
+  void ResetMapTab();
+  UITabButton* GetButtonByTab(Tabs tab);
+  void AddGold(std::int64_t initialGold, std::int64_t finalGold, float delay);
+  void AddGems(int initial, int final, float delay);
+  void AddGuildExp(int finalExp, int levelUps);
+  void AddWorkshopExp(int finalExp, int levelUps);
+  void RefreshRandomArena(DailyArenaType type);
+  bool Initialised() const { return init_; }
+
+  // ===== NavigationRoot ======================================================================
+  void TryChangeTab(Tabs tab) override { ChangeTab(tab); }
+  void SetIsFading() override;
+  void ShowParticles() override;
+  void HideParticles() override;
+  ParticleEmitter* TutorialParticles() override { return HelpParticles; }
+  Node* TopBar() override { return &topBar_; }
+  Node* BotBar() override { return &botBar_; }
+  UIBackableObject* ExitGamePanel() override { return ExitGamePanelScreen; }
+  bool CombatTutorialBlocking() const override { return CombatTutorialRaycastBlocker.shown(); }
+  std::vector<UIBackableObject*> ListFilterPanels() override { return FilterPanels; }
+
+  // ===== ShellScreens ========================================================================
+  bool GuildExpBarExists() const override { return GuildExp != nullptr; }
+  bool ShowErrorPanel(const std::string& errorText, const std::string& condition) override;
+  std::vector<ArenaButton*> DisableTaggedObjects() override;
+  void InitTabButtons() override;
+  void RefreshGuildPage() override;
+  void OpenPatchNotes() override;
+  RewardOrigin PostAdRewardOrigin() const override;
+  void SetGamesServiceToggle(bool on) override;
+  void RefreshHeroPages() override;
+  void ShowAutoSaveImage(bool shown) override { autoSaveImage_.SetShown(shown); }
+  void QuitApp() override;
+
+  // ===== WalletScreens =======================================================================
+  void AnimateGold(std::int64_t from, std::int64_t to, float delay) override { AddGold(from, to, delay); }
+  void AnimateGems(std::int32_t from, std::int32_t to, float delay) override { AddGems(from, to, delay); }
+  void PlayGoldParticles(RewardOrigin origin, float delay, std::optional<int> burstCount) override;
+  void PlayGemParticles(RewardOrigin origin, float delay) override;
+  void ShowGuildExp(int finalExp, int levelUps) override { AddGuildExp(finalExp, levelUps); }
+  void ShowWorkshopExp(int finalExp, int levelUps) override { AddWorkshopExp(finalExp, levelUps); }
+  void RefreshRecruitButtons() override;
+  void RefreshGetGemsButton() override;
+  void RefreshLevelUpImage() override;
+  void OpenRateUs() override;
+  void ShowTutorial(AutoTutorials tutorial) override;
+
+  // ===== StateScreens ========================================================================
+  void ClearExpBars() override;
+  void RefreshQuestPapers() override {}
+  void InitRosterPage() override;
+  std::vector<RosterTile*> RosterTiles() override;
+  void InitializeRandomArenas() override;
+  void SaveWorkshopIcons() override;
+  void LoadWorkshopIcons() override;
+  bool WorkshopTabDisabled() const override;
+  void EnableWorkshopTab() override;
+
+  // ===== ClockScreens ========================================================================
+  void SetServerText(const std::string& text) override;
+  void RefreshRandomArenas() override;
+  void RefreshQuestPage() override;
+  void ShowDailyRewards(const std::string& adTicketsText, const std::string& restTicketsText) override;
+
+ Q_SIGNALS:
+  void viewsChanged();
+  void originsChanged();
+  void blockingChanged();
+
+ protected:
+  void Update(float dt) override;
+
+ private:
+  void Initialize();
+  void BuildPanels();
+  void SetBlocking(bool blocking);
+  SimplePanel& MakePopup(const QString& name, ScreenSettings settings);
+  ParticleEmitter& MakeParticles(Node& parent, const QString& name, const QColor& color);
+
+  BackButtonManager& back_;
+  Tabs currentTab_ = Tabs::Guild;
+  bool currentlyFading_ = false;
+  bool wasCurrentlyFading_ = false;
+  bool blocking_ = false;
+  bool init_ = false;
+  std::array<SimplePanel*, kTabCount> tabs_{};
+  Node popups_{QStringLiteral("Popups")};
+  Node overlays_{QStringLiteral("Overlays")};
+  std::vector<UIBackableObject*> tagged_;
+  std::vector<ArenaButton*> arenaButtons_;
+  QVariantList views_;
+  QPointF goldOrigin_{202, 360};
+  QPointF gemOrigin_{202, 360};
+  Node topBar_{QStringLiteral("TopBar")};
+  Node botBar_{QStringLiteral("BotBar")};
+};
+
+}  // namespace zv
