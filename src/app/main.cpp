@@ -25,6 +25,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
+#include "ui/map/Map.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
@@ -142,6 +143,7 @@ int main(int argc, char* argv[]) {
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);
   zv::InstallShell(engine);
+  zv::InstallMap(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},

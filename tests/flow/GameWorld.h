@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
+#include "LockedFiles.h"
 #include "flow/DontDestroyHolder.h"
 #include "flow/GameManager.h"
 #include "flow/GameScreens.h"
@@ -212,43 +213,6 @@ class FakeShellScreens final : public ShellScreens {
   void RefreshHeroPages() override {}
   void ShowAutoSaveImage(bool) override {}
   void QuitApp() override { quit = true; }
-};
-
-// The fake files behind a lock: the save writer uses them from its own thread.
-class LockedFiles final : public IFileSystem {
- public:
-  explicit LockedFiles(FakeFiles& inner) : inner_(inner) {}
-
-  bool Exists(Folder folder, std::string_view name) const override {
-    std::lock_guard lock(mutex_);
-    return inner_.Exists(folder, name);
-  }
-  std::optional<Bytes> Read(Folder folder, std::string_view name) const override {
-    std::lock_guard lock(mutex_);
-    return inner_.Read(folder, name);
-  }
-  bool WriteAtomic(Folder folder, std::string_view name, const Bytes& bytes) override {
-    std::lock_guard lock(mutex_);
-    return inner_.WriteAtomic(folder, name, bytes);
-  }
-  bool Copy(Folder folder, std::string_view from, std::string_view to) override {
-    std::lock_guard lock(mutex_);
-    return inner_.Copy(folder, from, to);
-  }
-  bool Remove(Folder folder, std::string_view name) override {
-    std::lock_guard lock(mutex_);
-    return inner_.Remove(folder, name);
-  }
-  std::string PathOf(Folder folder, std::string_view name) const override { return inner_.PathOf(folder, name); }
-
-  void Put(std::string_view name, Bytes bytes) {
-    std::lock_guard lock(mutex_);
-    inner_.files[{Folder::Data, std::string(name)}] = std::move(bytes);
-  }
-
- private:
-  FakeFiles& inner_;
-  mutable std::mutex mutex_;
 };
 
 // One main scene: the game manager and the screens it talks to. A new scene, after a reload, is a new

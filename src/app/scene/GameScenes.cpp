@@ -41,7 +41,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   main->ui = &parent.Make<UIManager>(*main->back);
   UIManager& ui = *main->ui;
 
-  // Every screen module adds its panels, views and hooks.
+  // Every screen module adds its panels, views and hooks: BuildXScreens(scene, ui), one line each.
   BuildShellScreens(scene, ui);
 
   main->game = std::make_unique<GameManager>(save, holder);
