@@ -26,6 +26,7 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
 #include "ui/map/Map.h"
+#include "ui/roster/Roster.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
@@ -143,6 +144,7 @@ int main(int argc, char* argv[]) {
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);
   zv::InstallShell(engine);
+  zv::InstallRoster(engine);
   zv::InstallMap(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
