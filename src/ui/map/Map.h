@@ -4,7 +4,7 @@ class QQmlEngine;
 
 namespace zv {
 
-// Registers the map's QML module (Zv.Map) with the engine.
+// Registers the map's QML module (Zv.Map) with the engine, and the shell's it builds on.
 void InstallMap(QQmlEngine& engine);
 
 }  // namespace zv

@@ -138,6 +138,8 @@ UIArenaIcon::UIArenaIcon(std::string arenaID, std::string secondArenaID, bool vo
   clips_.AddClip(PulseClip(pose_));
   particles_.SetLook(QColor(0xF2, 0xC9, 0x4C));
   voidPortalImage_.SetShown(false);
+  harvestText_.SetText("Harvest");
+  harvestText_.SetShown(false);
   tapped_ = button_.Clicked.Subscribe([this] { OnClicked(); });
 }
 
@@ -184,6 +186,11 @@ QString UIArenaIcon::arenaName() {
   return arena ? QString::fromStdString(arena->NameNoPlus()) : QString();
 }
 
+int UIArenaIcon::rarity() {
+  Arena* arena = GetArena();
+  return arena ? ToInt(arena->Rarity()) : ToInt(ItemRarity::Common);
+}
+
 int UIArenaIcon::TimerDuration() const { return RoundInt(timer_.Duration()); }
 
 int UIArenaIcon::TimeRemainingInt() const { return timer_.Started() ? RoundInt(timer_.TimeRemainingf()) : 0; }
@@ -225,6 +232,8 @@ void UIArenaIcon::Refresh(const std::string& completedArenaID, bool forceRefresh
   mainObject_.SetShown(state != ArenaState::Hidden);
   button_.SetInteractable(state != ArenaState::Hidden);
   timerBox_.SetShown(state != ArenaState::ReadyHarvest);
+  harvestText_.SetShown(state == ArenaState::ReadyHarvest);
+  Q_EMIT doneChanged();
   RefreshLevelText();
   if (!arena) return;
   RefreshPictures(*arena);
@@ -261,7 +270,7 @@ void UIArenaIcon::RefreshPictures(Arena& arena) {
     ShowPicture(borderIcon_, *pictures->border);
     ShowPicture(boxIcon_, *pictures->box);
   }
-  enemyIcon_.SetIcon(QString::fromStdString(arena.SmallSprite()));
+  ShowPicture(enemyIcon_, PictureRef::Parse(arena.SmallSprite()));
 }
 
 void UIArenaIcon::RefreshVoidPortal(Arena& arena) {
@@ -396,6 +405,7 @@ void UIArenaIcon::ResetCombatants() {
 void UIArenaIcon::OnTimerEnded() {
   timerText_.SetText("Done");
   timerEnded_ = true;
+  Q_EMIT doneChanged();
   if (MapLinks* links = MapLinks::Current()) links->ChangeMapBadge(1);
   Game().Save(false);
 }
@@ -460,6 +470,7 @@ void UIArenaIcon::OnClicked() {
     }
   }
   timerEnded_ = false;
+  Q_EMIT doneChanged();
 }
 
 // ---- A harvest -----------------------------------------------------------------------------

@@ -45,7 +45,10 @@ class UIArenaIcon : public zv::Node, public ArenaButton {
   ZV_WIDGET(zv::Picture, enemy)         // the enemy marker: ready to fight
   ZV_WIDGET(zv::Picture, enemyIcon)     // the arena's small picture
   ZV_WIDGET(zv::Picture, voidPortalImage)
-  ZV_WIDGET(zv::Pose, pose)  // what the button's clip moves
+  ZV_WIDGET(zv::Pose, pose)          // what the button's clip moves
+  ZV_WIDGET(zv::Label, harvestText)  // "Harvest", while a harvest waits to be started
+  Q_PROPERTY(bool done READ TimerEnded NOTIFY doneChanged)
+  Q_PROPERTY(int rarity READ rarity NOTIFY doneChanged)
   Q_PROPERTY(QString arenaName READ arenaName CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* particles READ particles CONSTANT)
   Q_PROPERTY(zv::ClipPlayer* clips READ clips CONSTANT)
@@ -104,6 +107,8 @@ class UIArenaIcon : public zv::Node, public ArenaButton {
   bool DeactivateAfterFight = false;
 
   QString arenaName();
+  int rarity();
+  Q_SIGNAL void doneChanged();
   ParticleEmitter* particles() { return &particles_; }
   ClipPlayer* clips() { return &clips_; }
 

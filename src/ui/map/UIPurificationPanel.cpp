@@ -40,7 +40,7 @@ void HarvestItemView::Show(std::shared_ptr<InventoryItem> item) {
   item_ = std::move(item);
   group_.SetShown(item_ != nullptr);
   if (!item_) return;
-  icon_.SetIcon(QString::fromStdString(item_->Icon()));
+  ShowPicture(icon_, PictureRef::Parse(item_->Icon()));
   name_.SetText(item_->ItemName());
   const bool equipment = dynamic_cast<const EquippableItem*>(item_.get()) != nullptr;
   quantity_.SetText(equipment ? std::string() : "x" + std::to_string(item_->StackedQuantity()));

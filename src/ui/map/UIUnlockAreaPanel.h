@@ -29,6 +29,7 @@ class UIUnlockAreaPanel : public zv::Node {
   UIUnlockAreaPanel();
 
   UIBackableObject* screen() { return &backable_; }
+  UIBackableObject& Backable() { return backable_; }
   // Opens the dialog for area number `zoneID` (from 1).
   void Activate(int zoneID);
   // Buys the area on offer: nothing without enough gold.

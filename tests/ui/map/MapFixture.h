@@ -15,6 +15,7 @@
 #include "rules/fight/Fight.h"
 #include "ui/kit/Node.h"
 #include "ui/map/MapLinks.h"
+#include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
 
 namespace zv::test {
@@ -97,6 +98,10 @@ inline AuthoredRecords MapContent() {
     record.harvestFrequency = 2;
     record.harvestedItem = kMaterial;
     record.topFrontEntity = "Foe";
+    record.smallSprite = "wolf-head|#9AA0A8|#5C6168";
+    record.minGoldDrop = 20;
+    record.maxGoldDrop = 40;
+    record.harvestDescription = "The wolves are gone; the glade's herbs grow again.";
     record.topFrontEnabled = true;
     records.arenas.push_back(std::make_shared<Arena>(std::move(record)));
     return records.arenas.back();
@@ -112,6 +117,7 @@ inline AuthoredRecords MapContent() {
     material->SetItemID(id);
     material->SetName("Material " + std::to_string(id));
     material->SetAuthoredRarity(ItemRarity::Common);
+    material->SetIcon(id == kMaterial ? "oak-leaf|#7BC56C|#3C6A2A" : "ore|#C9CED6|#6A6F78");
     records.items.push_back(std::move(material));
   }
   return records;
@@ -120,7 +126,8 @@ inline AuthoredRecords MapContent() {
 // The game with its map buttons; a new one of these is a new main scene over the same files.
 class MapWorld {
  public:
-  MapWorld() {
+  // `withMap`: the buttons are those of the map tab's area pages, which the zones show.
+  explicit MapWorld(bool withMap = false) : withMap_(withMap) {
     world.scenes.records = MapContent();
     MapLinks::Install(&links);
   }
@@ -137,12 +144,21 @@ class MapWorld {
     main.game = std::make_unique<GameManager>(*world.save, *world.holder);
     scene = std::make_unique<Scene>();
     buttons.clear();
-    for (const char* id : {"area_01_fight_01", "area_01_fight_02", "area_01_fight_03"}) {
-      buttons.push_back(&scene->Root().Make<UIArenaIcon>(id));
+    mapScreens = nullptr;
+    if (withMap_) {
+      mapScreens = &scene->Root().Make<MapScreens>(world.holder->ArenaList());
+      for (int i = 0; i < mapScreens->MapAreaCount(); ++i) {
+        for (UIArenaIcon* button : mapScreens->Area(i).ArenaButtons()) buttons.push_back(button);
+      }
+    } else {
+      for (const char* id : {"area_01_fight_01", "area_01_fight_02", "area_01_fight_03"}) {
+        buttons.push_back(&scene->Root().Make<UIArenaIcon>(id));
+      }
+      buttons.push_back(&scene->Root().Make<UIArenaIcon>("area_02_fight_01", "area_02_fight_02"));
     }
-    buttons.push_back(&scene->Root().Make<UIArenaIcon>("area_02_fight_01", "area_02_fight_02"));
     for (UIArenaIcon* button : buttons) main.shell.buttons.push_back(button);
     GameScreens screens;
+    screens.map = mapScreens;
     screens.shell = &main.shell;
     screens.wallet = &main.wallet;
     screens.state = &main.state;
@@ -215,6 +231,10 @@ class MapWorld {
   std::unique_ptr<Scene> scene;
   std::vector<UIArenaIcon*> buttons;
   std::vector<std::unique_ptr<Ability>> blows;
+  MapScreens* mapScreens = nullptr;
+
+ private:
+  bool withMap_;
 };
 
 }  // namespace zv::test

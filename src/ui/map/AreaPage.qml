@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Map
+
+// One area: a layered landscape in the area's two colours under its sky, a dotted road from arena to
+// arena, and the arena buttons where the page places them.
+Item {
+    id: root
+
+    property AreaPageState page: null
+    readonly property color land: page && page.landscape.icon !== "" ? page.landscape.top : Theme.health
+    readonly property color deep: page && page.landscape.icon !== "" ? page.landscape.bottom : Theme.cardBottom
+
+    visible: !!page && page.active
+    opacity: page ? page.screen.group.alpha : 1
+    clip: true
+
+    // Every press on the page stays on it.
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.darker(root.land, 3.2) }
+            GradientStop { position: 0.45; color: Qt.tint(Qt.darker(root.deep, 1.6), Qt.alpha(Theme.goldBottom, 0.25)) }
+            GradientStop { position: 1; color: Qt.darker(root.deep, 1.2) }
+        }
+    }
+    Rectangle {
+        x: parent.width * 0.62
+        y: parent.height * 0.08
+        width: 70
+        height: 70
+        radius: 35
+        color: Qt.alpha(Theme.healthTrail, 0.55)
+    }
+    // Three ridges, far to near.
+    Repeater {
+        model: 3
+        delegate: Rectangle {
+            required property int index
+            width: root.width * 1.6
+            height: root.height * 0.5
+            x: -root.width * (0.3 - index * 0.12)
+            y: root.height * (0.2 + index * 0.16)
+            rotation: index % 2 === 0 ? -6 : 5
+            radius: height / 2
+            color: Qt.darker(root.land, 2.6 - index * 0.55)
+            opacity: 0.9
+        }
+    }
+    // Trees along the near ridge.
+    Repeater {
+        model: 9
+        delegate: Icon {
+            required property int index
+            width: 40 + (index * 13) % 28
+            height: width
+            x: (index * 47) % root.width - 10
+            y: root.height * (0.3 + ((index * 37) % 50) / 100)
+            name: "pine-tree"
+            topColor: Qt.darker(root.land, 1.6)
+            bottomColor: Qt.darker(root.deep, 1.9)
+            opacity: 0.75
+        }
+    }
+
+    // The road: dots from each arena to the next.
+    Repeater {
+        model: root.page ? Math.max(0, root.page.buttons.length - 1) : 0
+        delegate: Item {
+            id: leg
+            required property int index
+            readonly property point from: root.page.placeOf(index)
+            readonly property point to: root.page.placeOf(index + 1)
+            Repeater {
+                model: 7
+                delegate: Rectangle {
+                    required property int index
+                    readonly property real t: (index + 1) / 8
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: Qt.alpha(Theme.healthTrail, 0.7)
+                    x: root.width * (leg.from.x + (leg.to.x - leg.from.x) * t) - 3
+                    y: root.height * (leg.from.y + (leg.to.y - leg.from.y) * t) - 3
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: root.page ? root.page.buttons : []
+        delegate: ArenaIcon {
+            required property var modelData
+            required property int index
+            objectName: modelData.name
+            arena: modelData
+            readonly property point place: root.page.placeOf(index)
+            x: root.width * place.x - width / 2
+            y: root.height * place.y - 38
+        }
+    }
+}

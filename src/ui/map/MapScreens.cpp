@@ -1,0 +1,101 @@
+#include "ui/map/MapScreens.h"
+
+#include "core/settings/Settings.h"
+#include "flow/GameManager.h"
+#include "rules/world/Arena.h"
+
+namespace zv {
+
+UIMapTopBar::UIMapTopBar() : Node(QStringLiteral("MapTopBar")) { boostTimer_.SetShown(false); }
+
+void UIMapTopBar::OnCreate() {
+  previousTapped_ = previous_.Clicked.Subscribe([] {
+    if (GameManager* game = GameManager::Instance()) game->PreviousArea();
+  });
+  nextTapped_ = next_.Clicked.Subscribe([] {
+    if (GameManager* game = GameManager::Instance()) game->NextArea();
+  });
+}
+
+void UIMapTopBar::Update(float) {
+  GameManager* game = GameManager::Instance();
+  const float left = game ? game->FightBoostTimer() : 0;
+  boostTimer_.SetShown(left > 0);
+  if (left > 0) boostTimer_.SetText(Timer::GetTimeRemaining(static_cast<int>(left + 0.5f), true));
+}
+
+MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas)
+    : Node(QStringLiteral("MapScreens")),
+      mainNode_(QStringLiteral("MapMainScreen")),
+      main_(mainNode_, {.tab = Tabs::Map, .mainScreen = true, .tipCategory = TipCategory::WorldMap}),
+      worldMapPage_(QStringLiteral("WorldMap")),
+      worldMap_(worldMapPage_, {.tab = Tabs::Map, .tipCategory = TipCategory::WorldMap}) {
+  Adopt(mainNode_);
+  mainNode_.Adopt(worldMapPage_);
+  main_.SetTabChild(&worldMap_);
+  for (int zone = 1; zone <= kAreas; ++zone) {
+    zones_.push_back(&worldMapPage_.Make<UIZoneIcon>(zone, unlockArea_));
+    std::vector<std::string> ids;
+    std::string backdrop;
+    for (const auto& arena : authoredArenas) {
+      if (!arena || arena->ZoneID() != zone) continue;
+      ids.push_back(arena->ID());
+      if (backdrop.empty()) backdrop = arena->BackgroundSprite();
+    }
+    areas_.push_back(&mainNode_.Make<UIAreaPage>(zone, ids, backdrop));
+  }
+  mainNode_.Adopt(topBar_);
+  Adopt(unlockArea_);
+  Adopt(purification_);
+}
+
+MapScreens::~MapScreens() = default;
+
+QList<QObject*> MapScreens::zones() const {
+  QList<QObject*> list;
+  for (UIZoneIcon* zone : zones_) list.push_back(zone);
+  return list;
+}
+
+QList<QObject*> MapScreens::areas() const {
+  QList<QObject*> list;
+  for (UIAreaPage* area : areas_) list.push_back(area);
+  return list;
+}
+
+std::vector<ArenaButton*> MapScreens::ArenaButtons() const {
+  std::vector<ArenaButton*> list;
+  for (const UIAreaPage* area : areas_) {
+    for (UIArenaIcon* button : area->ArenaButtons()) list.push_back(button);
+  }
+  return list;
+}
+
+std::vector<UIBackableObject*> MapScreens::StartHidden() {
+  std::vector<UIBackableObject*> list = {&main_, &unlockArea_.Backable(), purification_.screen()};
+  for (UIAreaPage* area : areas_) list.push_back(area->screen());
+  return list;
+}
+
+void MapScreens::DisableArea(int area, bool fade) {
+  if (area < 0 || area >= MapAreaCount()) return;
+  areas_[static_cast<std::size_t>(area)]->screen()->Disable(fade, true, false, false);
+}
+
+void MapScreens::EnableArea(int area, bool fade) {
+  if (area < 0 || area >= MapAreaCount()) return;
+  areas_[static_cast<std::size_t>(area)]->screen()->Enable(fade, true, false);
+}
+
+void MapScreens::SetMapTopBarAreaName(const std::string& name) { topBar_.areaName()->SetText(name); }
+
+void MapScreens::ShowWorldMap() {
+  GameManager* game = GameManager::Instance();
+  if (game) {
+    ZoneManager& zones = game->ZoneManagerValue();
+    if (zones.CurrentArea() >= 0) DisableArea(zones.CurrentArea(), false);
+    zones.SetCurrentArea(-1);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,107 @@
+#pragma once
+// The map tab: its root, the world map page with the nine zone buttons, the nine area pages with
+// their arena buttons, the map's top bar (area name, arrows, fight boost and its timer), the area
+// unlock dialog and the harvest reward. The game manager's zones show and hide the area pages
+// through it (MapAreaScreens); start-up lists its arena buttons.
+//
+// Built from the authored arenas before the game manager starts: each area page gets the arenas
+// whose zone is its number, in the content's order.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Event.h"
+#include "flow/ZoneManager.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Widgets.h"
+#include "ui/map/UIAreaPage.h"
+#include "ui/map/UIPurificationPanel.h"
+#include "ui/map/UIUnlockAreaPanel.h"
+#include "ui/map/UIZoneIcon.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv {
+
+class Arena;
+
+// The bar over an area page.
+class UIMapTopBar : public zv::Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(MapTopBarState)
+  QML_UNCREATABLE("built by the game")
+  ZV_WIDGET(zv::Label, areaName)
+  ZV_WIDGET(zv::Button, previous)
+  ZV_WIDGET(zv::Button, next)
+  ZV_WIDGET(zv::Button, boost)      // the fight boost; what it offers is the interface root's
+  ZV_WIDGET(zv::Label, boostTimer)  // the boost's time left, shown while it runs
+
+ public:
+  UIMapTopBar();
+
+ protected:
+  void OnCreate() override;
+  void Update(float dt) override;
+
+ private:
+  Connection previousTapped_;
+  Connection nextTapped_;
+};
+
+class MapScreens : public zv::Node, public MapAreaScreens {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(MapScreensState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIBackableObject* mainScreen READ mainScreen CONSTANT)
+  Q_PROPERTY(zv::UIBackableObject* worldMap READ worldMap CONSTANT)
+  Q_PROPERTY(QList<QObject*> zones READ zones CONSTANT)
+  Q_PROPERTY(QList<QObject*> areas READ areas CONSTANT)
+  Q_PROPERTY(zv::UIMapTopBar* topBar READ topBar CONSTANT)
+  Q_PROPERTY(zv::UIUnlockAreaPanel* unlockArea READ unlockArea CONSTANT)
+  Q_PROPERTY(zv::UIPurificationPanel* purification READ purification CONSTANT)
+
+ public:
+  static constexpr int kAreas = 9;
+
+  explicit MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas);
+  ~MapScreens() override;
+
+  UIBackableObject* mainScreen() { return &main_; }
+  UIBackableObject* worldMap() { return &worldMap_; }
+  Node& WorldMapPage() { return worldMapPage_; }
+  QList<QObject*> zones() const;
+  QList<QObject*> areas() const;
+  UIMapTopBar* topBar() { return &topBar_; }
+  UIUnlockAreaPanel* unlockArea() { return &unlockArea_; }
+  UIPurificationPanel* purification() { return &purification_; }
+  UIAreaPage& Area(int index) { return *areas_[static_cast<std::size_t>(index)]; }
+  const std::vector<UIZoneIcon*>& ZoneButtons() const { return zones_; }
+
+  // Every arena button, page by page, in road order.
+  std::vector<ArenaButton*> ArenaButtons() const;
+  // Every panel that starts hidden: start-up registers and hides them.
+  std::vector<UIBackableObject*> StartHidden();
+
+  // MapAreaScreens
+  int MapAreaCount() const override { return static_cast<int>(areas_.size()); }
+  void DisableArea(int area, bool fade) override;
+  void EnableArea(int area, bool fade) override;
+  void SetMapTopBarAreaName(const std::string& name) override;
+
+  // Back to the world map from an area page (the map tab's reset). The world map stays under the area
+  // pages, so closing one shows it again.
+  Q_INVOKABLE void showWorldMap() { ShowWorldMap(); }
+  void ShowWorldMap();
+
+ private:
+  Node mainNode_;
+  UIBackableObject main_;
+  Node worldMapPage_;
+  UIBackableObject worldMap_;
+  UIMapTopBar topBar_;
+  UIUnlockAreaPanel unlockArea_;
+  UIPurificationPanel purification_;
+  std::vector<UIZoneIcon*> zones_;
+  std::vector<UIAreaPage*> areas_;
+};
+
+}  // namespace zv

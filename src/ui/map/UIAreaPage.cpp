@@ -1,0 +1,42 @@
+#include "ui/map/UIAreaPage.h"
+
+#include <cmath>
+
+#include "core/PictureRef.h"
+#include "flow/GameManager.h"
+#include "ui/map/MapPictures.h"
+
+namespace zv {
+
+UIAreaPage::UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const std::string& backdrop)
+    : Node(QStringLiteral("Zone_%1").arg(zone), false),
+      zone_(zone),
+      backable_(*this, {.tab = Tabs::Map, .tipCategory = TipCategory::AreaMap}) {
+  for (const std::string& id : arenaIDs) buttons_.push_back(&Make<UIArenaIcon>(id));
+  ShowPicture(landscape_, PictureRef::Parse(backdrop));
+}
+
+QList<QObject*> UIAreaPage::buttons() const {
+  QList<QObject*> list;
+  for (UIArenaIcon* button : buttons_) list.push_back(button);
+  return list;
+}
+
+void UIAreaPage::OnDisable() {
+  GameManager* game = GameManager::Instance();
+  // Hidden with its tab, the page is still the one shown.
+  if (!game || active()) return;
+  ZoneManager& zones = game->ZoneManagerValue();
+  if (zones.CurrentArea() == zone_ - 1) zones.SetCurrentArea(-1);
+}
+
+QPointF UIAreaPage::placeOf(int index) const {
+  // A road that winds up the page from the bottom, left and right in turn.
+  const int count = std::max<int>(1, static_cast<int>(buttons_.size()));
+  const double t = count == 1 ? 0.5 : static_cast<double>(index) / (count - 1);
+  const double y = 0.86 - 0.72 * t;
+  const double x = 0.5 + 0.28 * std::sin(index * 1.9 + zone_);
+  return {x, y};
+}
+
+}  // namespace zv

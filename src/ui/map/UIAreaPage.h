@@ -1,0 +1,48 @@
+#pragma once
+// The page of one area of the world map ("Zone_1", ...): its landscape in the area's colours and its
+// arena buttons along a road, laid out from the arenas the content gives the area. The buttons live
+// from start-up whether the page is shown or not: they own the running fights.
+#include <QList>
+#include <QPointF>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/kit/Node.h"
+#include "ui/kit/Widgets.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv {
+
+class UIAreaPage : public zv::Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(AreaPageState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
+  Q_PROPERTY(QList<QObject*> buttons READ buttons CONSTANT)
+  Q_PROPERTY(int zone READ zone CONSTANT)
+  ZV_WIDGET(zv::Picture, landscape)  // the area's backdrop: its icon and two colours
+
+ public:
+  // `zone`: the area number, from 1; one button per arena identifier, in road order.
+  UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const std::string& backdrop);
+
+  UIBackableObject* screen() { return &backable_; }
+  QList<QObject*> buttons() const;
+  int zone() const { return zone_; }
+  const std::vector<UIArenaIcon*>& ArenaButtons() const { return buttons_; }
+  // Where button `index` stands, as fractions of the page's width and height.
+  Q_INVOKABLE QPointF placeOf(int index) const;
+
+ protected:
+  // Closed in any way (the back key too): the zones no longer count it as shown.
+  void OnDisable() override;
+
+ private:
+  int zone_;
+  UIBackableObject backable_;
+  std::vector<UIArenaIcon*> buttons_;
+};
+
+}  // namespace zv

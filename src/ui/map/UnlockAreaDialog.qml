@@ -1,0 +1,80 @@
+import QtQuick
+import Zv.Kit
+import Zv.Map
+
+// The dialog that sells an area: its picture and name, what waits there, the gems it gives and the
+// gold it costs.
+Panel {
+    id: root
+
+    property UnlockAreaPanelState dialog: null
+
+    node: dialog
+    group: dialog ? dialog.screen.group : null
+    pose: dialog ? dialog.pose : null
+    anchors.fill: parent
+
+    Dialog {
+        title: root.dialog ? root.dialog.title.text : ""
+        cardHeight: 360
+        onCloseRequested: if (root.dialog) root.dialog.closeButton.click()
+
+        Column {
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 110
+                height: 110
+                picture: root.dialog ? root.dialog.background : null
+                shadow: true
+            }
+            Caption {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                label: root.dialog ? root.dialog.description : null
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                Icon {
+                    width: 22
+                    height: 22
+                    name: "gems"
+                    topColor: Theme.gem
+                    bottomColor: Theme.progress
+                }
+                Caption {
+                    label: root.dialog ? root.dialog.gemsReward : null
+                    height: 22
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                Icon {
+                    width: 22
+                    height: 22
+                    name: "two-coins"
+                    topColor: Theme.gold
+                    bottomColor: Theme.goldBottom
+                }
+                Caption {
+                    height: 22
+                    label: root.dialog ? root.dialog.goldCost : null
+                    font.weight: Font.Bold
+                }
+            }
+            MainButton {
+                objectName: "unlockButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width * 0.7
+                button: root.dialog ? root.dialog.unlockButton : null
+                text: "Unlock"
+            }
+        }
+    }
+}

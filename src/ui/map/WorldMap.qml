@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Map
+
+// The world map: a parchment-dark sea of land with the nine areas along a winding trail, each shown
+// once enough areas were opened.
+Item {
+    id: root
+
+    property MapScreensState map: null
+    // The paid areas, for the locks.
+    property int paidAreas: 0
+    readonly property var icons: ["forest", "swamp", "desert", "mountains", "cave-entrance", "castle", "crystal-cluster",
+        "magic-portal", "crown-coin"]
+    readonly property var lands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9", "#B070D0",
+        "#F0B445"]
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.nightTop }
+            GradientStop { position: 1; color: Theme.nightBottom }
+        }
+    }
+    Icon {
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: width
+        name: "treasure-map"
+        topColor: Theme.farHillTop
+        bottomColor: Theme.farHillBottom
+        opacity: 0.45
+    }
+    Caption {
+        anchors.top: parent.top
+        anchors.topMargin: Theme.pad
+        anchors.horizontalCenter: parent.horizontalCenter
+        heading: true
+        text: "World Map"
+    }
+
+    Repeater {
+        model: root.map ? root.map.zones : []
+        delegate: ZoneIcon {
+            required property var modelData
+            required property int index
+            objectName: "zone" + (index + 1)
+            zone: modelData
+            icon: root.icons[index % root.icons.length]
+            landColor: root.lands[index % root.lands.length]
+            locked: root.paidAreas < index + 1
+            // Bottom to top, left and right in turn.
+            x: root.width * (index % 2 === 0 ? 0.27 : 0.73) - width / 2 + (index % 3 - 1) * 14
+            y: root.height * (0.84 - index * 0.088) - 40
+        }
+    }
+}
