@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,12 @@ class BrokenSceneShell final : public ShellScreens {
   void RefreshHeroPages() override {}
   void ShowAutoSaveImage(bool) override {}
   void QuitApp() override {}
+};
+
+class BrokenAdverts final : public GameAdverts {
+ public:
+  void InitializeNetworks() override { throw std::runtime_error("no network"); }
+  void StopListening() override {}
 };
 
 class Notifications final : public GameNotifications {
@@ -218,9 +226,18 @@ TEST_F(GameManagerTest, ThePendingSlotChoiceIsAppliedBeforeTheLoad) {
   EXPECT_EQ(world.holder->CurrentSaveSlot, -1);
 }
 
-TEST_F(GameManagerTest, ASpeedUpNeverChosenTakesTheBoughtLevel) {
+// The arena buttons compute their running fights again while the game loads, and a fight's timing looks
+// the chosen speed-up level up in a table: the level must be a real one by then.
+TEST_F(GameManagerTest, ASpeedUpNeverChosenTakesTheBoughtLevelBeforeTheLoadUsesIt) {
+  world.scenes.records.arenas = {MakeArena("area_01_fight_01", false, 4)};
   Data().BonusSpeedCount = 3;
-  StartScene();
+  GameManager& game = BuildScene();
+  ASSERT_EQ(world.scene->buttons.size(), 1u);
+  std::optional<int> seen;
+  world.scene->buttons[0]->onLoad = [&] { seen = game.SavedState().SelectedSpeedCount; };
+  game.InitGame();
+  EXPECT_TRUE(game.Initialized());
+  EXPECT_EQ(seen, 3);
   EXPECT_EQ(OnDisk().SelectedSpeedCount, 3);
 }
 
@@ -304,6 +321,31 @@ TEST_F(GameManagerTest, ABrokenSceneIsNeitherLoadedNorSaved) {
   EXPECT_EQ(SavePasses(), 0);
   EXPECT_EQ(*world.MainFile(), before);
   EXPECT_FALSE(world.File("SaveFileBackup.dqx"));
+}
+
+// Each service of the set-up is started on its own: one that fails leaves the others, the load and the
+// first save to run.
+TEST_F(GameManagerTest, AServiceThatFailsToStartStopsNeitherTheOthersNorTheLoad) {
+  static BrokenAdverts adverts;  // outlives the scene, whose game manager stops listening to it
+  world.scenes.records.arenas = {MakeArena("area_01_fight_01", false, 4)};
+  Data().LightMode = true;
+  Data().CurrentSlot().PlayerGoldLong = 700;
+  GameManager& game = BuildScene();
+  GameHooks hooks;
+  hooks.adverts = &adverts;
+  game.ConnectHooks(hooks);
+  Lines lines;
+  game.InitGame();
+  EXPECT_TRUE(game.Initialized());
+  bool logged = false;
+  for (const LogEntry& e : lines.logged)
+    logged |= e.level == LogLevel::Error && e.message.find("no network") != std::string::npos;
+  EXPECT_TRUE(logged);
+  // What comes after the advert networks in the set-up still ran.
+  EXPECT_EQ(world.platform.gamesService.silentSignIns, 1);
+  EXPECT_EQ(world.platform.device.targetFrameRate, 30);
+  EXPECT_EQ(game.ArenaIcons().size(), 1u);
+  EXPECT_EQ(OnDisk().CurrentSlot().PlayerGoldLong, 700);
 }
 
 TEST_F(GameManagerTest, SaveRequestsAreThrottledUnlessForced) {

@@ -4,6 +4,7 @@
 // workshop), and the starts of the app and of its main scene over them. No test framework here: the
 // benchmarks use it too.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -74,6 +75,7 @@ class FakeArenaButton final : public ArenaButton {
   int stage = 0;
   int timeRemaining = 0;
   int loads = 0;
+  std::function<void()> onLoad;  // runs as the load restores the button, as a running fight is computed again
 
   const std::string& ArenaID() const override { return arenaID_; }
   Arena* StageArena() override {
@@ -94,6 +96,7 @@ class FakeArenaButton final : public ArenaButton {
   void RefreshLevelText() override {}
   void LoadArenaIconFromData() override {
     ++loads;
+    if (onLoad) onLoad();
     if (SerializedArena* record = Record()) {
       results = record->FightResults;
       stage = record->CurrentFight;

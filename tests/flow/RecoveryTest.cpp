@@ -126,5 +126,31 @@ TEST_F(RecoveryTest, AnUnreadableMainFileWhoseBackupFailsGoesToTheCloud) {
   EXPECT_EQ(GoldOnDisk(SaveLoad::kSaveFileName), 300);
 }
 
+// Neither the main file nor its backup can be read: there is no backup to restore, so the first failed
+// start goes to the cloud copy, which here cannot be read either, and the next one starts afresh.
+TEST_F(RecoveryTest, AMainFileAndBackupThatCannotBeReadGoToTheCloudAndThenStartAfresh) {
+  Bytes main = Loadable(100);
+  main.resize(main.size() / 2);
+  Bytes backup = Loadable(200);
+  backup.resize(backup.size() / 3);
+  world.PutMainFile(main);
+  world.files.Put(SaveLoad::kBackupFileName, backup);
+  PutCloud(Bytes(64, 0x07));
+
+  EXPECT_FALSE(StartAndReload());
+  EXPECT_FALSE(Logged("Data Corruption - Backup Restored"));
+  EXPECT_TRUE(Logged("Backup Corruption - Loading from the cloud"));
+  EXPECT_TRUE(Logged("Saved Game Read: convert exception"));
+
+  EXPECT_FALSE(StartAndReload());
+  EXPECT_TRUE(Logged("Cloud Failed - Data has been reset"));
+
+  EXPECT_TRUE(StartAndReload());
+  EXPECT_EQ(world.scene->game->RecruitedAdventurers().size(), 0u);
+  EXPECT_EQ(*world.File("SaveFileKept1.dqx"), main);
+  EXPECT_EQ(*world.File(SaveLoad::kBackupFileName), backup);
+  EXPECT_FALSE(world.File("SaveFileKept2.dqx"));
+}
+
 }  // namespace
 }  // namespace zv
