@@ -51,15 +51,15 @@ MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas
 
 MapScreens::~MapScreens() = default;
 
-QList<QObject*> MapScreens::zones() const {
-  QList<QObject*> list;
-  for (UIZoneIcon* zone : zones_) list.push_back(zone);
+QVariantList MapScreens::zones() const {
+  QVariantList list;
+  for (UIZoneIcon* zone : zones_) list.push_back(QVariant::fromValue<QObject*>(zone));
   return list;
 }
 
-QList<QObject*> MapScreens::areas() const {
-  QList<QObject*> list;
-  for (UIAreaPage* area : areas_) list.push_back(area);
+QVariantList MapScreens::areas() const {
+  QVariantList list;
+  for (UIAreaPage* area : areas_) list.push_back(QVariant::fromValue<QObject*>(area));
   return list;
 }
 

@@ -53,8 +53,8 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* mainScreen READ mainScreen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* worldMap READ worldMap CONSTANT)
-  Q_PROPERTY(QList<QObject*> zones READ zones CONSTANT)
-  Q_PROPERTY(QList<QObject*> areas READ areas CONSTANT)
+  Q_PROPERTY(QVariantList zones READ zones CONSTANT)
+  Q_PROPERTY(QVariantList areas READ areas CONSTANT)
   Q_PROPERTY(zv::UIMapTopBar* topBar READ topBar CONSTANT)
   Q_PROPERTY(zv::UIUnlockAreaPanel* unlockArea READ unlockArea CONSTANT)
   Q_PROPERTY(zv::UIPurificationPanel* purification READ purification CONSTANT)
@@ -68,8 +68,8 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   UIBackableObject* mainScreen() { return &main_; }
   UIBackableObject* worldMap() { return &worldMap_; }
   Node& WorldMapPage() { return worldMapPage_; }
-  QList<QObject*> zones() const;
-  QList<QObject*> areas() const;
+  QVariantList zones() const;
+  QVariantList areas() const;
   UIMapTopBar* topBar() { return &topBar_; }
   UIUnlockAreaPanel* unlockArea() { return &unlockArea_; }
   UIPurificationPanel* purification() { return &purification_; }

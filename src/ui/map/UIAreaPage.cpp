@@ -16,9 +16,9 @@ UIAreaPage::UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const
   ShowPicture(landscape_, PictureRef::Parse(backdrop));
 }
 
-QList<QObject*> UIAreaPage::buttons() const {
-  QList<QObject*> list;
-  for (UIArenaIcon* button : buttons_) list.push_back(button);
+QVariantList UIAreaPage::buttons() const {
+  QVariantList list;
+  for (UIArenaIcon* button : buttons_) list.push_back(QVariant::fromValue<QObject*>(button));
   return list;
 }
 

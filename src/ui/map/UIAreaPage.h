@@ -2,8 +2,8 @@
 // The page of one area of the world map ("Zone_1", ...): its landscape in the area's colours and its
 // arena buttons along a road, laid out from the arenas the content gives the area. The buttons live
 // from start-up whether the page is shown or not: they own the running fights.
-#include <QList>
 #include <QPointF>
+#include <QVariantList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ class UIAreaPage : public zv::Node {
   QML_NAMED_ELEMENT(AreaPageState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> buttons READ buttons CONSTANT)
+  Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
   Q_PROPERTY(int zone READ zone CONSTANT)
   ZV_WIDGET(zv::Picture, landscape)  // the area's backdrop: its icon and two colours
 
@@ -29,7 +29,7 @@ class UIAreaPage : public zv::Node {
   UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const std::string& backdrop);
 
   UIBackableObject* screen() { return &backable_; }
-  QList<QObject*> buttons() const;
+  QVariantList buttons() const;
   int zone() const { return zone_; }
   const std::vector<UIArenaIcon*>& ArenaButtons() const { return buttons_; }
   // Where button `index` stands, as fractions of the page's width and height.

@@ -201,8 +201,10 @@ void UIArenaIcon::OnCreate() {
   if (GameManager* game = GameManager::Instance()) {
     ZoneManager& zones = game->ZoneManagerValue();
     combatFinished_ = zones.OnCombatFinished.Subscribe([this](const std::string& id, int) { Refresh(id, false); });
-    Arena* arena = GetArena();
-    if (arena && arena->Void()) harvestChanged_ = zones.OnArenaHarvestChanged.Subscribe([this] { RefreshVoid(); });
+    // The arenas are not loaded yet when the scene starts: a void arena is told apart when it hears.
+    harvestChanged_ = zones.OnArenaHarvestChanged.Subscribe([this] {
+      if (Arena* arena = GetArena(); arena && arena->Void()) RefreshVoid();
+    });
   }
   Refresh();
 }
