@@ -111,58 +111,49 @@ Item {
         }
     }
 
-    // The hearth: stones, the fire and its glow.
+    // A rug before the hearth.
+    Rectangle {
+        x: root.width / 2 - 120
+        y: root.floorY + 54
+        width: 240
+        height: 70
+        radius: 35
+        color: Theme.rug
+        border.color: Theme.rugEdge
+        border.width: 3
+    }
+
+    // The hearth: its glow breathing on the wall, and the fire.
     Item {
         id: hearth
-        x: root.width - 170
-        y: root.floorY - 150
-        width: 140
-        height: 150
+        x: root.width - 176
+        y: root.floorY - 128
+        width: 150
+        height: 140
 
         Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: Theme.stoneDark
-            border.color: Theme.stone
-            border.width: 3
-        }
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: 88
-            height: 78
-            radius: 38
-            color: Theme.well
-        }
-        Rectangle {
-            id: glow
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: -30
-            width: 220
-            height: 120
-            radius: 60
+            anchors.centerIn: parent
+            width: 210
+            height: 190
+            radius: 95
             color: Theme.glow
             SequentialAnimation on opacity {
                 loops: Animation.Infinite
-                NumberAnimation { from: 0.6; to: 1; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 1; to: 0.6; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0.55; to: 1; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 1; to: 0.55; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
             }
         }
         Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            width: 64
-            height: 64
+            anchors.fill: parent
             name: "fireplace"
             topColor: Theme.fireTop
             bottomColor: Theme.fireBottom
+            shadow: true
         }
         ParticleLayer {
             x: hearth.width / 2
-            y: hearth.height - 40
-            emitter: root.ui && root.ui.ambientParticles.length > 1 ? root.ui.ambientParticles[1] : null
+            y: hearth.height - 50
+            emitter: root.ui ? root.ui.hearthSparks : null
             iconSize: 5
         }
     }
@@ -184,8 +175,8 @@ Item {
         width: 92
         height: 92
         name: "bookshelf"
-        topColor: Theme.floorTop
-        bottomColor: Theme.plank
+        topColor: Theme.woodLight
+        bottomColor: Theme.woodDark
         shadow: true
         visible: root.level >= 5
     }
@@ -205,8 +196,8 @@ Item {
         width: 128
         height: 96
         name: "round-table"
-        topColor: Theme.floorTop
-        bottomColor: Theme.plank
+        topColor: Theme.woodLight
+        bottomColor: Theme.woodDark
         shadow: true
     }
     Icon {
@@ -225,8 +216,8 @@ Item {
         width: 56
         height: 72
         name: "wooden-chair"
-        topColor: Theme.floorTop
-        bottomColor: Theme.plank
+        topColor: Theme.woodLight
+        bottomColor: Theme.woodDark
         visible: root.level >= 2
     }
     Icon {
@@ -235,8 +226,8 @@ Item {
         width: 58
         height: 58
         name: "barrel"
-        topColor: Theme.floorTop
-        bottomColor: Theme.plank
+        topColor: Theme.woodLight
+        bottomColor: Theme.woodDark
         shadow: true
     }
     Icon {
@@ -251,10 +242,10 @@ Item {
         visible: root.level >= 10
     }
     Icon {
-        x: root.width - 118
-        y: root.floorY - 24
-        width: 28
-        height: 40
+        x: 150
+        y: root.floorY - 44
+        width: 30
+        height: 44
         name: "candle-holder"
         topColor: Theme.fireTop
         bottomColor: Theme.goldBottom
@@ -286,7 +277,7 @@ Item {
     ParticleLayer {
         x: root.width / 2
         y: root.floorY - 80
-        emitter: root.ui && root.ui.ambientParticles.length > 0 ? root.ui.ambientParticles[0] : null
+        emitter: root.ui ? root.ui.fireflies : null
         iconSize: 5
     }
 

@@ -15,7 +15,7 @@ Item {
     Dialog {
         title: root.panel ? root.panel.title.text : ""
         closable: !!root.panel && root.panel.close.shown
-        cardHeight: column.implicitHeight + 110
+        cardHeight: column.implicitHeight + 84
         onCloseRequested: root.panel.close.click()
 
         Column {

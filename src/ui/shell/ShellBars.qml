@@ -9,7 +9,7 @@ Item {
     id: root
 
     property InterfaceRoot ui: null
-    readonly property var buttons: ui ? ui.tabButtons : []
+    readonly property var buttons: ui ? [ui.guildTabButton, ui.rosterTabButton, ui.mapTabButton, ui.workshopTabButton, ui.storeTabButton] : []
 
     anchors.fill: parent
 

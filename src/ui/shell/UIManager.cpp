@@ -364,10 +364,6 @@ UITabButton* UIManager::GetButtonByTab(Tabs tab) {
   return nullptr;
 }
 
-QList<QObject*> UIManager::tabButtons() const {
-  return {GuildTabButton, RosterTabButton, MapTabButton, WorkshopTabButton, StoreTabButton};
-}
-
 Node* UIManager::guildTabNode() const { return tabs_[static_cast<std::size_t>(Tabs::Guild)]; }
 
 void UIManager::help() { TutorialPanel->OnButtonClicked(); }

@@ -103,10 +103,15 @@ class UIManager final : public Node,
   Q_PROPERTY(zv::TopBarMeter* gemMeter READ gemMeter CONSTANT)
   Q_PROPERTY(zv::UIExpBar* guildExp READ guildExp CONSTANT)
   Q_PROPERTY(zv::UIExpBar* guildExpBig READ guildExpBig CONSTANT)
-  Q_PROPERTY(QList<QObject*> tabButtons READ tabButtons CONSTANT)
+  Q_PROPERTY(zv::UITabButton* guildTabButton READ guildTabButton CONSTANT)
+  Q_PROPERTY(zv::UITabButton* rosterTabButton READ rosterTabButton CONSTANT)
+  Q_PROPERTY(zv::UITabButton* mapTabButton READ mapTabButton CONSTANT)
+  Q_PROPERTY(zv::UITabButton* workshopTabButton READ workshopTabButton CONSTANT)
+  Q_PROPERTY(zv::UITabButton* storeTabButton READ storeTabButton CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* helpParticles READ helpParticles CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* goldParticles READ goldParticles CONSTANT)
-  Q_PROPERTY(QList<QObject*> ambientParticles READ ambientParticles CONSTANT)
+  Q_PROPERTY(zv::ParticleEmitter* fireflies READ fireflies CONSTANT)
+  Q_PROPERTY(zv::ParticleEmitter* hearthSparks READ hearthSparks CONSTANT)
   Q_PROPERTY(zv::Node* guildTabNode READ guildTabNode CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* gemParticles READ gemParticles CONSTANT)
   Q_PROPERTY(QPointF goldOrigin READ goldOrigin NOTIFY originsChanged)
@@ -255,10 +260,15 @@ class UIManager final : public Node,
   TopBarMeter* gemMeter() const { return GemMeter; }
   UIExpBar* guildExp() const { return GuildExp; }
   UIExpBar* guildExpBig() const { return GuildExpBig; }
-  QList<QObject*> tabButtons() const;
+  UITabButton* guildTabButton() const { return GuildTabButton; }
+  UITabButton* rosterTabButton() const { return RosterTabButton; }
+  UITabButton* mapTabButton() const { return MapTabButton; }
+  UITabButton* workshopTabButton() const { return WorkshopTabButton; }
+  UITabButton* storeTabButton() const { return StoreTabButton; }
   ParticleEmitter* helpParticles() const { return HelpParticles; }
   ParticleEmitter* goldParticles() const { return GoldParticles; }
-  QList<QObject*> ambientParticles() const { return {ParticleEffects.begin(), ParticleEffects.end()}; }
+  ParticleEmitter* fireflies() const { return ParticleEffects.at(0); }
+  ParticleEmitter* hearthSparks() const { return ParticleEffects.at(1); }
   Node* guildTabNode() const;
   ParticleEmitter* gemParticles() const { return GemParticles; }
   QPointF goldOrigin() const { return goldOrigin_; }

@@ -1,0 +1,218 @@
+// The tab buttons and their badges, the top bar's counters and advert panels, the experience bars,
+// the health and stamina bars, numbers drawn with digit pictures, and the tips and automatic tutorials.
+#include <gtest/gtest.h>
+
+#include "GameSceneFixture.h"
+#include "core/settings/IAPSettings.h"
+#include "rules/combatants/Adventurer.h"
+#include "ui/shell/Counters.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv::test {
+namespace {
+
+using ShellWidgets = GameScene;
+
+TEST_F(ShellWidgets, TheBadgeShowsOneToNineAndDotsFromTen) {
+  ASSERT_TRUE(StartGame());
+  UITabButton& map = *Ui().MapTabButton;
+  struct Case {
+    int count;
+    int stored;
+    bool shown;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 0, false, ""}, Case{-3, 0, false, ""}, Case{9, 9, true, "9"}, Case{10, 10, true, "..."},
+                        Case{250, 250, true, "..."}}) {
+    map.SetNotificationCount(c.count);
+    EXPECT_EQ(map.NotificationCount(), c.stored) << c.count;
+    EXPECT_EQ(map.notificationIcon()->shown(), c.shown) << c.count;
+    EXPECT_EQ(map.notificationText()->text(), QString::fromLatin1(c.text)) << c.count;
+  }
+}
+
+TEST_F(ShellWidgets, SelectingTheRosterClearsItsBadgeAndTheMapKeepsItsOwn) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Ui().MapTabButton->SetState(UITabButtonState::Enabled);
+  Ui().RosterTabButton->SetNotificationCount(2);
+  Ui().MapTabButton->SetNotificationCount(3);
+  Ui().RosterTabButton->button()->click();
+  EXPECT_EQ(Ui().RosterTabButton->NotificationCount(), 0);
+  Ui().MapTabButton->button()->click();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Map);
+  EXPECT_EQ(Ui().MapTabButton->NotificationCount(), 3);
+}
+
+TEST_F(ShellWidgets, ALockedMapButtonIgnoresPressesAndPulsesOnceWhenAHeroArrives) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  UITabButton& map = *Ui().MapTabButton;
+  ASSERT_EQ(map.State(), UITabButtonState::Disabled);
+  map.button()->click();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+  EXPECT_FALSE(map.Animation().IsPlaying());
+  map.SetState(UITabButtonState::Enabled);
+  EXPECT_TRUE(map.Animation().IsPlaying());
+  EXPECT_FALSE(map.WasDisabled());
+  Frames(120);
+  ASSERT_FALSE(map.Animation().IsPlaying());
+  Ui().RefreshTabs(Tabs::Roster);
+  EXPECT_FALSE(map.Animation().IsPlaying());
+}
+
+TEST_F(ShellWidgets, TheGoldCounterWaitsBeforeARiseAndCountsAFallAtOnce) {
+  ASSERT_TRUE(StartGame());
+  TopBarMeter& gold = *Ui().GoldMeter;
+  gold.SetValue(100);
+  gold.AddValue(100, 1100, 0.5f);
+  Frames(88);  // nearly the 1.5 seconds of waiting
+  EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("100"));
+  Frames(62 + 60);
+  EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("1,100"));
+  gold.AddValue(1100, 600, 0);
+  Frames(30);
+  EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("850"));
+  Frames(40);
+  EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("600"));
+}
+
+TEST_F(ShellWidgets, TheGemPanelSparklesByTheAdvertsLeft) {
+  ASSERT_TRUE(StartGame());
+  IAPSettings iap = IAPSettings::Instance();
+  iap.AdsGemsBonuses = {5, 5, 10, 10, 20};
+  SettingsSet set = Settings::Current();
+  set.iap = iap;
+  ScopedSettings scoped(set);
+  Data().GemCharges = 3;
+  TopBarMeter& gems = *Ui().GemMeter;
+  gems.particles()->Stop();
+  gems.RefreshGemPanel();
+  EXPECT_FLOAT_EQ(gems.particles()->Settings().sizeMin, 0.64f);
+  EXPECT_FLOAT_EQ(gems.particles()->Settings().speedMin, 1.28f);
+  EXPECT_EQ(gems.panelTextValue()->text(), QStringLiteral("Gem Ads: 3"));
+  EXPECT_TRUE(gems.adsButton()->interactable());
+}
+
+TEST_F(ShellWidgets, TheGoldPanelAsksForTheFirstAreaBeforeOfferingAdverts) {
+  ASSERT_TRUE(StartGame());
+  TopBarMeter& gold = *Ui().GoldMeter;
+  Data().GoldAdCharges() = 2;
+  Data().PaidAreas() = 0;
+  gold.RefreshGoldPanel();
+  EXPECT_EQ(gold.panelTextValue()->text(), QStringLiteral("Unlock area 1 to enable gold ads."));
+  Data().PaidAreas() = 1;
+  gold.RefreshGoldPanel();
+  EXPECT_EQ(gold.panelTextValue()->text(), QStringLiteral("Gold Ads remaining: 2"));
+  EXPECT_TRUE(gold.glowImage()->shown());
+}
+
+TEST_F(ShellWidgets, AnExperienceBarFillsOncePerLevelUpAndEndsAtTheFinalShare) {
+  ASSERT_TRUE(StartGame());
+  UIExpBar& bar = *Ui().GuildExp;
+  bar.slider()->SetValue(0.4f);
+  const int full = Game().GuildLevelUpExp();
+  bar.AddExp(full / 4, 2);
+  Frames(61);  // one second: the first fill is full
+  EXPECT_NEAR(bar.slider()->value(), 1.0f, 1e-4);
+  Frames(30);  // past 1.5 seconds: dropped and filling again
+  EXPECT_EQ(bar.LevelUpsOwed(), 1);
+  Frames(95);
+  EXPECT_EQ(bar.LevelUpsOwed(), 0);
+  Frames(90);
+  EXPECT_NEAR(bar.slider()->value(), 0.25f, 0.01f);
+}
+
+TEST_F(ShellWidgets, GuildBarsSayMaxLevelFromFiftyOutsideEndless) {
+  ASSERT_TRUE(StartGame());
+  UIExpBar& big = *Ui().GuildExpBig;
+  Frames(1);
+  EXPECT_EQ(big.expText()->text(), QStringLiteral("0 / ") + QString::number(Game().GuildLevelUpExp()));
+  Data().GuildLevel() = 50;
+  Frames(1);
+  EXPECT_EQ(big.expText()->text(), QStringLiteral("Max Level"));
+  EXPECT_EQ(big.expText2()->text(), QStringLiteral("Max Level"));
+  Data().CurrentGameMode() = GameMode::Endless;
+  Frames(1);
+  EXPECT_NE(big.expText()->text(), QStringLiteral("Max Level"));
+}
+
+TEST_F(ShellWidgets, StaminaAndHealthBarsReadTheirCombatant) {
+  ASSERT_TRUE(StartGame());
+  std::unique_ptr<Entity> hero = Game().AllAdventurers().front()->Clone();
+  hero->SetWounds(0.25f);
+  UISlidingBar stamina(QStringLiteral("Stamina"), {.isHealthBar = false});
+  stamina.Init(hero.get(), false, false);
+  stamina.Refresh(true);
+  EXPECT_EQ(stamina.text()->text(), QStringLiteral("75/100"));
+  EXPECT_FLOAT_EQ(stamina.SliderValue(), 0.75f);
+
+  UISlidingBar health(QStringLiteral("Health"), {});
+  health.Init(hero.get(), false, false);
+  health.SetSliderValueOverTime(0.5f, 0.0005f);
+  EXPECT_FLOAT_EQ(health.SliderValue(), 0.5f);
+  EXPECT_FLOAT_EQ(health.trailing(), 0.0f);
+}
+
+TEST_F(ShellWidgets, DigitPicturesLeaveTheSeparatorEmptyAndHideWhatIsPastTheText) {
+  UIFontText text;
+  text.Initialize(QStringLiteral("1,250"));
+  EXPECT_EQ(text.glyphs(), (QStringList{"1", "", "2", "5", "0"}));
+  text.Initialize(QStringLiteral("+$5"));
+  EXPECT_EQ(text.glyphs(), (QStringList{"+", "$", "5", "", ""}));
+  EXPECT_EQ(text.PoolSize(), 5);
+}
+
+TEST_F(ShellWidgets, AnAutomaticTutorialShowsOnceAndKeepsItsOwnBitsApartFromTips) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  UITutorialPanel& tips = *Ui().TutorialPanel;
+  Data().TipsSeen |= ToInt(TipCategory::Purification);
+  tips.Activate(AutoTutorials::Purification);
+  EXPECT_TRUE(tips.activeInHierarchy());
+  EXPECT_EQ(tips.titleText()->text(), QStringLiteral("Purification"));
+  tips.Close();
+  tips.Activate(AutoTutorials::Purification);
+  EXPECT_FALSE(tips.activeInHierarchy());
+
+  tips.Activate(AutoTutorials::CombatSetup2);
+  EXPECT_FALSE(tips.activeInHierarchy());
+  EXPECT_NE(Data().AutoTutorialsSeen & ToInt(AutoTutorials::CombatSetup2), 0);
+}
+
+TEST_F(ShellWidgets, TheCombatTutorialOpensItsOverlayAndKeepsTheBackKeyDead) {
+  ASSERT_TRUE(StartGame());
+  Ui().TutorialPanel->Activate(AutoTutorials::CombatSetup);
+  EXPECT_TRUE(Ui().CombatTutorial->Panel().activeInHierarchy());
+  EXPECT_TRUE(Ui().CombatTutorialBlocking());
+}
+
+TEST_F(ShellWidgets, TheHelpButtonTogglesTheTipAndTheGuildTipFollowsTheLevel) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  UITutorialPanel& tips = *Ui().TutorialPanel;
+  Data().GuildLevel() = 4;
+  Ui().help();
+  ASSERT_TRUE(tips.activeInHierarchy());
+  EXPECT_EQ(tips.tutorialText()->text(), QString::fromStdString(TutorialSettings::Instance().guildTips));
+  Ui().help();
+  EXPECT_FALSE(tips.activeInHierarchy());
+  Frames(2);
+  Data().GuildLevel() = 5;
+  Ui().help();
+  EXPECT_EQ(tips.tutorialText()->text(), QString::fromStdString(TutorialSettings::Instance().guildTips2));
+}
+
+TEST_F(ShellWidgets, TheCraftingGiftComesOnceInTheWholeSave) {
+  ASSERT_TRUE(StartGame());
+  const std::int64_t gold = Game().PlayerGold();
+  Ui().TutorialPanel->Activate(AutoTutorials::CraftingTutorial);
+  Ui().TutorialPanel->Activate(AutoTutorials::CraftingTutorial);
+  EXPECT_EQ(Game().PlayerGold(), gold + 40);
+}
+
+}  // namespace
+}  // namespace zv::test

@@ -1,0 +1,132 @@
+// The interface root over the real main scene: the first start, tab changes against popups, the trip
+// back to the guild hall, and the per-frame counts of the top bars.
+#include <gtest/gtest.h>
+
+#include "GameSceneFixture.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv::test {
+namespace {
+
+using InterfaceRoot = GameScene;
+
+bool Shown(const UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
+
+TEST_F(InterfaceRoot, ANewGuildStartsInTheGuildHallWithTheIntroduction) {
+  ASSERT_TRUE(StartGame());
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+  EXPECT_TRUE(Shown(Ui().IntroductionPanel));
+  EXPECT_TRUE(Ui().GuildTab().activeInHierarchy());
+  EXPECT_FALSE(Ui().MapTab().activeInHierarchy());
+  EXPECT_EQ(Ui().GuildTabButton->State(), UITabButtonState::Selected);
+  EXPECT_EQ(Ui().RosterTabButton->State(), UITabButtonState::Enabled);
+  // Locked until a hero is recruited and a recipe found.
+  EXPECT_EQ(Ui().MapTabButton->State(), UITabButtonState::Disabled);
+  EXPECT_EQ(Ui().WorkshopTabButton->State(), UITabButtonState::Disabled);
+  EXPECT_FALSE(Ui().mapPortal()->shown());
+}
+
+TEST_F(InterfaceRoot, TheIntroductionLeadsToTheGuildTipAndStaysAwayOnceATipWasSeen) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->confirm()->click();
+  Frames(2);
+  EXPECT_FALSE(Shown(Ui().IntroductionPanel));
+  EXPECT_NE(Data().TipsSeen & ToInt(TipCategory::Guild), 0);
+  EXPECT_EQ(Ui().TutorialPanel->titleText()->text(), QStringLiteral("Guild Hall"));
+}
+
+TEST_F(InterfaceRoot, APopupOnTopTakesTheFirstTabPressAndTheSecondSwitches) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(Shown(Ui().IntroductionPanel));
+  Ui().RosterTabButton->button()->click();
+  EXPECT_FALSE(Shown(Ui().IntroductionPanel));
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+  Ui().RosterTabButton->button()->click();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Roster);
+  EXPECT_TRUE(Ui().RosterTab().activeInHierarchy());
+  EXPECT_FALSE(Ui().GuildTab().activeInHierarchy());
+  EXPECT_EQ(Ui().RosterTabButton->State(), UITabButtonState::Selected);
+  EXPECT_EQ(Ui().GuildTabButton->State(), UITabButtonState::Enabled);
+}
+
+TEST_F(InterfaceRoot, GoingToTheGuildHallClosesUpToElevenPopups) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
+  // Three popups: three refusals close them, the fourth try switches.
+  for (SimplePanel* panel : {Ui().PatchNotesPanel, Ui().LowFocus, Ui().NoTitan}) panel->Open();
+  Ui().GoToGuildTab();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+  EXPECT_TRUE(BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global).empty());
+
+  // Twelve popups: eleven tries close eleven and the tab stays.
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
+  for (SimplePanel* panel :
+       {Ui().ExitGame, Ui().Introduction, Ui().PatchNotesPanel, Ui().DailyRewards, Ui().RateUs, Ui().LowFocus,
+        Ui().NoTitan, Ui().PreGoldAd, Ui().PreTimerAd, Ui().GoldAd, Ui().GemAd, Ui().ErrorReport})
+    panel->Open();
+  ASSERT_EQ(BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global).size(), 12u);
+  Ui().GoToGuildTab();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Store);
+  EXPECT_EQ(BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global).size(), 1u);
+}
+
+TEST_F(InterfaceRoot, TheBackKeyOnTheEmptyGuildHallAsksWhetherToQuit) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  BackButtonManager::Instance()->PressBack();
+  Frames(2);
+  EXPECT_TRUE(Shown(Ui().ExitGamePanelScreen));
+  BackButtonManager::Instance()->PressBack();
+  Frames(2);
+  EXPECT_FALSE(Shown(Ui().ExitGamePanelScreen));
+}
+
+TEST_F(InterfaceRoot, CountsTheFightsOnlyInSpeedRunsAndTicketsGrouped) {
+  ASSERT_TRUE(StartGame());
+  Data().InstantRestTickets = 2;
+  Data().InstantAdTicket = 1250;
+  Data().FightCount() = 12;
+  Frames(1);
+  EXPECT_EQ(Ui().restTicketCount()->text(), QStringLiteral("x2"));
+  EXPECT_EQ(Ui().adTicketCount()->text(), QStringLiteral("x1,250"));
+  EXPECT_EQ(Ui().fightCounter()->text(), QStringLiteral("Fights: 12"));
+  EXPECT_FALSE(Ui().fightCounter()->shown());
+  Data().CurrentGameMode() = GameMode::Speedrun;
+  Frames(1);
+  EXPECT_TRUE(Ui().fightCounter()->shown());
+}
+
+TEST_F(InterfaceRoot, TheFightBoostBlockShowsFromTheSecondAreaWithItsTimer) {
+  ASSERT_TRUE(StartGame());
+  Frames(1);
+  EXPECT_FALSE(Ui().mapTopBarSpeedBoostObject()->shown());
+  Data().UnlockedAreas() = 2;
+  Frames(1);
+  EXPECT_TRUE(Ui().mapTopBarSpeedBoostObject()->shown());
+  EXPECT_TRUE(Ui().mapTopBarAdButton()->shown());
+  Game().SetFightBoostTimer(125);
+  Frames(1);
+  EXPECT_FALSE(Ui().mapTopBarAdButton()->shown());
+  EXPECT_EQ(Ui().mapTopBarTimerText()->text(), QStringLiteral("2:05"));
+}
+
+TEST_F(InterfaceRoot, TheInputBlockerStaysUpTwoFramesAfterATransitionAsks) {
+  ASSERT_TRUE(StartGame());
+  Frames(3);
+  ASSERT_FALSE(Ui().blocking());
+  Ui().SetIsFading();
+  Frames(1);
+  EXPECT_TRUE(Ui().blocking());
+  Frames(1);
+  EXPECT_TRUE(Ui().blocking());
+  Frames(1);
+  EXPECT_FALSE(Ui().blocking());
+}
+
+}  // namespace
+}  // namespace zv::test

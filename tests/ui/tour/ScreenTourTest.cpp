@@ -1,0 +1,142 @@
+// The screen tour: the real main scene in a real window, at the phone size and at a tall phone's, walked
+// through the game's own operations. Every screen built so far is opened and its picture is written
+// to artifacts/screens/<name>.png; a QML warning, a logged error or a picture that cannot be taken or
+// written fails the tour. Each screen that joins the game adds its stop here.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../scene/GameSceneFixture.h"
+#include "Artifacts.h"
+#include "Pump.h"
+#include "QmlWindow.h"
+#include "ui/map/Map.h"
+#include "ui/roster/Roster.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Counters.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv::test {
+namespace {
+
+void InstallScreens(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallRoster(engine);
+  InstallMap(engine);
+}
+
+const char* const kWindow = R"(
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+Window {
+    id: root
+    property InterfaceRoot ui: null
+    width: 405
+    height: 720
+    visible: true
+    color: Theme.bar
+    Stage {
+        anchors.fill: parent
+        SceneView { ui: root.ui }
+    }
+}
+)";
+
+struct Stop {
+  std::string name;
+  std::function<void(UIManager&)> open;
+};
+
+class ScreenTour : public GameScene, public ::testing::WithParamInterface<int> {
+ protected:
+  // One picture of the window as it stands, after the scene has run a few frames.
+  ::testing::AssertionResult Picture(QmlWindow& window, const std::string& name) {
+    for (int i = 0; i < 20; ++i) {
+      Frames(1);
+      PumpFor(5);
+    }
+    const QImage picture = window.Window()->grabWindow();
+    if (picture.isNull()) return ::testing::AssertionFailure() << name << ": no picture could be taken";
+    const std::string file = ArtifactPath("screens/" + name + ".png").string();
+    if (!picture.save(QString::fromStdString(file))) return ::testing::AssertionFailure() << name << ": not written";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
+  const int height = GetParam();
+  const std::string suffix = height == 720 ? "" : "-tall";
+  ASSERT_TRUE(StartGame());
+  QmlWindow window(kWindow, {{"ui", &Ui()}}, "Tour.qml", &InstallScreens);
+  ASSERT_TRUE(window.Ready());
+  window.Window()->resize(405, height);
+
+  const std::vector<Stop> stops{
+      {"introduction", [](UIManager&) {}},
+      {"guild-hall",
+       [](UIManager& ui) {
+         ui.Introduction->confirm()->click();
+         ui.TutorialPanel->Close();
+       }},
+      {"tip", [](UIManager& ui) { ui.help(); }},
+      {"exit",
+       [](UIManager& ui) {
+         ui.TutorialPanel->Close();
+         BackButtonManager::Instance()->PressBack();
+       }},
+      {"gold-adverts",
+       [](UIManager& ui) {
+         ui.ExitGame->close()->click();
+         ui.GoldMeter->openPanel()->click();
+       }},
+      {"gem-adverts",
+       [](UIManager& ui) {
+         ui.GoldAd->close()->click();
+         ui.GemMeter->openPanel()->click();
+       }},
+      {"daily-rewards",
+       [](UIManager& ui) {
+         ui.GemAd->close()->click();
+         ui.ShowDailyRewards("+1 advert ticket", "+1 instant-rest ticket");
+       }},
+      {"patch-notes",
+       [](UIManager& ui) {
+         ui.DailyRewards->confirm()->click();
+         ui.OpenPatchNotes();
+       }},
+      {"roster-tab",
+       [](UIManager& ui) {
+         ui.PatchNotesPanel->close()->click();
+         ui.RosterTabButton->button()->click();
+       }},
+      {"store-tab", [](UIManager& ui) { ui.StoreTabButton->button()->click(); }},
+      {"guild-hall-grown",
+       [](UIManager& ui) {
+         ui.GuildTabButton->button()->click();
+         GameManager::Instance()->SavedState().GuildLevel() = 12;
+         GameManager::Instance()->SavedState().UnlockedAreas() = 5;
+         ui.Clear();
+       }},
+  };
+  for (const Stop& stop : stops) {
+    stop.open(Ui());
+    EXPECT_TRUE(Picture(window, stop.name + suffix));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ScreenTour, ::testing::Values(720, 900),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Height" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace zv::test
