@@ -81,6 +81,7 @@ void UIManager::BuildPanels() {
     root.close()->SetShown(false);
     root.confirm()->SetShown(false);
     tabs_[static_cast<std::size_t>(tab)] = &root;
+    tabScreens_[static_cast<std::size_t>(tab)] = &root.Screen();
     if (tab == Tabs::Guild)
       root.SetActive(true);
     else
@@ -218,12 +219,21 @@ void UIManager::BuildPanels() {
 
 Node& UIManager::TabRoot(Tabs tab) {
   if (tab == Tabs::Global) return popups_;
-  return *tabs_[static_cast<std::size_t>(tab)];
+  return tabScreens_[static_cast<std::size_t>(tab)]->Panel();
 }
 
 UIBackableObject& UIManager::TabScreen(Tabs tab) {
   if (tab == Tabs::Global) tab = Tabs::Guild;
-  return tabs_[static_cast<std::size_t>(tab)]->Screen();
+  return *tabScreens_[static_cast<std::size_t>(tab)];
+}
+
+void UIManager::UseTabRoot(Tabs tab, UIBackableObject& root) {
+  if (tab == Tabs::Global || tab == Tabs::Guild) return;
+  SimplePanel& plain = *tabs_[static_cast<std::size_t>(tab)];
+  std::erase(tagged_, &plain.Screen());
+  plain.SetActive(false);
+  tabScreens_[static_cast<std::size_t>(tab)] = &root;
+  TagDisableOnStart(root);
 }
 
 void UIManager::TagDisableOnStart(UIBackableObject& screen) {

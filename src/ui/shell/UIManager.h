@@ -149,6 +149,10 @@ class UIManager final : public Node,
   Node& Popups() { return TabRoot(Tabs::Global); }
   // A tab root's screen component (the tab's main screen; the guild's is on no stack).
   UIBackableObject& TabScreen(Tabs tab);
+  // A module that builds a tab's root itself hands it over: it replaces the plain root (which stays
+  // hidden and unregistered) for the tab changes, and TabRoot gives its panel. Call while building,
+  // before start-up; a main screen of that tab, registered at start-up.
+  void UseTabRoot(Tabs tab, UIBackableObject& root);
   UIBackableObject& MapTabScreen() { return TabScreen(Tabs::Map); }
   UIBackableObject& RosterTabScreen() { return TabScreen(Tabs::Roster); }
   // Start-up registers the panel with its tab's stack and hides it (the scene's "DisableOnStart").
@@ -374,6 +378,7 @@ class UIManager final : public Node,
   bool blocking_ = false;
   bool init_ = false;
   std::array<SimplePanel*, kTabCount> tabs_{};
+  std::array<UIBackableObject*, kTabCount> tabScreens_{};
   Node popups_{QStringLiteral("Popups")};
   Node overlays_{QStringLiteral("Overlays")};
   std::vector<UIBackableObject*> tagged_;

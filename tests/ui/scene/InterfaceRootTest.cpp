@@ -130,3 +130,32 @@ TEST_F(InterfaceRoot, TheInputBlockerStaysUpTwoFramesAfterATransitionAsks) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// A module's own root for a tab takes the plain root's place in the tab changes and at start-up.
+TEST(InterfaceRootAssembly, AModuleCanHandOverItsOwnTabRoot) {
+  ScopedSettings settings;
+  Scene scene;
+  BackButtonManager back;
+  UIManager& ui = scene.Root().Make<UIManager>(back);
+  Node& mapRoot = ui.Make<Node>(QStringLiteral("MapScreens"), false);
+  UIBackableObject screen(mapRoot, {.tab = Tabs::Map, .mainScreen = true});
+  Node& plain = ui.MapTab();
+  ui.UseTabRoot(Tabs::Map, screen);
+  EXPECT_EQ(&ui.TabRoot(Tabs::Map), &mapRoot);
+  scene.Start();
+  ui.DisableTaggedObjects();
+  EXPECT_EQ(back.GetCurrentScreens(Tabs::Map).front(), &screen);
+
+  ui.MapTabButton->SetState(UITabButtonState::Enabled);
+  ASSERT_TRUE(ui.ChangeTab(Tabs::Map));
+  EXPECT_TRUE(mapRoot.activeInHierarchy());
+  EXPECT_FALSE(plain.activeInHierarchy());
+  ASSERT_TRUE(ui.ChangeTab(Tabs::Guild));
+  EXPECT_FALSE(mapRoot.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace zv::test
