@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
+#include "ui/map/Map.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
@@ -43,6 +44,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
 
   // Every screen module adds its panels, views and hooks: BuildXScreens(scene, ui), one line each.
   BuildShellScreens(scene, ui);
+  BuildMapScreens(scene, ui, holder.ArenaList());
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;

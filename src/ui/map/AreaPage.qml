@@ -72,8 +72,8 @@ Item {
         delegate: Item {
             id: leg
             required property int index
-            readonly property point from: root.page.placeOf(index)
-            readonly property point to: root.page.placeOf(index + 1)
+            readonly property point from: root.page ? root.page.placeOf(index) : Qt.point(0, 0)
+            readonly property point to: root.page ? root.page.placeOf(index + 1) : Qt.point(0, 0)
             Repeater {
                 model: 7
                 delegate: Rectangle {
@@ -95,9 +95,9 @@ Item {
         delegate: ArenaIcon {
             required property var modelData
             required property int index
-            objectName: modelData.name
+            objectName: modelData ? modelData.name : ""
             arena: modelData
-            readonly property point place: root.page.placeOf(index)
+            readonly property point place: root.page ? root.page.placeOf(index) : Qt.point(0, 0)
             x: root.width * place.x - width / 2
             y: root.height * place.y - 38
         }

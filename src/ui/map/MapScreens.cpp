@@ -3,6 +3,7 @@
 #include "core/settings/Settings.h"
 #include "flow/GameManager.h"
 #include "rules/world/Arena.h"
+#include "ui/map/MapLinks.h"
 
 namespace zv {
 
@@ -26,13 +27,9 @@ void UIMapTopBar::Update(float) {
 
 MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas)
     : Node(QStringLiteral("MapScreens")),
-      mainNode_(QStringLiteral("MapMainScreen")),
-      main_(mainNode_, {.tab = Tabs::Map, .mainScreen = true, .tipCategory = TipCategory::WorldMap}),
       worldMapPage_(QStringLiteral("WorldMap")),
       worldMap_(worldMapPage_, {.tab = Tabs::Map, .tipCategory = TipCategory::WorldMap}) {
-  Adopt(mainNode_);
-  mainNode_.Adopt(worldMapPage_);
-  main_.SetTabChild(&worldMap_);
+  Adopt(worldMapPage_);
   for (int zone = 1; zone <= kAreas; ++zone) {
     zones_.push_back(&worldMapPage_.Make<UIZoneIcon>(zone, unlockArea_));
     std::vector<std::string> ids;
@@ -42,14 +39,28 @@ MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas
       ids.push_back(arena->ID());
       if (backdrop.empty()) backdrop = arena->BackgroundSprite();
     }
-    areas_.push_back(&mainNode_.Make<UIAreaPage>(zone, ids, backdrop));
+    areas_.push_back(&Make<UIAreaPage>(zone, ids, backdrop));
   }
-  mainNode_.Adopt(topBar_);
-  Adopt(unlockArea_);
-  Adopt(purification_);
+  Adopt(topBar_);
+  PlacePopups(*this);
 }
 
-MapScreens::~MapScreens() = default;
+void MapScreens::PlacePopups(Node& popups) {
+  for (Node* popup : std::initializer_list<Node*>{&unlockArea_, &purification_}) {
+    if (popup->Parent()) popup->Parent()->Remove(*popup);
+    popups.Adopt(*popup);
+  }
+}
+
+MapScreens::~MapScreens() {
+  if (links_ && MapLinks::Current() == links_.get()) MapLinks::Install(nullptr);
+}
+
+void MapScreens::KeepLinks(std::unique_ptr<MapLinks> links) {
+  if (links_ && MapLinks::Current() == links_.get()) MapLinks::Install(nullptr);
+  links_ = std::move(links);
+  MapLinks::Install(links_.get());
+}
 
 QVariantList MapScreens::zones() const {
   QVariantList list;
@@ -72,7 +83,7 @@ std::vector<ArenaButton*> MapScreens::ArenaButtons() const {
 }
 
 std::vector<UIBackableObject*> MapScreens::StartHidden() {
-  std::vector<UIBackableObject*> list = {&main_, &unlockArea_.Backable(), purification_.screen()};
+  std::vector<UIBackableObject*> list = {&worldMap_, &unlockArea_.Backable(), purification_.screen()};
   for (UIAreaPage* area : areas_) list.push_back(area->screen());
   return list;
 }
@@ -87,7 +98,14 @@ void MapScreens::EnableArea(int area, bool fade) {
   areas_[static_cast<std::size_t>(area)]->screen()->Enable(fade, true, false);
 }
 
-void MapScreens::SetMapTopBarAreaName(const std::string& name) { topBar_.areaName()->SetText(name); }
+void MapScreens::Update(float) {
+  for (UIZoneIcon* zone : zones_) zone->RefreshIcon();
+}
+
+void MapScreens::SetMapTopBarAreaName(const std::string& name) {
+  topBar_.areaName()->SetText(name);
+  if (onAreaName) onAreaName(name);
+}
 
 void MapScreens::ShowWorldMap() {
   GameManager* game = GameManager::Instance();

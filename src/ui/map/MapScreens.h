@@ -1,11 +1,13 @@
 #pragma once
-// The map tab: its root, the world map page with the nine zone buttons, the nine area pages with
-// their arena buttons, the map's top bar (area name, arrows, fight boost and its timer), the area
-// unlock dialog and the harvest reward. The game manager's zones show and hide the area pages
-// through it (MapAreaScreens); start-up lists its arena buttons.
+// The map tab's screens: the world map page with the nine zone buttons, the nine area pages with their
+// arena buttons, the map's top bar (area name, arrows, fight boost and its timer), the area unlock
+// dialog and the harvest reward. It sits under the map tab's root, and its two popups under the popup
+// layer (PlacePopups). The game manager's zones show and hide the area pages through it
+// (MapAreaScreens); start-up lists its arena buttons.
 //
 // Built from the authored arenas before the game manager starts: each area page gets the arenas
 // whose zone is its number, in the content's order.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 namespace zv {
 
 class Arena;
+class MapLinks;
 
 // The bar over an area page.
 class UIMapTopBar : public zv::Node {
@@ -51,7 +54,6 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   Q_OBJECT
   QML_NAMED_ELEMENT(MapScreensState)
   QML_UNCREATABLE("built by the game")
-  Q_PROPERTY(zv::UIBackableObject* mainScreen READ mainScreen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* worldMap READ worldMap CONSTANT)
   Q_PROPERTY(QVariantList zones READ zones CONSTANT)
   Q_PROPERTY(QVariantList areas READ areas CONSTANT)
@@ -65,7 +67,6 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   explicit MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas);
   ~MapScreens() override;
 
-  UIBackableObject* mainScreen() { return &main_; }
   UIBackableObject* worldMap() { return &worldMap_; }
   Node& WorldMapPage() { return worldMapPage_; }
   QVariantList zones() const;
@@ -80,6 +81,12 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   std::vector<ArenaButton*> ArenaButtons() const;
   // Every panel that starts hidden: start-up registers and hides them.
   std::vector<UIBackableObject*> StartHidden();
+  // The unlock dialog and the harvest reward go under `popups` (until then they are this node's).
+  void PlacePopups(Node& popups);
+  // Keeps and installs the links of the scene for the map's life.
+  void KeepLinks(std::unique_ptr<MapLinks> links);
+  // Also told the area's name when an area page is shown.
+  std::function<void(const std::string&)> onAreaName;
 
   // MapAreaScreens
   int MapAreaCount() const override { return static_cast<int>(areas_.size()); }
@@ -87,14 +94,17 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   void EnableArea(int area, bool fade) override;
   void SetMapTopBarAreaName(const std::string& name) override;
 
+ protected:
+  // The zone buttons follow the loaded and the bought areas while the map shows.
+  void Update(float dt) override;
+
+ public:
   // Back to the world map from an area page (the map tab's reset). The world map stays under the area
   // pages, so closing one shows it again.
   Q_INVOKABLE void showWorldMap() { ShowWorldMap(); }
   void ShowWorldMap();
 
  private:
-  Node mainNode_;
-  UIBackableObject main_;
   Node worldMapPage_;
   UIBackableObject worldMap_;
   UIMapTopBar topBar_;
@@ -102,6 +112,7 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   UIPurificationPanel purification_;
   std::vector<UIZoneIcon*> zones_;
   std::vector<UIAreaPage*> areas_;
+  std::unique_ptr<MapLinks> links_;
 };
 
 }  // namespace zv

@@ -3,13 +3,13 @@ import QtQuick
 import Zv.Kit
 import Zv.Map
 
-// The map tab's view: the world map, the area page shown over it with the map's top bar, and the map's
-// popups (the unlock dialog and the harvest reward) over everything.
+// The map tab's view: the world map, and the area page shown over it with the map's top bar. The map's
+// popups have views of their own, over the bars.
 Item {
     id: root
 
     property MapScreensState map: null
-    property int paidAreas: 0
+    anchors.fill: parent
     readonly property bool areaShown: {
         if (!map)
             return false
@@ -22,7 +22,6 @@ Item {
     WorldMap {
         anchors.fill: parent
         map: root.map
-        paidAreas: root.paidAreas
         visible: !root.areaShown
     }
     Repeater {
@@ -43,11 +42,5 @@ Item {
         anchors.right: parent.right
         bar: root.map ? root.map.topBar : null
         onWorldMapRequested: root.map.showWorldMap()
-    }
-    UnlockAreaDialog {
-        dialog: root.map ? root.map.unlockArea : null
-    }
-    HarvestReward {
-        reward: root.map ? root.map.purification : null
     }
 }

@@ -28,7 +28,9 @@ void UIZoneIcon::OnCreate() {
 
 void UIZoneIcon::RefreshIcon() {
   GameManager* game = GameManager::Instance();
-  if (!game || game->SavedState().UnlockedAreas() < zoneID_) return;
+  if (!game) return;
+  SetLocked(game->SavedState().PaidAreas() < zoneID_);
+  if (game->SavedState().UnlockedAreas() < zoneID_) return;
   // Once shown, never hidden again.
   SetActive(true);
   title_.SetShown(true);

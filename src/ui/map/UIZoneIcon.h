@@ -16,6 +16,7 @@ class UIZoneIcon : public zv::Node {
   ZV_WIDGET(zv::Button, button)
   ZV_WIDGET(zv::Label, title)
   Q_PROPERTY(int zoneID READ zoneID CONSTANT)
+  ZV_STATE(bool, locked, SetLocked, true)  // not paid for yet
 
  public:
   // `zoneID`: the area number, from 1.

@@ -9,8 +9,6 @@ Item {
     id: root
 
     property MapScreensState map: null
-    // The paid areas, for the locks.
-    property int paidAreas: 0
     readonly property var icons: ["forest", "swamp", "desert", "mountains", "cave-entrance", "castle", "crystal-cluster",
         "magic-portal", "crown-coin"]
     readonly property var lands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9", "#B070D0",
@@ -51,7 +49,6 @@ Item {
             zone: modelData
             icon: root.icons[index % root.icons.length]
             landColor: root.lands[index % root.lands.length]
-            locked: root.paidAreas < index + 1
             // Bottom to top, left and right in turn.
             x: root.width * (index % 2 === 0 ? 0.27 : 0.73) - width / 2 + (index % 3 - 1) * 14
             y: root.height * (0.84 - index * 0.088) - 40

@@ -10,7 +10,7 @@ Item {
     property ZoneIconState zone: null
     property string icon: ""
     property color landColor: Theme.health
-    property bool locked: false
+    readonly property bool locked: !zone || zone.locked
 
     width: 96
     height: 96

@@ -52,7 +52,9 @@ class MapView : public ::testing::Test {
         Stage {
           anchors.fill: parent
           Rectangle { anchors.fill: parent; color: Theme.ground }
-          MapView { anchors.fill: parent; anchors.bottomMargin: Theme.tabBarHeight; map: win.map; paidAreas: 1 }
+          MapView { anchors.fill: parent; anchors.bottomMargin: Theme.tabBarHeight; map: win.map }
+          UnlockAreaDialog { dialog: win.map.unlockArea }
+          HarvestReward { reward: win.map.purification }
         }
       })")
         .replace("HEIGHT", QByteArray::number(height));

@@ -1,0 +1,69 @@
+// The map tab in the main scene: built under the interface root, with the links through which its
+// buttons reach the other screens.
+#include <QVariant>
+
+#include "flow/GameManager.h"
+#include "rules/world/Arena.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapLinks.h"
+#include "ui/map/MapScreens.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITabButton.h"
+
+namespace zv {
+
+namespace {
+
+// What the root and the map hold; the screens of later steps take over the rest.
+class SceneMapLinks final : public MapLinks {
+ public:
+  SceneMapLinks(UIManager& ui, MapScreens& map) : ui_(ui), map_(map) {}
+
+  void OpenArenaInformation(Arena&, UIArenaIcon&) override {}
+  // Until the post-fight panel exists, a collected fight is applied at once.
+  void ShowFightResults(UIArenaIcon& button, FightResults&, bool) override { button.OnPostFight(); }
+  void OpenHarvestReward(Arena& arena) override { map_.purification()->Activate(arena); }
+  void ChangeMapBadge(int delta) override {
+    if (ui_.MapTabButton) ui_.MapTabButton->AddNotification(delta);
+  }
+  void RefreshTabs() override { ui_.RefreshTabs(ui_.CurrentTab()); }
+  void ShowMapPortal(bool shown) override { ui_.mapPortal()->SetShown(shown); }
+  void OfferNewHero(Adventurer&) override {}
+  void ShowItemCard(const InventoryItem&) override {}
+  void RefreshAfterHarvest() override {}
+
+ private:
+  UIManager& ui_;
+  MapScreens& map_;
+};
+
+QVariantMap One(const char* name, QObject* object) {
+  return {{QString::fromLatin1(name), QVariant::fromValue(object)}};
+}
+
+}  // namespace
+
+MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared_ptr<Arena>>& arenas) {
+  MapScreens& map = ui.MapTab().Make<MapScreens>(arenas);
+  map.PlacePopups(ui.Popups());
+  ui.MapTabScreen().SetTabChild(map.worldMap());
+  ui.WorldMap = map.worldMap();
+  for (int i = 0; i < map.MapAreaCount(); ++i) ui.MapAreas.push_back(map.Area(i).screen());
+  ui.UnlockAreaPanel = &map.unlockArea()->Backable();
+  ui.Purification = map.purification()->screen();
+  for (UIBackableObject* screen : map.StartHidden()) ui.TagDisableOnStart(*screen);
+  for (ArenaButton* button : map.ArenaButtons()) ui.AddArenaButton(*button);
+  ui.mapScreens = &map;
+  map.onAreaName = [&ui](const std::string& name) { ui.mapTopBarAreaName()->SetText(name); };
+  // The boost button is the root's: what it offers is bound there.
+  ui.Bind(map.topBar()->boost()->Clicked, [&ui] { ui.mapTopBarAdButton()->click(); });
+  map.KeepLinks(std::make_unique<SceneMapLinks>(ui, map));
+  ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/MapView.qml"), One("map", &map));
+  ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/UnlockAreaDialog.qml"),
+             One("dialog", map.unlockArea()));
+  ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/HarvestReward.qml"),
+             One("reward", map.purification()));
+  return map;
+}
+
+}  // namespace zv
