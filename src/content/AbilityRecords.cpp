@@ -53,6 +53,8 @@ void CheckEffect(const AbilityEffectRecord& e, const std::string& at, FieldReade
   if (e.duration < 0 || e.duration == 1)
     reader.Fail(at + ".duration", "must be 0 (at once) or at least 2 (one more than the turns it lasts)");
   if (IsBuffOrDebuff(e.effectMode)) {
+    // A buff or debuff acts only while it lasts; without a duration it would change nothing.
+    if (e.duration == 0) reader.Fail(at + ".duration", "a buff or debuff lasts: at least 2 (one more than its turns)");
     if (e.affectedAttribute == AttributeType::NONE) reader.Fail(at + ".affectedAttribute", "needs the stat it changes");
     if (e.effectValue < 0 || e.scalingValue < 0 || (e.effectValue == 0 && e.scalingValue == 0))
       reader.Fail(at + ".effectValue", "a buff or debuff is written as a positive amount");

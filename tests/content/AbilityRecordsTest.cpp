@@ -109,6 +109,8 @@ TEST(AbilityRecords, BreachesNameTheirRecordAndField) {
        "effects[1].scalingAttribute", "no rule"},
       {"a lasting effect of one turn", rune([](json& r) { r["effects"][1]["duration"] = 1; }), "double_blow",
        "effects[1].duration", "at least 2"},
+      {"a buff without a duration", rune([](json& r) { r["effects"][1].erase("duration"); }), "double_blow",
+       "effects[1].duration", "at least 2"},
       {"a negative debuff", rune([](json& r) {
          r["effects"][1]["effectMode"] = "Debuff";
          r["effects"][1]["effectValue"] = -10;

@@ -62,6 +62,16 @@ const char* RuneKind(const EquippableRune& rune) {
   return "";
 }
 
+// Lists, recipes and the fight log show items by name: two items of one name would read as one.
+TEST(GameItems, EveryItemHasANameOfItsOwn) {
+  std::map<std::string, int> named;
+  for (const auto& item : GameData().records.items) {
+    if (dynamic_cast<const EquippableRune*>(item.get())) continue;  // a rune shows its skill's name
+    const auto [it, fresh] = named.emplace(item->ItemName(), item->ItemID());
+    EXPECT_TRUE(fresh) << "items " << it->second << " and " << item->ItemID() << " are both '" << it->first << "'";
+  }
+}
+
 TEST(GameItems, TheFirstTwoTiersCraftGearForEverySlotAndRunesOfEveryKind) {
   std::map<int, std::set<EquipmentSlot>> slots;    // by tier: slots with a craftable piece
   std::map<int, std::set<std::string>> runeKinds;  // by tier

@@ -126,6 +126,22 @@ TEST_F(EquipmentTest, TakingATitansTwoHanderOffLeavesARealOffHandItem) {
   EXPECT_EQ(hero->GetEquippedItem(S::Offhand), nullptr);
 }
 
+// An item authored for another slot takes its bonuses off as it put them on, also when its slot
+// became a passive one, whose bonuses are of another kind.
+TEST_F(EquipmentTest, AnItemMovedIntoAPassiveSlotTakesItsBonusesOffAgain) {
+  auto hero = MakeHero();
+  auto charm = MakeItem<Armor>(15, S::Head, {Flat(A::Power, 6), Percent(A::Health, 10)});
+  const int health = hero->GetAttributeValue(A::Health, false);
+  for (S slot : {S::PassiveRune1, S::PassiveRune2, S::Head}) {
+    SCOPED_TRACE(static_cast<int>(slot));
+    hero->EquipItem(charm, slot, false, true);
+    EXPECT_EQ(hero->GetAttributeValue(A::Power, false), 6);
+    hero->UnEquipItem(slot, false, true, false, true);
+    EXPECT_EQ(hero->GetAttributeValue(A::Power, false), 0);
+    EXPECT_EQ(hero->GetAttributeValue(A::Health, false), health);
+  }
+}
+
 TEST_F(EquipmentTest, AWeakHeroLosesItsWeaponAndIsTold) {
   auto hero = MakeHero();
   auto club = MakeWeapon(14, false, {Flat(A::Titan, -1), Flat(A::Power, 5)});
