@@ -181,8 +181,8 @@ Item {
         visible: root.level >= 5
     }
     Icon {
-        x: 210
-        y: Theme.topBarHeight + 134
+        x: 146
+        y: root.floorY - 104
         width: 64
         height: 64
         name: "trophies-shelf"
@@ -242,7 +242,7 @@ Item {
         visible: root.level >= 10
     }
     Icon {
-        x: 150
+        x: 112
         y: root.floorY - 44
         width: 30
         height: 44
@@ -251,11 +251,40 @@ Item {
         bottomColor: Theme.goldBottom
     }
 
+    // The quest board: one paper for each daily quest waiting, pinned where it fell.
+    Rectangle {
+        id: board
+        visible: root.level >= 5
+        x: root.width - 168
+        y: Theme.topBarHeight + 122
+        width: 140
+        height: 96
+        radius: 4
+        color: Theme.woodDark
+        border.color: Theme.beamEdge
+        border.width: 4
+        Repeater {
+            model: root.ui ? root.ui.questPapers : []
+            delegate: Icon {
+                required property var modelData
+                required property int index
+                x: 8 + (index % 3) * 42 + (index >= 3 ? 21 : 0)
+                y: index < 3 ? 6 : 46
+                width: 40
+                height: 42
+                rotation: (index * 37 % 17) - 8
+                visible: modelData.shown
+                picture: modelData
+                shadow: true
+            }
+        }
+    }
+
     // The portal to the map, once more than four areas are open.
     Item {
         visible: !!root.ui && root.ui.mapPortal.shown
-        x: root.width / 2 - 44
-        y: Theme.topBarHeight + 118
+        x: root.width - 112
+        y: root.floorY + 84
         width: 88
         height: 88
         Rectangle {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/Format.h"
+#include "core/Random.h"
+#include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
+#include "flow/QuestManager.h"
 #include "flow/ZoneManager.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
@@ -186,6 +189,7 @@ void UIManager::BuildPanels() {
   CraftingTutorialStep3 = makeOverlay(QStringLiteral("CraftingTutorialStep3"));
   PathTutorial = makeOverlay(QStringLiteral("PathTutorial"));
   CombatTutorialRaycastBlocker.SetShown(false);
+  for (Picture& paper : QuestPapers) paper.SetShown(false);
 
   // Particles that fly over everything.
   GoldParticles = &MakeParticles(overlays_, QStringLiteral("GoldParticles"), QColor(0xF5, 0xC8, 0x4B));
@@ -375,6 +379,33 @@ UITabButton* UIManager::GetButtonByTab(Tabs tab) {
 }
 
 Node* UIManager::guildTabNode() const { return tabs_[static_cast<std::size_t>(Tabs::Guild)]; }
+
+QVariantList UIManager::questPapers() {
+  QVariantList papers;
+  for (Picture& paper : QuestPapers) papers.append(QVariant::fromValue(&paper));
+  return papers;
+}
+
+void UIManager::RefreshQuestPapers() {
+  for (Picture& paper : QuestPapers) paper.SetShown(false);
+  QuestManager* quests = QuestManager::Instance();
+  const int active = quests ? static_cast<int>(quests->ActiveQuests().size()) : 0;
+  int left = std::min(kQuestPapers, active);
+  const std::vector<PictureRef>& pictures = UISettings::Instance().QuestPapers;
+  RandomSource& random = SharedRandom();
+  while (left > 0) {
+    Picture& paper = QuestPapers[static_cast<std::size_t>(random.Range(0, kQuestPapers))];
+    if (paper.shown()) continue;
+    const PictureRef look =
+        pictures.empty() ? PictureRef{"scroll-unfurled", "", ""}
+                         : pictures[static_cast<std::size_t>(random.Range(0, static_cast<int>(pictures.size())))];
+    paper.SetIcon(QString::fromStdString(look.icon.empty() ? std::string("scroll-unfurled") : look.icon));
+    if (!look.primary.empty()) paper.SetTop(QColor(QString::fromStdString(look.primary)));
+    if (!look.secondary.empty()) paper.SetBottom(QColor(QString::fromStdString(look.secondary)));
+    paper.SetShown(true);
+    --left;
+  }
+}
 
 void UIManager::help() { TutorialPanel->OnButtonClicked(); }
 

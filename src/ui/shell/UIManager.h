@@ -110,6 +110,7 @@ class UIManager final : public Node,
   Q_PROPERTY(zv::UITabButton* storeTabButton READ storeTabButton CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* helpParticles READ helpParticles CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* goldParticles READ goldParticles CONSTANT)
+  Q_PROPERTY(QVariantList questPapers READ questPapers CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* fireflies READ fireflies CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* hearthSparks READ hearthSparks CONSTANT)
   Q_PROPERTY(zv::Node* guildTabNode READ guildTabNode CONSTANT)
@@ -255,6 +256,9 @@ class UIManager final : public Node,
   UIBackableObject* GuildPage = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
+  // The quest papers pinned to the guild hall's board.
+  static constexpr int kQuestPapers = 5;
+  std::array<Picture, kQuestPapers> QuestPapers;
 
   // ===== Operations ==========================================================================
   Tabs CurrentTab() const override { return currentTab_; }
@@ -271,6 +275,7 @@ class UIManager final : public Node,
   UITabButton* storeTabButton() const { return StoreTabButton; }
   ParticleEmitter* helpParticles() const { return HelpParticles; }
   ParticleEmitter* goldParticles() const { return GoldParticles; }
+  QVariantList questPapers();
   ParticleEmitter* fireflies() const { return ParticleEffects.at(0); }
   ParticleEmitter* hearthSparks() const { return ParticleEffects.at(1); }
   Node* guildTabNode() const;
@@ -341,7 +346,7 @@ class UIManager final : public Node,
 
   // ===== StateScreens ========================================================================
   void ClearExpBars() override;
-  void RefreshQuestPapers() override {}
+  void RefreshQuestPapers() override;
   void InitRosterPage() override;
   std::vector<RosterTile*> RosterTiles() override;
   void InitializeRandomArenas() override;

@@ -159,3 +159,28 @@ TEST(InterfaceRootAssembly, AModuleCanHandOverItsOwnTabRoot) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST_F(InterfaceRoot, TheBoardShowsOnePaperForEachQuestUpToItsFive) {
+  ASSERT_TRUE(StartGame());
+  const auto shownPapers = [&] {
+    int shown = 0;
+    for (Picture& paper : Ui().QuestPapers) shown += paper.shown() ? 1 : 0;
+    return shown;
+  };
+  Data().GuildLevel() = 5;
+  QuestManager& quests = Game().QuestManagerValue();
+  quests.AddDailyQuests(1, false);
+  const int active = static_cast<int>(quests.ActiveQuests().size());
+  ASSERT_GT(active, 0);
+  Ui().RefreshQuestPapers();
+  EXPECT_EQ(shownPapers(), std::min(active, UIManager::kQuestPapers));
+  quests.ClearQuests();
+  Ui().RefreshQuestPapers();
+  EXPECT_EQ(shownPapers(), 0);
+}
+
+}  // namespace
+}  // namespace zv::test

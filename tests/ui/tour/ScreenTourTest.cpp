@@ -124,7 +124,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.GuildTabButton->button()->click();
          GameManager::Instance()->SavedState().GuildLevel() = 12;
          GameManager::Instance()->SavedState().UnlockedAreas() = 5;
+         GameManager::Instance()->QuestManagerValue().AddDailyQuests(1, false);
          ui.Clear();
+         ui.RefreshQuestPapers();
        }},
   };
   for (const Stop& stop : stops) {
