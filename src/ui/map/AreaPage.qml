@@ -72,6 +72,8 @@ Item {
         delegate: Item {
             id: leg
             required property int index
+            // Only between arenas that are shown.
+            visible: !!root.page && root.page.buttons[index].mainObject.shown && root.page.buttons[index + 1].mainObject.shown
             readonly property point from: root.page ? root.page.placeOf(index) : Qt.point(0, 0)
             readonly property point to: root.page ? root.page.placeOf(index + 1) : Qt.point(0, 0)
             Repeater {

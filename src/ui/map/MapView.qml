@@ -19,8 +19,16 @@ Item {
         return false
     }
 
-    WorldMap {
+    // Between the game's top bar and its tab bar.
+    Item {
+        id: content
         anchors.fill: parent
+        anchors.topMargin: Theme.topBarHeight
+        anchors.bottomMargin: Theme.tabBarHeight
+    }
+
+    WorldMap {
+        anchors.fill: content
         map: root.map
         visible: !root.areaShown
     }
@@ -28,7 +36,7 @@ Item {
         model: root.map ? root.map.areas : []
         delegate: AreaPage {
             required property var modelData
-            anchors.fill: parent
+            anchors.fill: content
             anchors.topMargin: bar.height + Theme.gap
             page: modelData
         }
@@ -36,7 +44,7 @@ Item {
     MapTopBar {
         id: bar
         visible: root.areaShown
-        anchors.top: parent.top
+        anchors.top: content.top
         anchors.topMargin: Theme.gap / 2
         anchors.left: parent.left
         anchors.right: parent.right

@@ -52,7 +52,7 @@ class MapView : public ::testing::Test {
         Stage {
           anchors.fill: parent
           Rectangle { anchors.fill: parent; color: Theme.ground }
-          MapView { anchors.fill: parent; anchors.bottomMargin: Theme.tabBarHeight; map: win.map }
+          MapView { map: win.map }
           UnlockAreaDialog { dialog: win.map.unlockArea }
           HarvestReward { reward: win.map.purification }
         }

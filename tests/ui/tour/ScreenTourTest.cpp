@@ -14,7 +14,10 @@
 #include "Artifacts.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "rules/world/Arena.h"
+#include "save/SaveLoad.h"
 #include "ui/map/Map.h"
+#include "ui/map/MapScreens.h"
 #include "ui/roster/Roster.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
@@ -50,6 +53,8 @@ Window {
     }
 }
 )";
+
+MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 
 struct Stop {
   std::string name;
@@ -119,6 +124,28 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.RosterTabButton->button()->click();
        }},
       {"store-tab", [](UIManager& ui) { ui.StoreTabButton->button()->click(); }},
+      {"world-map",
+       [](UIManager& ui) {
+         GameManager::Instance()->RecruitAdventurer(1, false);
+         ui.InitTabButtons();
+         ui.MapTabButton->button()->click();
+       }},
+      {"unlock-area", [](UIManager& ui) { MapOf(ui).ZoneButtons().front()->button()->click(); }},
+      {"area-map",
+       [](UIManager& ui) {
+         GameManager::Instance()->SetPlayerGold(1000);
+         MapOf(ui).unlockArea()->unlockButton()->click();
+       }},
+      {"harvest-reward",
+       [](UIManager& ui) {
+         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         first.GetArena()->SetState(ArenaState::ReadyHarvest);
+         first.OnClicked();
+         first.ReduceTimer(1'000'000);
+         GameManager::Instance()->SaveService().WaitForWriter();
+         first.OnClicked();
+       }},
+      {"area-map-after-harvest", [](UIManager& ui) { MapOf(ui).purification()->mainButton()->click(); }},
       {"guild-hall-grown",
        [](UIManager& ui) {
          ui.GuildTabButton->button()->click();
