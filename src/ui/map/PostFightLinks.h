@@ -1,0 +1,58 @@
+#pragma once
+// What the post-fight panel asks of screens that live elsewhere: the setup screen, the roster's rests,
+// the recent fights, the item cards, the replay and the fight log, the calculating panel, the tutorials
+// and the quest card. The interface root installs one; a call it does not take is skipped.
+#include <vector>
+
+#include "core/Enums.h"
+
+namespace zv {
+
+class Arena;
+class Entity;
+class InventoryItem;
+class UIArenaIcon;
+struct FightResults;
+
+class PostFightLinks {
+ public:
+  virtual ~PostFightLinks() = default;
+  // Selects the map tab when another is shown.
+  virtual void ShowMapTab() {}
+  // The team setup for `arena` with these heroes.
+  virtual void OpenFightSetup(Arena& arena, UIArenaIcon& button, int empowerLevel, const std::vector<Entity*>& heroes,
+                              bool forceAnimation, bool practice, bool invincible) {
+    (void)arena, (void)button, (void)empowerLevel, (void)heroes, (void)forceAnimation, (void)practice, (void)invincible;
+  }
+  virtual void AddRecentFight(const FightResults& results, Arena& arena) { (void)results, (void)arena; }
+  // The hero's roster tile starts its rest (no save request).
+  virtual void StartRest(Entity& hero) { (void)hero; }
+  // An instant rest through the roster page: `cost` 0 when paid already, -1 for a rest ticket.
+  virtual void UseHealingPotion(Entity& hero, int cost) { (void)hero, (void)cost; }
+  virtual void ShowItemCard(const InventoryItem& item) { (void)item; }
+  // The new-recipe popup opens when recipes wait to be announced.
+  virtual void RefreshNewRecipes() {}
+  virtual void OfferTutorial(AutoTutorials tutorial) { (void)tutorial; }
+  // The post-fight quest card offers the first completed quest.
+  virtual void InitQuestCard() {}
+  virtual void RefreshRandomArena(DailyArenaType type) { (void)type; }
+  // The calculating panel, which swallows input while it shows.
+  virtual void SetCalculatingShown(bool shown) { (void)shown; }
+  // The replay of the fight, without opening this panel again at its end.
+  virtual void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena) {
+    (void)button, (void)results, (void)arena;
+  }
+  virtual void OpenLog(Arena& arena, const FightResults& results) { (void)arena, (void)results; }
+  virtual void ShareFight(const FightResults& results, Arena& arena, bool victory) {
+    (void)results, (void)arena, (void)victory;
+  }
+  // Beating an area's boss for the first time.
+  virtual void ReportEnemyDefeated(Arena& arena) { (void)arena; }
+
+  // The links in use, or null.
+  static PostFightLinks* Current();
+  // The caller keeps the links alive while they are installed; null removes them.
+  static void Install(PostFightLinks* links);
+};
+
+}  // namespace zv

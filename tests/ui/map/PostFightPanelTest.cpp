@@ -1,0 +1,311 @@
+#include "ui/map/UIPostFightPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "Artifacts.h"
+#include "MapFixture.h"
+#include "QmlWindow.h"
+#include "core/settings/Settings.h"
+#include "rules/world/Arena.h"
+#include "save/SaveData_New.h"
+#include "ui/map/Map.h"
+#include "ui/map/PostFightLinks.h"
+#include "ui/roster/Roster.h"
+#include "ui/shell/Shell.h"
+
+namespace zv::test {
+namespace {
+
+class FakePostFightLinks final : public PostFightLinks {
+ public:
+  void OpenFightSetup(Arena& arena, UIArenaIcon&, int, const std::vector<Entity*>& heroes, bool forceAnimation,
+                      bool practice, bool) override {
+    setups.push_back({arena.ID(), heroes, forceAnimation, practice});
+  }
+  void AddRecentFight(const FightResults&, Arena& arena) override { recentFights.push_back(arena.ID()); }
+  void StartRest(Entity& hero) override { restsStarted.push_back(&hero); }
+  void UseHealingPotion(Entity& hero, int cost) override { potions.push_back({&hero, cost}); }
+  void SetCalculatingShown(bool shown) override { calculating = shown; }
+  void OfferTutorial(AutoTutorials tutorial) override { tutorials.push_back(tutorial); }
+
+  struct Setup {
+    std::string arena;
+    std::vector<Entity*> heroes;
+    bool forceAnimation;
+    bool practice;
+  };
+  std::vector<Setup> setups;
+  std::vector<std::string> recentFights;
+  std::vector<Entity*> restsStarted;
+  std::vector<std::pair<Entity*, int>> potions;
+  std::vector<AutoTutorials> tutorials;
+  bool calculating = false;
+};
+
+constexpr int kArenaExp = 80;
+
+class PostFight : public ::testing::Test {
+ protected:
+  PostFight() {
+    for (auto& arena : map.world.scenes.records.arenas) arena->Record().exp = kArenaExp;
+    map.StartScene();
+    panel = &map.scene->Root().Make<UIPostFightPanel>();
+    PostFightLinks::Install(&links);
+  }
+  ~PostFight() override { PostFightLinks::Install(nullptr); }
+
+  // Fights with these heroes, ends the countdown and taps the button, as the player collects.
+  FightResults Collect(UIArenaIcon& button, std::vector<Entity*> heroes, bool practice = false) {
+    map.Fight(button, std::move(heroes), practice);
+    button.ReduceTimer(1'000'000);
+    map.Settle();
+    button.OnClicked();
+    EXPECT_NE(button.CurrentResults(), nullptr);
+    return button.CurrentResults()->Clone();
+  }
+  void Frames(float seconds) {
+    for (float t = 0; t < seconds; t += 1.0f / 64) map.scene->Tick(1.0f / 64);
+  }
+  std::vector<bool> FightButtons() {
+    return {panel->setupButton()->shown(), panel->practiceButton()->shown(), panel->repeatButton()->shown(),
+            panel->restAndRepeatButton()->shown(), panel->purifyButton()->shown()};
+  }
+
+  MapWorld map;
+  FakePostFightLinks links;
+  UIPostFightPanel* panel = nullptr;
+};
+
+TEST_F(PostFight, AVictoryPaysOnceHandsTheFightBackAndOffersTheRepeat) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const FightResults results = Collect(button, {&hero});
+  ASSERT_EQ(results.winningSide, LeftRight::Left);
+  GameManager& game = map.Game();
+  const std::int64_t gold = game.PlayerGold();
+
+  panel->Activate(&button, results, true, nullptr);
+  EXPECT_TRUE(panel->active());
+  EXPECT_TRUE(panel->title()->text().contains("Victory!"));
+  EXPECT_EQ(game.PlayerGold() - gold, panel->goldObtained()->text().toLongLong()) << "the gold shown is the gold paid";
+  EXPECT_EQ(panel->CurrentExpGained(), kArenaExp);
+  EXPECT_FALSE(hero.IsInCombat()) << "the button released the hero";
+  EXPECT_EQ(button.GetArena()->KillCount(), 1);
+  EXPECT_EQ(links.recentFights, std::vector<std::string>{"area_01_fight_01"});
+  EXPECT_TRUE(panel->shareFightButton()->shown());
+  EXPECT_EQ(FightButtons(), (std::vector{true, false, true, false, false})) << "setup and repeat";
+  EXPECT_EQ(panel->purificationCount()->text(), "Harvest in: 1");
+  EXPECT_TRUE(panel->HeroRow(0).shown());
+  EXPECT_FALSE(panel->HeroRow(1).shown());
+
+  // The experience counts up over one second and stops at what was gained.
+  EXPECT_EQ(panel->expObtained()->text(), "Exp Gained: 0");
+  Frames(0.5f);
+  EXPECT_NEAR(panel->expObtained()->text().mid(12).toInt(), kArenaExp / 2, 2);
+  Frames(1.0f);
+  EXPECT_EQ(panel->expObtained()->text(), QStringLiteral("Exp Gained: %1").arg(kArenaExp));
+  EXPECT_FALSE(panel->goldRewardIcon()->shown() == false) << "the gold picture is revealed";
+}
+
+TEST_F(PostFight, AFightShownAgainFromTheListGrantsNothing) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const FightResults results = Collect(button, {&hero});
+  panel->Activate(&button, results, true, nullptr);
+  const std::int64_t gold = map.Game().PlayerGold();
+  const int exp = map.Game().GuildExp();
+  const int kills = button.GetArena()->KillCount();
+
+  panel->Activate(&button, results, false, button.GetArena());
+  EXPECT_TRUE(panel->active());
+  EXPECT_TRUE(panel->IsRecentFight());
+  EXPECT_EQ(map.Game().PlayerGold(), gold);
+  EXPECT_EQ(map.Game().GuildExp(), exp);
+  EXPECT_EQ(button.GetArena()->KillCount(), kills);
+  EXPECT_EQ(links.recentFights.size(), 1u) << "no second entry";
+  EXPECT_TRUE(panel->expObtained()->text().isEmpty());
+  EXPECT_FALSE(panel->shareFightButton()->shown());
+  EXPECT_EQ(FightButtons(), std::vector<bool>(5, false));
+}
+
+TEST_F(PostFight, ExperienceAddsTheEmpowerShareOfTheAuthoredExperience) {
+  SettingsSet settings = Settings::Current();
+  settings.global.EmpowerExpBonus = 10;
+  ScopedSettings scoped(settings);
+  Arena& arena = map.ArenaOf("area_01_fight_01");
+  EXPECT_EQ(UIPostFightPanel::ExpOfFight(arena, 0), 80);
+  EXPECT_EQ(UIPostFightPanel::ExpOfFight(arena, 5), 120) << "80 + 5 / 100 x 80 x 10";
+}
+
+TEST_F(PostFight, AWonFirstStageOpensTheSecondStagesSetupInsteadOfThePanel) {
+  UIArenaIcon& chain = map.Button(3);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const std::int64_t gold = map.Game().PlayerGold();
+  panel->Activate(&chain, Collect(chain, {&hero}), true, nullptr);
+  EXPECT_FALSE(panel->active());
+  EXPECT_EQ(map.Game().PlayerGold(), gold);
+  ASSERT_EQ(links.setups.size(), 1u);
+  EXPECT_EQ(links.setups[0].arena, "area_02_fight_02");
+  EXPECT_EQ(links.setups[0].heroes, std::vector<Entity*>{&hero});
+  EXPECT_TRUE(links.setups[0].forceAnimation);
+  EXPECT_EQ(links.recentFights, std::vector<std::string>{"area_02_fight_02"});
+  EXPECT_TRUE(hero.IsInCombat()) << "held for the second stage";
+}
+
+TEST_F(PostFight, AnExhaustedHeroRestsAndOnlyRestAndRepeatIsOffered) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
+  const FightResults results = Collect(button, {&first, &second});
+  second.SetWounds(1.0f);
+  map.Game().SetPlayerGold(1'000'000);
+
+  panel->Activate(&button, results, true, nullptr);
+  EXPECT_EQ(links.restsStarted, std::vector<Entity*>{&second});
+  EXPECT_EQ(FightButtons(), (std::vector{true, false, false, true, false}));
+  EXPECT_EQ(panel->CurrentRestAllCostTickets(), 1);
+  EXPECT_NE(std::find(links.tutorials.begin(), links.tutorials.end(), AutoTutorials::Resting), links.tutorials.end());
+
+  // Resting the exhausted hero for gold pays once and repeats once, however quick the taps.
+  const std::int64_t gold = map.Game().PlayerGold();
+  panel->restAndRepeatButton()->click();
+  EXPECT_TRUE(panel->ConfirmOpen());
+  panel->confirmRestExhaustedAndRepeatButton()->click();
+  panel->confirmRestExhaustedAndRepeatButton()->click();
+  EXPECT_EQ(map.Game().PlayerGold(), gold - panel->CurrentRestExhaustedCost());
+  ASSERT_EQ(links.potions.size(), 1u);
+  EXPECT_EQ(links.potions[0], (std::pair<Entity*, int>{&second, 0}));
+  EXPECT_FALSE(second.IsExhausted());
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::Fighting) << "two heroes: computed at once";
+  EXPECT_FALSE(panel->active());
+  EXPECT_FALSE(map.Game().Locked());
+}
+
+TEST_F(PostFight, ARepeatWithThreeHeroesWaitsBehindTheCalculatingPanelAndStartsOnce) {
+  UIArenaIcon& button = map.Button(0);
+  std::vector<Entity*> team{&map.Recruit(1, CombatPosition::TopFront), &map.Recruit(2, CombatPosition::BotFront),
+                            &map.Recruit(3, CombatPosition::TopBack)};
+  panel->Activate(&button, Collect(button, team), true, nullptr);
+  ASSERT_TRUE(panel->repeatButton()->shown());
+
+  panel->repeatButton()->click();
+  panel->repeatButton()->click();
+  EXPECT_TRUE(links.calculating);
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::ReadyFight) << "not yet: two frame ends and half a second";
+  Frames(0.3f);
+  panel->repeatButton()->click();
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::ReadyFight);
+  Frames(0.4f);
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::Fighting);
+  EXPECT_FALSE(links.calculating);
+  EXPECT_FALSE(panel->active());
+  EXPECT_FALSE(map.Game().Locked());
+  const Timer& timer = button.CountdownTimer();
+  const float remaining = timer.TimeRemainingf();
+  Frames(0.6f);
+  EXPECT_EQ(timer.TimeRemainingf(), remaining) << "no second fight restarted the countdown";
+}
+
+TEST_F(PostFight, ARepeatRefusesWhileTheGameIsBusy) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  panel->Activate(&button, Collect(button, {&hero}), true, nullptr);
+  map.Settle();
+  map.Game().SetLocked(true);
+  panel->repeatButton()->click();
+  EXPECT_TRUE(panel->active());
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::ReadyFight);
+  map.Game().SetLocked(false);
+  panel->repeatButton()->click();
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::Fighting);
+}
+
+void InstallViews(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallRoster(engine);
+  InstallMap(engine);
+}
+
+// The panel after a won fight, drawn to artifacts/screens/post-fight.png (and -tall, and the
+// rest-and-repeat popup); the repeat is pressed in the real view.
+TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
+  for (auto [height, suffix] : {std::pair{720, ""}, std::pair{900, "-tall"}}) {
+    SCOPED_TRACE(height);
+    if (height == 720) {
+      panel->Activate(&button, Collect(button, {&first, &second}), true, nullptr);
+    } else {
+      // The fight repeated from the first window.
+      button.ReduceTimer(1'000'000);
+      map.Settle();
+      button.OnClicked();
+      ASSERT_NE(button.CurrentResults(), nullptr);
+      panel->Activate(&button, button.CurrentResults()->Clone(), true, nullptr);
+    }
+    Frames(1.5f);
+    const QByteArray qml = QByteArray(R"(
+      import QtQuick
+      import Zv.Kit
+      import Zv.Map
+      Window {
+        id: win
+        property PostFightState panel
+        width: 405; height: HEIGHT; visible: true
+        color: Theme.ground
+        Stage {
+          anchors.fill: parent
+          TopBar { id: top; width: parent.width; level: 3; experience: 0.4 }
+          Item {
+            anchors.top: top.bottom; anchors.bottom: tabs.top; width: parent.width
+            UIPostFightPanel { panel: win.panel }
+          }
+          TabBar {
+            id: tabs
+            anchors.bottom: parent.bottom; width: parent.width
+            tabs: [{icon: "medieval-gate", label: "Guild"}, {icon: "visored-helm", label: "Roster"},
+                   {icon: "treasure-map", label: "Map"}, {icon: "anvil-impact", label: "Workshop"},
+                   {icon: "swap-bag", label: "Store"}]
+            states: [0, 0, 2, 0, 0]
+            badges: [0, 0, 0, 0, 0]
+          }
+        }
+      })")
+                               .replace("HEIGHT", QByteArray::number(height));
+    QmlWindow view(qml.constData(), {{"panel", panel}}, "PostFight.qml", &InstallViews);
+    ASSERT_TRUE(view.Ready());
+    PumpFor(50);
+    const QImage picture = view.Window()->grabWindow();
+    EXPECT_TRUE(picture.save(
+        QString::fromStdString(ArtifactPath(std::string("screens/post-fight") + suffix + ".png").string())));
+
+    second.SetWounds(1.0f);
+    panel->RefreshAdventurersAndButtons();
+    panel->restAndRepeatButton()->click();
+    PumpFor(50);
+    const QImage popup = view.Window()->grabWindow();
+    EXPECT_TRUE(popup.save(
+        QString::fromStdString(ArtifactPath(std::string("screens/post-fight-rest") + suffix + ".png").string())));
+    panel->confirmCloseButton()->click();
+    second.SetWounds(0);
+    panel->RefreshAdventurersAndButtons();
+    PumpFor(20);
+
+    EXPECT_FALSE(panel->ConfirmOpen());
+    map.Settle();
+    // The first win repeats; the second fills the harvest, which the panel then offers instead.
+    const char* action = height == 720 ? "repeat" : "purify";
+    auto* control = view.Window()->findChild<QQuickItem*>(QString::fromLatin1(action));
+    ASSERT_TRUE(control);
+    ASSERT_TRUE(control->isVisible());
+    view.Tap(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)));
+    EXPECT_EQ(button.GetArena()->State(), height == 720 ? ArenaState::Fighting : ArenaState::Harvesting);
+    EXPECT_FALSE(panel->active());
+  }
+}
+
+}  // namespace
+}  // namespace zv::test
