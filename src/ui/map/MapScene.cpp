@@ -14,23 +14,36 @@ namespace zv {
 
 namespace {
 
-// What the root and the map hold; the screens of later steps take over the rest.
+// What the root and the map hold themselves; the rest goes to the hooks of the other modules.
 class SceneMapLinks final : public MapLinks {
  public:
   SceneMapLinks(UIManager& ui, MapScreens& map) : ui_(ui), map_(map) {}
 
-  void OpenArenaInformation(Arena&, UIArenaIcon&) override {}
-  // Until the post-fight panel exists, a collected fight is applied at once.
-  void ShowFightResults(UIArenaIcon& button, FightResults&, bool) override { button.OnPostFight(); }
+  void OpenArenaInformation(Arena& arena, UIArenaIcon& button) override {
+    if (map_.hooks.openArenaInformation) map_.hooks.openArenaInformation(arena, button);
+  }
+  void ShowFightResults(UIArenaIcon& button, FightResults& results, bool replay) override {
+    if (map_.hooks.showFightResults) {
+      map_.hooks.showFightResults(button, results, replay);
+    } else {
+      button.OnPostFight();
+    }
+  }
   void OpenHarvestReward(Arena& arena) override { map_.purification()->Activate(arena); }
   void ChangeMapBadge(int delta) override {
     if (ui_.MapTabButton) ui_.MapTabButton->AddNotification(delta);
   }
   void RefreshTabs() override { ui_.RefreshTabs(ui_.CurrentTab()); }
   void ShowMapPortal(bool shown) override { ui_.mapPortal()->SetShown(shown); }
-  void OfferNewHero(Adventurer&) override {}
-  void ShowItemCard(const InventoryItem&) override {}
-  void RefreshAfterHarvest() override {}
+  void OfferNewHero(Adventurer& hero) override {
+    if (map_.hooks.offerNewHero) map_.hooks.offerNewHero(hero);
+  }
+  void ShowItemCard(const InventoryItem& item) override {
+    if (map_.hooks.showItemCard) map_.hooks.showItemCard(item);
+  }
+  void RefreshAfterHarvest() override {
+    if (map_.hooks.refreshAfterHarvest) map_.hooks.refreshAfterHarvest();
+  }
 
  private:
   UIManager& ui_;

@@ -24,7 +24,9 @@
 
 namespace zv {
 
+class Adventurer;
 class Arena;
+class InventoryItem;
 class MapLinks;
 
 // The bar over an area page.
@@ -48,6 +50,16 @@ class UIMapTopBar : public zv::Node {
  private:
   Connection previousTapped_;
   Connection nextTapped_;
+};
+
+// What the map's buttons reach in the screens of other modules, set by their build functions; an empty
+// one is skipped, except that a collected fight with no post-fight panel to show it is applied at once.
+struct MapHooks {
+  std::function<void(Arena&, UIArenaIcon&)> openArenaInformation;
+  std::function<void(UIArenaIcon&, FightResults&, bool replay)> showFightResults;
+  std::function<void(Adventurer&)> offerNewHero;
+  std::function<void(const InventoryItem&)> showItemCard;
+  std::function<void()> refreshAfterHarvest;
 };
 
 class MapScreens : public zv::Node, public MapAreaScreens {
@@ -85,6 +97,7 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   void PlacePopups(Node& popups);
   // Keeps and installs the links of the scene for the map's life.
   void KeepLinks(std::unique_ptr<MapLinks> links);
+  MapHooks hooks;
   // Also told the area's name when an area page is shown.
   std::function<void(const std::string&)> onAreaName;
 
