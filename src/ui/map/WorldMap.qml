@@ -14,6 +14,11 @@ Item {
     readonly property var lands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9", "#B070D0",
         "#F0B445"]
 
+    // Where area `index` stands: bottom to top, left and right in turn.
+    function place(index: int): point {
+        return Qt.point(width * (index % 2 === 0 ? 0.27 : 0.73) + (index % 3 - 1) * 14, height * (0.84 - index * 0.088))
+    }
+
     clip: true
 
     Rectangle {
@@ -40,6 +45,31 @@ Item {
         text: "World Map"
     }
 
+    // The trail from each shown area to the next.
+    Repeater {
+        model: root.map ? Math.max(0, root.map.zones.length - 1) : 0
+        delegate: Item {
+            id: leg
+            required property int index
+            readonly property point from: root.place(index)
+            readonly property point to: root.place(index + 1)
+            visible: !!root.map && root.map.zones[index].active && root.map.zones[index + 1].active
+            Repeater {
+                model: 6
+                delegate: Rectangle {
+                    required property int index
+                    readonly property real t: (index + 1) / 7
+                    width: 7
+                    height: 7
+                    radius: 3.5
+                    color: Qt.alpha(Theme.title, 0.6)
+                    x: leg.from.x + (leg.to.x - leg.from.x) * t - 3.5
+                    y: leg.from.y + (leg.to.y - leg.from.y) * t - 3.5
+                }
+            }
+        }
+    }
+
     Repeater {
         model: root.map ? root.map.zones : []
         delegate: ZoneIcon {
@@ -49,9 +79,8 @@ Item {
             zone: modelData
             icon: root.icons[index % root.icons.length]
             landColor: root.lands[index % root.lands.length]
-            // Bottom to top, left and right in turn.
-            x: root.width * (index % 2 === 0 ? 0.27 : 0.73) - width / 2 + (index % 3 - 1) * 14
-            y: root.height * (0.84 - index * 0.088) - 40
+            x: root.place(index).x - width / 2
+            y: root.place(index).y - 32
         }
     }
 }
