@@ -10,6 +10,8 @@ Item {
 
     property MapScreensState map: null
     anchors.fill: parent
+    // Drawn only while the map tab shows: other tabs' views lie under it.
+    visible: !!map && map.activeInHierarchy
     readonly property bool areaShown: {
         if (!map)
             return false

@@ -146,6 +146,8 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          first.OnClicked();
        }},
       {"area-map-after-harvest", [](UIManager& ui) { MapOf(ui).purification()->mainButton()->click(); }},
+      // Home from an area page: the map's views must give way to the guild hall.
+      {"guild-hall-after-map", [](UIManager& ui) { ui.GuildTabButton->button()->click(); }},
       {"guild-hall-grown",
        [](UIManager& ui) {
          ui.GuildTabButton->button()->click();
