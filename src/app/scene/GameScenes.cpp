@@ -5,6 +5,8 @@
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
 #include "ui/map/Map.h"
+#include "ui/map/PostFightScene.h"
+#include "ui/roster/StatScene.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
@@ -44,7 +46,9 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
 
   // Every screen module adds its panels, views and hooks: BuildXScreens(scene, ui), one line each.
   BuildShellScreens(scene, ui);
-  BuildMapScreens(scene, ui, holder.ArenaList());
+  MapScreens& map = BuildMapScreens(scene, ui, holder.ArenaList());
+  BuildPostFightScreens(ui, map);
+  BuildStatPopups(ui);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;
