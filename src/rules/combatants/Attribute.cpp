@@ -13,7 +13,8 @@ namespace {
 // Heroes' health grows with the guild level, up to level 50.
 int64 HealthGrowth() {
   const int level = std::min(50, GameContext::Current().GuildLevel());
-  const float growth = PowF(static_cast<float>(level - 1), 1.5395f);
+  // Level 1 adds nothing; the subtraction is in float, as a damaged save may hold any level.
+  const float growth = PowF(static_cast<float>(level) - 1.0f, 1.5395f);
   return CutToInt64(growth * static_cast<float>(GlobalSettings::Instance().HealthPerLevel));
 }
 

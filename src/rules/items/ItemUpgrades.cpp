@@ -46,7 +46,8 @@ ItemPtr MaterialCopy(int id, int quantity) {
 
 ItemRarity EquippableItem::Rarity() const {
   if (newItemID_ == 401) return ItemRarity::Veviz;
-  return static_cast<ItemRarity>(RarityNumber(BaseRarity()) + rarityUpgradesCount_);
+  // Summed wide: a damaged save may hold any count.
+  return static_cast<ItemRarity>(SaturateToInt(int64{RarityNumber(BaseRarity())} + rarityUpgradesCount_));
 }
 
 ItemRarity EquippableItem::BaseRarity() const {
@@ -78,7 +79,8 @@ void EquippableItem::SetBaseRarity(ItemRarity rarity) {
 
 ItemRarity Infusion::Rarity() const {
   if (itemLevel_ >= 7) return EquippableItem::Rarity();
-  return static_cast<ItemRarity>(RarityNumber(InfusionTierRarity(itemLevel_)) + rarityUpgradesCount_);
+  return static_cast<ItemRarity>(
+      SaturateToInt(int64{RarityNumber(InfusionTierRarity(itemLevel_))} + rarityUpgradesCount_));
 }
 
 // ---- Caps ---------------------------------------------------------------------------------------
@@ -121,7 +123,7 @@ void EquippableItem::LevelUpEquipment() {
     RaiseLevel();
   } else if (CanUpgradeRarity()) {
     if (wearer_) RemoveAttributeBonuses();
-    ++rarityUpgradesCount_;
+    rarityUpgradesCount_ = SaturateToInt(int64{rarityUpgradesCount_} + 1);
     if (wearer_) ApplyAttributeBonuses();
   } else if (IsEndless() && upgradeLevel_ >= MaxPossibleLevel()) {
     RaiseLevel();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -167,7 +169,8 @@ TEST(Attribute, HeroHealthGrowsWithTheGuildLevel) {
   };
   for (const Case& c :
        {Case{1, 1000, 1000}, Case{11, 2731, 1000}, Case{50, 1000 + CutToInt64(PowF(49, 1.5395f) * 50), 1000},
-        Case{80, 1000 + CutToInt64(PowF(49, 1.5395f) * 50), 1000}}) {
+        Case{80, 1000 + CutToInt64(PowF(49, 1.5395f) * 50), 1000},
+        Case{std::numeric_limits<int>::min(), 1000, 1000}}) {  // a damaged save's level adds nothing
     FixedGameContext context;
     context.guildLevel = c.guildLevel;
     ScopedGameContext scoped(context);

@@ -353,6 +353,9 @@ TEST(Upgrades, RarityOfCopies) {
   amp->SetRarityUpgradesCount(2);
   EXPECT_EQ(amp->Rarity(), ItemRarity::Rare);
 
+  mixed->SetRarityUpgradesCount(kInt32Max);  // only a damaged save holds such a count
+  EXPECT_EQ(ToInt(mixed->Rarity()), kInt32Max);
+
   Weapon bare;  // no recipe lines
   EXPECT_EQ(bare.Rarity(), ItemRarity::Misc);
 
