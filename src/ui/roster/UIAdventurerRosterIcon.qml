@@ -1,0 +1,144 @@
+import QtQuick
+import Zv.Kit
+import Zv.Roster
+
+// One hero's row on the roster: the portrait (a tap opens the hero page) with what the hero is doing
+// over it, name, health and stamina, and on the right the rest button or the timer (rest or fight),
+// with the move buttons when the roster can be reordered.
+Card {
+    id: root
+
+    property RosterTileState tile: null
+
+    visible: !!tile && tile.active
+    height: 84
+    padding: Theme.gap
+
+    Tile {
+        id: portrait
+        width: 64
+        height: 64
+        anchors.verticalCenter: parent.verticalCenter
+        picture: root.tile ? root.tile.portrait : null
+        button: root.tile ? root.tile.portraitButton : null
+        rarity: 1
+
+        Rectangle {
+            visible: !!root.tile && root.tile.overlay.shown
+            anchors.fill: parent
+            radius: Theme.tileRadius
+            color: Theme.shade
+            Icon {
+                anchors.centerIn: parent
+                width: parent.width * 0.6
+                height: width
+                picture: root.tile ? root.tile.overlay : null
+                shadow: true
+            }
+        }
+        Badge {
+            visible: !!root.tile && root.tile.levelUpPlus.shown
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: -4
+            count: 1
+            text: "+"
+        }
+    }
+
+    Column {
+        anchors.left: portrait.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: actions.left
+        anchors.rightMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 5
+
+        Caption {
+            width: parent.width
+            label: root.tile ? root.tile.nameText : null
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textLarge
+            color: Theme.title
+        }
+        Bar {
+            width: parent.width
+            value: root.tile ? root.tile.healthBar.value : 0
+            fill: Theme.health
+        }
+        Bar {
+            width: parent.width
+            value: root.tile ? root.tile.staminaBar.value : 0
+            fill: Theme.stamina
+        }
+    }
+
+    Item {
+        id: actions
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 118
+        height: parent.height
+
+        QuietButton {
+            objectName: "restButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 76
+            implicitWidth: 76
+            height: 34
+            text: "Rest"
+            button: root.tile ? root.tile.restButton : null
+        }
+        MainButton {
+            objectName: "timerButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 76
+            implicitWidth: 76
+            height: 34
+            gold: false
+            text: root.tile ? root.tile.timerText.text : ""
+            button: root.tile ? root.tile.timerButton : null
+            Icon {
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                name: "hourglass"
+                topColor: Theme.quietText
+                bottomColor: Theme.quietText
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 2
+            IconButton {
+                objectName: "moveUp"
+                width: 34
+                height: 34
+                name: "return-arrow"
+                rotation: 90
+                button: root.tile ? root.tile.moveUpArrow : null
+            }
+            IconButton {
+                objectName: "moveDown"
+                width: 34
+                height: 34
+                name: "return-arrow"
+                rotation: -90
+                button: root.tile ? root.tile.moveDownArrow : null
+            }
+            QuietButton {
+                objectName: "moveButton"
+                width: 50
+                implicitWidth: 50
+                height: 30
+                text: root.tile ? root.tile.moveText.text : ""
+                button: root.tile ? root.tile.moveButton : null
+            }
+        }
+    }
+}
