@@ -6,6 +6,7 @@
 #include "save/SaveLoad.h"
 #include "ui/map/Map.h"
 #include "ui/map/PostFightScene.h"
+#include "ui/roster/Roster.h"
 #include "ui/roster/StatScene.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
@@ -46,6 +47,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
 
   // Every screen module adds its panels, views and hooks: BuildXScreens(scene, ui), one line each.
   BuildShellScreens(scene, ui);
+  BuildRosterScreens(scene, ui);
   MapScreens& map = BuildMapScreens(scene, ui, holder.ArenaList());
   BuildPostFightScreens(ui, map);
   BuildStatPopups(ui);

@@ -8,3 +8,14 @@ namespace zv {
 void InstallRoster(QQmlEngine& engine);
 
 }  // namespace zv
+
+namespace zv {
+
+class Scene;
+class UIManager;
+
+// Adds the roster's screens to the main scene: the roster page under the roster tab with its views, the
+// game manager's roster hooks and the links the roster's screens use.
+void BuildRosterScreens(Scene& scene, UIManager& ui);
+
+}  // namespace zv

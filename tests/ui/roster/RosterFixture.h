@@ -69,9 +69,11 @@ class RosterTest : public tables_test::TablesTest {
   ~RosterTest() override { RosterLinks::Install(nullptr); }
 
   static std::string Name(int i) { return std::vector<std::string>{"Misnea", "Mirley", "Fios", "Gliocan"}[i]; }
+  // As recruiting does: a copy joins the roster and the hero leaves the list of those to recruit.
   Adventurer& Recruit(int i) {
-    std::shared_ptr<Adventurer> copy = game->AvailableAdventurers()[static_cast<std::size_t>(i)]->CloneAdventurer();
-    game->RecruitedAdventurers().push_back(std::move(copy));
+    const std::shared_ptr<Adventurer>& hero = holder->Adventurers()[static_cast<std::size_t>(i)];
+    std::erase(game->AvailableAdventurers(), hero);
+    game->RecruitedAdventurers().push_back(hero->CloneAdventurer());
     return *game->RecruitedAdventurers().back();
   }
   Adventurer& Hero(int i) { return *game->RecruitedAdventurers()[static_cast<std::size_t>(i)]; }
