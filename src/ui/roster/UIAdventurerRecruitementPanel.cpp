@@ -84,8 +84,19 @@ UIAdventurerRecruitementPanel::UIAdventurerRecruitementPanel()
   taps_.push_back(closeButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
 }
 
-QList<QObject*> UIAdventurerRecruitementPanel::entries() const { return {icons_.begin(), icons_.end()}; }
-QList<QObject*> UIAdventurerRecruitementPanel::recipeIcons() const { return {recipes_.begin(), recipes_.end()}; }
+namespace {
+
+template <typename T>
+QVariantList Listed(const std::vector<T*>& objects) {
+  QVariantList list;
+  for (T* object : objects) list.append(QVariant::fromValue(object));
+  return list;
+}
+
+}  // namespace
+
+QVariantList UIAdventurerRecruitementPanel::entries() const { return Listed(icons_); }
+QVariantList UIAdventurerRecruitementPanel::recipeIcons() const { return Listed(recipes_); }
 
 void UIAdventurerRecruitementPanel::RefreshAdventurersList() {
   adventurerName_.SetText("");

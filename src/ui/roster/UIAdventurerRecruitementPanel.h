@@ -3,7 +3,7 @@
 // style, paths and the recipes it unlocks) with its price in gold or gems, and the recruit button. The
 // entries hold copies of the heroes, so nothing shown here changes a real hero. The new-hero popup
 // announces heroes that just became available, one after the other.
-#include <QList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -49,8 +49,8 @@ class UIAdventurerRecruitementPanel : public zv::Node {
   QML_NAMED_ELEMENT(RecruitmentState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> entries READ entries CONSTANT)
-  Q_PROPERTY(QList<QObject*> recipeIcons READ recipeIcons CONSTANT)
+  Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+  Q_PROPERTY(QVariantList recipeIcons READ recipeIcons CONSTANT)
   Q_PROPERTY(zv::UIGetGemsButton* getGemsButton READ getGemsButton CONSTANT)
   ZV_WIDGET(zv::Label, adventurerName)
   ZV_WIDGET(zv::Label, backstory)
@@ -72,8 +72,8 @@ class UIAdventurerRecruitementPanel : public zv::Node {
   UIAdventurerRecruitementPanel();
 
   UIBackableObject* screen() { return &backable_; }
-  QList<QObject*> entries() const;
-  QList<QObject*> recipeIcons() const;
+  QVariantList entries() const;
+  QVariantList recipeIcons() const;
   UIGetGemsButton* getGemsButton() { return &getGems_; }
 
   void RefreshAdventurersList();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 import Zv.Shell
@@ -53,8 +54,8 @@ Item {
                 model: root.panel ? root.panel.entries : []
                 Item {
                     id: entry
-                    required property var modelData
-                    visible: modelData.active
+                    required property RecruitEntryState modelData
+                    visible: entry.modelData.active
                     width: visible ? 64 : 0
                     height: 90
                     Tile {
@@ -128,7 +129,13 @@ Item {
                 spacing: Theme.gap
                 Repeater {
                     model: root.panel ? root.panel.recipeIcons : []
-                    Tile { required property var modelData; width: 48; height: 48; picture: modelData; rarity: 1 }
+                    Tile {
+                        required property PictureState modelData
+                        width: 48
+                        height: 48
+                        picture: modelData
+                        rarity: 1
+                    }
                 }
             }
         }

@@ -81,9 +81,9 @@ UIAdventurerRosterPage::~UIAdventurerRosterPage() {
   }
 }
 
-QList<QObject*> UIAdventurerRosterPage::tiles() const {
-  QList<QObject*> list;
-  for (UIAdventurerRosterIcon* icon : icons_) list.append(icon);
+QVariantList UIAdventurerRosterPage::tiles() const {
+  QVariantList list;
+  for (UIAdventurerRosterIcon* icon : icons_) list.append(QVariant::fromValue(icon));
   return list;
 }
 

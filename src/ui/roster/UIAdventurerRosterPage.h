@@ -3,7 +3,7 @@
 // the actions on every hero at once: rest all, the instant rest of all for gold and three confirmed
 // removals (runes, gear, infusions). It holds the one instant-rest popup the tiles open, the ticket row
 // and the recruit button, and pays the instant rest of a single hero for every screen that heals one.
-#include <QList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -68,7 +68,7 @@ class UIAdventurerRosterPage : public zv::Node {
   QML_NAMED_ELEMENT(RosterPageState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> tiles READ tiles NOTIFY tilesChanged)
+  Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
   Q_PROPERTY(zv::InstantRestHeroPanel* instantRestPanel READ instantRestPanel CONSTANT)
   Q_PROPERTY(zv::RemoveAllPanel* removeAllPanel READ removeAllPanel CONSTANT)
   ZV_WIDGET(zv::Button, recruitButton)
@@ -97,7 +97,7 @@ class UIAdventurerRosterPage : public zv::Node {
   UIBackableObject* screen() { return &backable_; }
   InstantRestHeroPanel* instantRestPanel() { return &instantRestPanel_; }
   RemoveAllPanel* removeAllPanel() { return &removeAllPanel_; }
-  QList<QObject*> tiles() const;
+  QVariantList tiles() const;
 
   // Creates the pool once, then refreshes.
   void Init();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 import Zv.Roster
@@ -87,7 +88,7 @@ Item {
             Repeater {
                 model: root.page ? root.page.tiles : []
                 UIAdventurerRosterIcon {
-                    required property var modelData
+                    required property RosterTileState modelData
                     width: rows.width
                     tile: modelData
                 }

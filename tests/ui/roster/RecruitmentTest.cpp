@@ -27,7 +27,9 @@ class Recruitment : public RosterTest {
     scene.Root().Adopt(popup);
   }
   void Open() { panel.screen()->Enable(false, true, false); }
-  UIAdventurerRecruitmentIcon& Entry(int i) { return *qobject_cast<UIAdventurerRecruitmentIcon*>(panel.entries()[i]); }
+  UIAdventurerRecruitmentIcon& Entry(int i) {
+    return *qobject_cast<UIAdventurerRecruitmentIcon*>(panel.entries()[i].value<QObject*>());
+  }
 
   UIAdventurerRecruitementPanel panel;
   UINewAdventurerPanel popup;
