@@ -80,8 +80,8 @@ void BuildRosterScreens(Scene& /*scene*/, UIManager& ui) {
   auto& links = ui.RosterTab().Make<RosterScreens>(ui);
   auto& page = ui.RosterTab().Make<UIAdventurerRosterPage>();
   ui.RosterTabScreen().SetTabChild(page.screen());
+  // The tab's page is not tagged: the tab's main screen registers it and shows it with the tab.
   ui.RosterPage = page.screen();
-  ui.TagDisableOnStart(*page.screen());
   ui.hooks.initRosterPage = [&page] { page.Init(); };
   ui.hooks.rosterTiles = [&page] { return page.RosterTiles(); };
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("RosterScreen.qml"),
