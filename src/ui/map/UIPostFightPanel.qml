@@ -11,8 +11,12 @@ Item {
     id: root
 
     property PostFightState panel: null
+    // Between the game's bars; a test may show the panel alone.
+    property bool betweenBars: true
 
     anchors.fill: parent
+    anchors.topMargin: betweenBars ? Theme.topBarHeight : 0
+    anchors.bottomMargin: betweenBars ? Theme.tabBarHeight : 0
     visible: !!panel && panel.active
     opacity: panel ? panel.screen.group.alpha : 0
 

@@ -228,7 +228,7 @@ void InstallViews(QQmlEngine& engine) {
   InstallMap(engine);
 }
 
-// The panel after a won fight, drawn to artifacts/screens/post-fight.png (and -tall, and the
+// The panel after a won fight, drawn to artifacts/screens/post-fight-panel.png (and -tall, and the
 // rest-and-repeat popup); the repeat is pressed in the real view.
 TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
   UIArenaIcon& button = map.Button(0);
@@ -261,7 +261,7 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
           TopBar { id: top; width: parent.width; level: 3; experience: 0.4 }
           Item {
             anchors.top: top.bottom; anchors.bottom: tabs.top; width: parent.width
-            UIPostFightPanel { panel: win.panel }
+            UIPostFightPanel { panel: win.panel; betweenBars: false }
           }
           TabBar {
             id: tabs
@@ -280,7 +280,7 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
     PumpFor(50);
     const QImage picture = view.Window()->grabWindow();
     EXPECT_TRUE(picture.save(
-        QString::fromStdString(ArtifactPath(std::string("screens/post-fight") + suffix + ".png").string())));
+        QString::fromStdString(ArtifactPath(std::string("screens/post-fight-panel") + suffix + ".png").string())));
 
     second.SetWounds(1.0f);
     panel->RefreshAdventurersAndButtons();
@@ -288,7 +288,7 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
     PumpFor(50);
     const QImage popup = view.Window()->grabWindow();
     EXPECT_TRUE(popup.save(
-        QString::fromStdString(ArtifactPath(std::string("screens/post-fight-rest") + suffix + ".png").string())));
+        QString::fromStdString(ArtifactPath(std::string("screens/post-fight-panel-rest") + suffix + ".png").string())));
     panel->confirmCloseButton()->click();
     second.SetWounds(0);
     panel->RefreshAdventurersAndButtons();

@@ -14,11 +14,17 @@
 #include "Artifacts.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/combatants/NewStatPopup.h"
+#include "rules/fight/Fight.h"
 #include "rules/world/Arena.h"
 #include "save/SaveLoad.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIPostFightPanel.h"
 #include "ui/roster/Roster.h"
+#include "ui/roster/UIStatDescriptionPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/Shell.h"
@@ -146,8 +152,40 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          first.OnClicked();
        }},
       {"area-map-after-harvest", [](UIManager& ui) { MapOf(ui).purification()->mainButton()->click(); }},
+      // A fight started as the team setup starts one, then collected on its button.
+      {"post-fight",
+       [](UIManager& ui) {
+         MapOf(ui).purification()->mainButton()->click();
+         ui.TutorialPanel->Close();
+         GameManager& game = *GameManager::Instance();
+         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         Entity& hero = *game.RecruitedAdventurers().front();
+         hero.CurrentCombatPosition = CombatPosition::TopFront;
+         first.Lock();
+         game.SetLocked(true);
+         std::vector<Entity*> enemies;
+         for (const auto& enemy : first.GetArena()->Enemies()) enemies.push_back(enemy.get());
+         Fight fight({&hero}, enemies, &first, 0, false);
+         FightResults results = game.ZoneManagerValue().StartFight(fight, false);
+         game.SetLocked(false);
+         first.OnFightEnded(std::move(results));
+         first.ReduceTimer(1'000'000);
+         game.SaveService().WaitForWriter();
+         first.OnClicked();
+       }},
+      {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
+      {"stat-description",
+       [](UIManager& ui) {
+         BackButtonManager::Instance()->PressBack();
+         UIStatDescriptionPanel::Current()->Activate(AttributeType::CriticalDamage);
+         (void)ui;
+       }},
       // Home from an area page: the map's views must give way to the guild hall.
-      {"guild-hall-after-map", [](UIManager& ui) { ui.GuildTabButton->button()->click(); }},
+      {"guild-hall-after-map",
+       [](UIManager& ui) {
+         BackButtonManager::Instance()->PressBack();
+         ui.GuildTabButton->button()->click();
+       }},
       {"guild-hall-grown",
        [](UIManager& ui) {
          ui.GuildTabButton->button()->click();
