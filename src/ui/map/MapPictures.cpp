@@ -29,4 +29,10 @@ void ShowPicture(Picture& picture, const PictureRef& ref) {
   }
 }
 
+void ShowPicture(Picture& picture, std::string_view text) {
+  const PictureRef ref = PictureRef::Parse(text);
+  picture.SetShown(ref.IsSet());
+  if (ref.IsSet()) ShowPicture(picture, ref);
+}
+
 }  // namespace zv

@@ -1,0 +1,202 @@
+#include "ui/map/UIEntityStatsPanel.h"
+
+#include <fmt/format.h>
+
+#include "content/EnumNames.h"
+#include "core/Format.h"
+#include "core/settings/UISettings.h"
+#include "rules/combatants/Ability.h"
+#include "rules/combatants/AbilityEffect.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/combatants/Entity.h"
+#include "rules/combatants/GuildUtils.h"
+#include "rules/items/EquippableItem.h"
+#include "ui/map/MapPictures.h"
+
+namespace zv {
+
+QString StatName(AttributeType type) {
+  const std::string_view name = EnumName(type);
+  QString out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+        !std::isupper(static_cast<unsigned char>(name[i - 1])))
+      out += QLatin1Char(' ');
+    out += QLatin1Char(name[i]);
+  }
+  return out;
+}
+
+StatFieldState::StatFieldState(AttributeType type, QObject* parent) : QObject(parent), type_(type) {}
+
+void StatFieldState::Refresh() {
+  if (auto icon = UISettings::Instance().GetStatIcon(type_)) ShowPicture(icon_, *icon);
+  text_.SetText(StatName(type_));
+}
+
+UIEntityStatsPanel::UIEntityStatsPanel(QString name, bool displayFieldsName, ScreenSettings settings)
+    : Node(std::move(name), false), backable_(*this, settings), displayFieldsName_(displayFieldsName) {
+  for (int i = 1; i <= kAttributeCount; ++i)
+    fields_.push_back(std::make_unique<StatFieldState>(static_cast<AttributeType>(i)));
+  for (auto& innate : innate_) innate = std::make_unique<StatFieldState>(AttributeType::NONE);
+  removeRunes_ = removeRunesButton_.Clicked.Subscribe([this] { RemoveAllRunes(); });
+  removeItems_ = removeItemsButton_.Clicked.Subscribe([this] { RemoveAllItems(); });
+}
+
+QList<QObject*> UIEntityStatsPanel::fieldObjects() const {
+  QList<QObject*> out;
+  for (const auto& field : fields_) out.push_back(field.get());
+  return out;
+}
+
+void UIEntityStatsPanel::ShowCard() {
+  if (!active()) backable_.Enable(false, true, false);
+}
+
+void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eternal) {
+  ShowCard();
+  entity_ = entity;
+  equipment_ = nullptr;
+  ability_ = nullptr;
+  showLowestHealth_ = showLowestHealth;
+  SetEternalBar(eternal);
+  nameField_.SetText(entity ? entity->GetName() : std::string());
+  auto* hero = dynamic_cast<Adventurer*>(entity);
+  pathPointsField_.SetShown(hero != nullptr);
+  if (hero) {
+    std::array<int, 3> sums{};
+    for (std::size_t j = 0; j < sums.size() && j < hero->PathBonuses().size(); ++j)
+      for (int points : hero->PathBonuses()[j]) sums[j] += points;
+    pathPointsField_.SetText(fmt::format("{}/{}/{}", sums[0], sums[1], sums[2]));
+  }
+  if (entity) {
+    ShowPicture(portrait_, entity->SpritePortrait());
+    ShowPicture(characterImage_, entity->SpriteFullImage());
+  }
+  runeTip_.SetShown(false);
+  weaponTip_.SetShown(false);
+  for (std::size_t i = 0; i < innate_.size(); ++i) {
+    StatFieldState& field = *innate_[i];
+    const BonusAttribute* bonus =
+        entity ? (i == 0 ? &entity->Record().innateStat : &entity->Record().innateStat2) : nullptr;
+    const bool shown = bonus && bonus->BonusValue() > 0;
+    field.line()->SetShown(shown);
+    if (!shown) continue;
+    field.SetType(bonus->GetAttributeType());
+    field.Refresh();
+    field.text()->SetText(FormatGrouped(bonus->BonusValue()));
+  }
+  targetingTip_.SetShown(false);
+  bonusDamageTip_.SetShown(false);
+  removeRunesButton_.SetShown(hero != nullptr);
+  removeItemsButton_.SetShown(hero != nullptr);
+  Refresh();
+}
+
+void UIEntityStatsPanel::Init(EquippableItem* item) {
+  ShowCard();
+  equipment_ = item;
+  entity_ = nullptr;
+  ability_ = nullptr;
+  RefreshFields();
+  runeTip_.SetShown(false);
+  weaponTip_.SetShown(item && item->Slot() == EquipmentSlot::Weapon);
+  targetingTip_.SetShown(false);
+  bonusDamageTip_.SetShown(false);
+  removeRunesButton_.SetShown(false);
+  removeItemsButton_.SetShown(false);
+}
+
+void UIEntityStatsPanel::Init(Ability* ability) {
+  ShowCard();
+  ability_ = ability;
+  entity_ = nullptr;
+  equipment_ = nullptr;
+  RefreshFields();
+  removeRunesButton_.SetShown(false);
+  removeItemsButton_.SetShown(false);
+  if (!ability) return;
+  weaponTip_.SetShown(ability->Cost() == 0);
+  runeTip_.SetShown(ability->Cost() != 0);
+  const Targeting changed = ability->ChangedTargeting();
+  targetingText_.SetText(
+      fmt::format("This strike will change the target of your weapon for this skill only\nIt will target {} instead "
+                  "of its normal target",
+                  EnumName(changed)));
+  targetingTip_.SetShown(changed != Targeting::NONE);
+  bool bonusDamage = false;
+  for (const auto& effect : ability->Effects()) bonusDamage |= effect->EffectMode() == EffectMode::BonusDamage;
+  bonusDamageTip_.SetShown(bonusDamage);
+}
+
+void UIEntityStatsPanel::Refresh() {
+  RefreshFields();
+  RefreshEquipmentIcons();
+  RefreshBars();
+  const bool spellweave = entity_ && entity_->GetAttributeValue(AttributeType::Spellweave, false) > 0;
+  runeSetSpellweave_.SetShown(spellweave);
+  runeSetRegular_.SetShown(!spellweave);
+}
+
+void UIEntityStatsPanel::RefreshFields() {
+  if (!entity_ && !equipment_ && !ability_) return;
+  for (const auto& field : fields_) {
+    const AttributeType type = field->Type();
+    std::int64_t value = 0;
+    if (entity_) {
+      value = entity_->GetAttributeValue(type, true);
+    } else if (equipment_) {
+      for (const BonusAttribute& bonus : equipment_->BonusAttributes()) value |= bonus.GetAttributeType() == type;
+    } else {
+      for (const auto& effect : ability_->Effects())
+        value |= (effect->EffectMode() == EffectMode::Buff || effect->EffectMode() == EffectMode::Debuff) &&
+                 effect->AffectedAttribute() == type;
+    }
+    field->line()->SetShown(value != 0);
+    if (value == 0) continue;
+    if (displayFieldsName_) {
+      field->Refresh();
+      if ((type == AttributeType::Aegis || type == AttributeType::Nullify) && showTutorial)
+        showTutorial(AutoTutorials::Dampening);
+    } else {
+      if (auto icon = UISettings::Instance().GetStatIcon(type)) ShowPicture(*field->icon(), *icon);
+      field->text()->SetText(GuildUtils::GetStatStringValue(value, type, false));
+    }
+  }
+}
+
+void UIEntityStatsPanel::RefreshEquipmentIcons() {
+  // The equipment icons of a hero's card belong to the hero page's widgets; the card shows the hero's
+  // full picture.
+  if (auto* hero = dynamic_cast<Adventurer*>(entity_)) ShowPicture(characterImage_, hero->SpriteFullImage());
+}
+
+void UIEntityStatsPanel::RefreshBars() {
+  if (!entity_) return;
+  const float health = showLowestHealth_ ? entity_->LowestHealthRatioReached() : entity_->CurrentHealthRatio();
+  healthBar_.SetValue(health);
+  staminaBar_.SetValue(1.0f - entity_->CurrentWounds());
+  SetRestingState(entity_->IsResting());
+}
+
+void UIEntityStatsPanel::RemoveAllRunes() {
+  auto* hero = dynamic_cast<Adventurer*>(entity_);
+  if (!hero) return;
+  for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
+                             EquipmentSlot::ActiveRune4, EquipmentSlot::ActiveRune5})
+    hero->UnEquipItem(slot, false, true, false, true);
+  RefreshEquipmentIcons();
+}
+
+void UIEntityStatsPanel::RemoveAllItems() {
+  auto* hero = dynamic_cast<Adventurer*>(entity_);
+  if (!hero) return;
+  for (EquipmentSlot slot : {EquipmentSlot::Head, EquipmentSlot::Chest, EquipmentSlot::Hands, EquipmentSlot::Feet,
+                             EquipmentSlot::Aura, EquipmentSlot::Weapon, EquipmentSlot::Offhand})
+    hero->UnEquipItem(slot, false, true, false, true);
+  Refresh();
+}
+
+void UIEntityStatsPanel::Update(float) { RefreshBars(); }
+
+}  // namespace zv

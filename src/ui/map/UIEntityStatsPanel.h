@@ -1,0 +1,115 @@
+#pragma once
+// The stats card of one combatant, item or ability: name, portrait, path points, innate stats, the
+// stat fields that apply, and the health and stamina bars, which follow the combatant every frame.
+// It opens and closes through its screen component.
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Enums.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Widgets.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv {
+
+class Ability;
+class EquippableItem;
+class Entity;
+
+// One stat line of the card: the stat's picture and name, or its value.
+class StatFieldState : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(StatFieldState)
+  QML_UNCREATABLE("owned by a card")
+  ZV_WIDGET(zv::Widget, line)
+  ZV_WIDGET(zv::Picture, icon)
+  ZV_WIDGET(zv::Label, text)
+ public:
+  explicit StatFieldState(AttributeType type, QObject* parent = nullptr);
+  AttributeType Type() const { return type_; }
+  void SetType(AttributeType type) { type_ = type; }
+  // Picture and name of the stat.
+  void Refresh();
+
+ private:
+  AttributeType type_;
+};
+
+class UIEntityStatsPanel : public zv::Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(EntityStatsState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
+  Q_PROPERTY(QList<QObject*> fields READ fieldObjects CONSTANT)
+  ZV_WIDGET(zv::Label, nameField)
+  ZV_WIDGET(zv::Label, pathPointsField)
+  ZV_WIDGET(zv::Picture, portrait)
+  ZV_WIDGET(zv::Picture, characterImage)
+  ZV_WIDGET(zv::Widget, runeTip)
+  ZV_WIDGET(zv::Widget, weaponTip)
+  ZV_WIDGET(zv::Widget, targetingTip)
+  ZV_WIDGET(zv::Label, targetingText)
+  ZV_WIDGET(zv::Widget, bonusDamageTip)
+  ZV_WIDGET(zv::Widget, runeSetRegular)
+  ZV_WIDGET(zv::Widget, runeSetSpellweave)
+  ZV_WIDGET(zv::Slider, healthBar)
+  ZV_WIDGET(zv::Slider, staminaBar)
+  ZV_WIDGET(zv::Button, removeRunesButton)
+  ZV_WIDGET(zv::Button, removeItemsButton)
+  ZV_STATE(bool, eternalBar, SetEternalBar, false)
+  ZV_STATE(bool, resting, SetRestingState, false)
+
+ public:
+  // `displayFieldsName`: the stat fields show the stat's name rather than a value.
+  explicit UIEntityStatsPanel(QString name, bool displayFieldsName = true, ScreenSettings settings = {});
+
+  void Init(Entity* entity, bool showLowestHealth, bool eternal);
+  void Init(EquippableItem* item);
+  void Init(Ability* ability);
+  void Refresh();
+  void RefreshFields();
+  void RefreshEquipmentIcons();
+  void RefreshBars();
+  void RemoveAllRunes();
+  void RemoveAllItems();
+
+  Entity* GetEntity() const { return entity_; }
+  EquippableItem* Equipment() const { return equipment_; }
+  Ability* GetAbility() const { return ability_; }
+  UIBackableObject* screen() { return &backable_; }
+  UIBackableObject& BackableObject() { return backable_; }
+  // Offers an automatic tutorial (the game's WalletScreens::ShowTutorial).
+  std::function<void(AutoTutorials)> showTutorial;
+
+  StatFieldState& InnateStat() { return *innate_[0]; }
+  StatFieldState& InnateStat2() { return *innate_[1]; }
+  const std::vector<std::unique_ptr<StatFieldState>>& Fields() const { return fields_; }
+  QList<QObject*> fieldObjects() const;
+  Q_PROPERTY(QObject* innateStat READ innateStatObject CONSTANT)
+  Q_PROPERTY(QObject* innateStat2 READ innateStat2Object CONSTANT)
+  QObject* innateStatObject() const { return innate_[0].get(); }
+  QObject* innateStat2Object() const { return innate_[1].get(); }
+
+ protected:
+  void Update(float dt) override;
+
+ private:
+  void ShowCard();
+
+  UIBackableObject backable_;
+  bool displayFieldsName_;
+  Entity* entity_ = nullptr;
+  EquippableItem* equipment_ = nullptr;
+  Ability* ability_ = nullptr;
+  bool showLowestHealth_ = false;
+  std::vector<std::unique_ptr<StatFieldState>> fields_;
+  std::array<std::unique_ptr<StatFieldState>, 2> innate_;
+  Connection removeRunes_, removeItems_;
+};
+
+// The stat's name as players read it ("Critical Damage").
+QString StatName(AttributeType type);
+
+}  // namespace zv
