@@ -20,6 +20,8 @@ class SetupArenaIcon : public ArenaButton {
   virtual void Lock() = 0;
   // The computed fight: the button starts its timer.
   virtual void OnFightEnded(FightResults results) = 0;
+  // The button the fight is fought for (what the fight and its heroes keep).
+  virtual FightArenaIcon* FightIcon() { return this; }
 };
 
 }  // namespace zv

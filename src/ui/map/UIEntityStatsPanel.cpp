@@ -27,7 +27,12 @@ QString StatName(AttributeType type) {
   return out;
 }
 
-StatFieldState::StatFieldState(AttributeType type, QObject* parent) : QObject(parent), type_(type) {}
+StatFieldState::StatFieldState(AttributeType type, QObject* parent) : QObject(parent) { SetType(type); }
+
+void StatFieldState::SetType(AttributeType type) {
+  type_ = type;
+  title_.SetText(StatName(type));
+}
 
 void StatFieldState::Refresh() {
   if (auto icon = UISettings::Instance().GetStatIcon(type_)) ShowPicture(icon_, *icon);

@@ -26,10 +26,11 @@ class StatFieldState : public QObject {
   ZV_WIDGET(zv::Widget, line)
   ZV_WIDGET(zv::Picture, icon)
   ZV_WIDGET(zv::Label, text)
+  ZV_WIDGET(zv::Label, title)
  public:
   explicit StatFieldState(AttributeType type, QObject* parent = nullptr);
   AttributeType Type() const { return type_; }
-  void SetType(AttributeType type) { type_ = type; }
+  void SetType(AttributeType type);
   // Picture and name of the stat.
   void Refresh();
 

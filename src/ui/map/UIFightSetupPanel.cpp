@@ -448,7 +448,7 @@ void UIFightSetupPanel::ComputeFight(std::vector<Entity*> left, std::vector<Enti
     ResetPanels();
     backable_.Disable(true, true, true, false);
     game_.SelectArea(arena->GetZoneIDSafeForAspects(), false);
-    Fight fight(left, right, icon, empowerLevel_, isPracticeFight_);
+    Fight fight(left, right, icon ? icon->FightIcon() : nullptr, empowerLevel_, isPracticeFight_);
     FightResults results = game_.StartFight(fight, invincibleFight_);
     if (icon) icon->OnFightEnded(std::move(results));
     game_.RequestSave();

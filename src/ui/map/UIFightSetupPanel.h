@@ -74,6 +74,7 @@ class UIFightSetupPanel : public zv::Node {
   Q_PROPERTY(zv::UIBackableObject* startScreen READ startScreen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* shareScreen READ shareScreen CONSTANT)
   Q_PROPERTY(zv::AutoFade* noAdventurers READ noAdventurers CONSTANT)
+  Q_PROPERTY(zv::Node* shareNode READ shareNode CONSTANT)
   ZV_WIDGET(zv::Label, titleText)
   ZV_WIDGET(zv::Picture, backgroundImage)
   ZV_WIDGET(zv::Widget, aetherImage)

@@ -40,6 +40,8 @@ class UIHeroFightSelectionPanel : public zv::Node {
   void OnIconClicked(UIEntityIcon& icon);
   // Closes at once or animated; the owner hears of it.
   void Hide(bool animated);
+  // The picker's close control.
+  Q_INVOKABLE void close() { Hide(true); }
 
   HeroSelectionMode Mode() const { return mode_; }
   CombatPosition Position() const { return position_; }

@@ -335,8 +335,8 @@ void UIPreFightPanel::OnPurifyClicked() {
   if (currentIcon_) currentIcon_->RefreshLevelText();
   nameText_.SetText(currentArena_->Name());
   RefreshLevel();
-  // Nothing is left to purify: the sub-panel goes, so a second quick tap pays nothing.
-  if (!purifyButton_.shown()) purifyScreen_->Disable(false, true, true, false);
+  // The sub-panel goes with the purchase, so a second quick tap pays nothing.
+  purifyScreen_->Disable(false, true, true, false);
   game_.RequestSave();
 }
 

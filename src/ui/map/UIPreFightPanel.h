@@ -100,6 +100,8 @@ class UIPreFightPanel : public zv::Node {
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* purifyScreen READ purifyScreen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* empowerScreen READ empowerScreen CONSTANT)
+  Q_PROPERTY(zv::Node* purifyPanel READ purifyPanel CONSTANT)
+  Q_PROPERTY(zv::Node* empowerWindow READ empowerWindow CONSTANT)
   Q_PROPERTY(QList<QObject*> rewards READ rewardObjects CONSTANT)
   Q_PROPERTY(QList<QObject*> enemies READ enemyObjects CONSTANT)
   Q_PROPERTY(zv::UIPracticeFightPanel* practicePanel READ practicePanel CONSTANT)
@@ -164,6 +166,8 @@ class UIPreFightPanel : public zv::Node {
   UIBackableObject* purifyScreen() { return purifyScreen_.get(); }
   UIBackableObject* empowerScreen() { return empowerScreen_.get(); }
   UIPracticeFightPanel* practicePanel() { return practice_; }
+  Node* purifyPanel() { return purifyNode_; }
+  Node* empowerWindow() { return empowerNode_; }
   UIEnemyDescriptionPanel* enemyDescription() { return enemyDescription_; }
   QList<QObject*> rewardObjects() const;
   QList<QObject*> enemyObjects() const;

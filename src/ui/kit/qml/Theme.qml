@@ -54,6 +54,16 @@ QtObject {
     readonly property color gem: "#6FD3F0"
     readonly property color selectedTab: "#3A2A14"
     readonly property color disabled: "#5C5566"
+    // An eternal enemy's health: it keeps what it lost from one fight to the next.
+    readonly property color eternal: "#B07CF0"
+
+    // The two sides of a fight: heroes on green, enemies on red.
+    readonly property color heroTop: "#2F5A3C"
+    readonly property color heroBottom: "#1B3324"
+    readonly property color heroEdge: "#8FB870"
+    readonly property color enemyTop: "#6E2A26"
+    readonly property color enemyBottom: "#3B1614"
+    readonly property color enemyEdge: "#C9574E"
 
     // The guild hall: a warm room at night.
     readonly property color wallTop: "#3A2A2A"

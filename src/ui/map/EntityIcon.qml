@@ -1,0 +1,86 @@
+import QtQuick
+import Zv.Kit
+import Zv.Map
+
+// A portrait slot: the combatant's portrait on a hero or enemy ground, a border that shows the
+// highlight, a red mark or a lock, a plus when an open place is empty, and the health bar under it.
+// A tap goes to the slot's button, which the slot ignores while locked.
+Item {
+    id: root
+
+    property EntityIconState slot: null
+    property bool showBar: true
+
+    implicitWidth: Theme.tile + 6
+    implicitHeight: Theme.tile + 6 + (showBar ? Theme.barHeight + 4 : 0)
+    visible: !!slot && slot.active
+
+    Rectangle {
+        id: frame
+
+        width: parent.width
+        height: width
+        radius: Theme.tileRadius
+        scale: area.pressed && !root.slot.locked ? 0.94 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: !root.slot || root.slot.locked ? Theme.well
+                       : root.slot.isEnemy ? Theme.enemyTop : Theme.heroTop
+            }
+            GradientStop {
+                position: 1
+                color: !root.slot || root.slot.locked ? Theme.well
+                       : root.slot.isEnemy ? Theme.enemyBottom : Theme.heroBottom
+            }
+        }
+        border.width: root.slot && (root.slot.highlighted || root.slot.red) ? 3 : 2
+        border.color: !root.slot ? Theme.cardEdge
+                      : root.slot.red ? Theme.loss
+                      : root.slot.highlighted ? Theme.goldEdge
+                      : root.slot.locked ? Theme.barEdge
+                      : root.slot.isEnemy ? Theme.enemyEdge : Theme.heroEdge
+        Behavior on border.color { ColorAnimation { duration: Theme.quick } }
+
+        Icon {
+            anchors.fill: parent
+            anchors.margins: parent.width * 0.12
+            picture: root.slot ? root.slot.entityIcon : null
+            visible: !!root.slot && root.slot.entityIcon.shown
+            shadow: true
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: !!root.slot && root.slot.plusImage.shown
+            text: "+"
+            textFormat: Text.PlainText
+            color: Theme.quietText
+            font.family: Theme.textFont
+            font.pixelSize: Theme.titleSize + 6
+        }
+        Icon {
+            anchors.centerIn: parent
+            width: parent.width * 0.4
+            height: width
+            visible: !!root.slot && root.slot.locked
+            name: "padlock"
+            topColor: Theme.disabled
+            bottomColor: Theme.barEdge
+        }
+    }
+    Bar {
+        visible: root.showBar && !!root.slot && root.slot.healthBar.shown && root.slot.entityIcon.shown
+        anchors.top: frame.bottom
+        anchors.topMargin: 4
+        width: frame.width
+        value: root.slot ? root.slot.healthBar.value : 0
+        fill: root.slot && root.slot.eternalBar ? Theme.eternal : Theme.health
+    }
+    MouseArea {
+        id: area
+        anchors.fill: frame
+        enabled: !!root.slot && !root.slot.locked
+        onClicked: root.slot.button.click()
+    }
+}

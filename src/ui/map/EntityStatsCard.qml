@@ -1,0 +1,98 @@
+import QtQuick
+import Zv.Kit
+import Zv.Map
+
+// A stats card: the combatant's name and path points, its health and stamina, its innate stats and
+// the stats it has, two to a line. A hero's card carries the buttons that take off its runes or its
+// equipment.
+Card {
+    id: root
+
+    property EntityStatsState card: null
+
+    visible: !!card && card.active
+    opacity: card ? card.screen.group.alpha : 0
+    implicitHeight: column.implicitHeight + 2 * Theme.pad
+
+    Column {
+        id: column
+
+        width: parent.width
+        spacing: Theme.gap
+
+        Item {
+            width: parent.width
+            height: Math.max(name.implicitHeight, points.implicitHeight)
+            Caption {
+                id: name
+                width: parent.width - points.width - Theme.gap
+                heading: true
+                font.pixelSize: Theme.textLarge + 2
+                label: root.card ? root.card.nameField : null
+            }
+            Caption {
+                id: points
+                anchors.right: parent.right
+                anchors.verticalCenter: name.verticalCenter
+                quiet: true
+                font.pixelSize: Theme.textSmall + 1
+                label: root.card ? root.card.pathPointsField : null
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: Theme.gap
+            Bar {
+                width: (parent.width - Theme.gap) / 2
+                value: root.card ? root.card.healthBar.value : 0
+                fill: root.card && root.card.eternalBar ? Theme.eternal : Theme.health
+            }
+            Bar {
+                width: (parent.width - Theme.gap) / 2
+                value: root.card ? root.card.staminaBar.value : 0
+                fill: Theme.stamina
+                opacity: root.card && root.card.resting ? 0.5 : 1
+            }
+        }
+        Row {
+            spacing: Theme.pad
+            Repeater {
+                model: root.card ? [root.card.innateStat, root.card.innateStat2] : []
+                delegate: StatLine {
+                    required property var modelData
+                    field: modelData
+                    width: 150
+                    innate: true
+                }
+            }
+        }
+        Grid {
+            id: grid
+            width: parent.width
+            columns: 2
+            columnSpacing: Theme.pad
+            rowSpacing: 4
+            Repeater {
+                model: root.card ? root.card.fields : []
+                delegate: StatLine {
+                    required property var modelData
+                    field: modelData
+                    width: (grid.width - Theme.pad) / 2
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: Theme.gap
+            visible: !!root.card && (root.card.removeRunesButton.shown || root.card.removeItemsButton.shown)
+            QuietButton {
+                text: "Take off runes"
+                button: root.card ? root.card.removeRunesButton : null
+            }
+            QuietButton {
+                text: "Take off gear"
+                button: root.card ? root.card.removeItemsButton : null
+            }
+        }
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick
+import Zv.Kit
+import Zv.Map
+import Zv.Shell
+
+// The team setup: the arena's name, the heroes on the left and the enemies on the right at their
+// places, the cards of the hero and the enemy looked at, and the hold-to-fight button. A tap on the
+// ground lets go of what is selected.
+Panel {
+    id: root
+
+    property FightSetupState setup: null
+    property CalculatingFightState calculating: null
+
+    node: setup
+    group: setup ? setup.screen.group : null
+    anchors.fill: parent
+
+    readonly property int cell: Theme.tile + 14
+
+    // The ground: the arena's night sky over its picture.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.nightTop }
+            GradientStop { position: 0.55; color: Theme.nightBottom }
+            GradientStop { position: 1; color: Theme.ground }
+        }
+    }
+    Icon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
+        width: 240
+        height: 240
+        opacity: 0.08
+        picture: root.setup ? root.setup.backgroundImage : null
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.setup.backdrop.click()
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: 56
+        x: root.setup ? root.setup.titlePose.x : 0
+        y: root.setup ? root.setup.titlePose.y : 0
+        opacity: root.setup ? root.setup.titlePose.opacity : 1
+        Caption {
+            anchors.centerIn: parent
+            width: parent.width - 2 * (Theme.touch + Theme.pad)
+            horizontalAlignment: Text.AlignHCenter
+            heading: true
+            label: root.setup ? root.setup.titleText : null
+        }
+        Item {
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.pad
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch
+            height: Theme.touch
+            visible: !!root.setup && root.setup.empowerButton.shown
+            IconButton {
+                anchors.fill: parent
+                name: "upgrade"
+                topColor: Theme.goldTop
+                bottomColor: Theme.goldBottom
+                button: root.setup ? root.setup.empowerButton : null
+            }
+            Caption {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.Bold
+                color: Theme.gain
+                label: root.setup ? root.setup.empowerCount : null
+            }
+        }
+        Icon {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.touch + Theme.pad
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            visible: !!root.setup && root.setup.aetherImage.shown
+            name: "sparkles"
+            topColor: Theme.gem
+            bottomColor: Theme.progress
+        }
+    }
+
+    // Heroes: the back row on the outside, the front row toward the middle.
+    Item {
+        id: heroes
+        x: Theme.pad + (root.setup ? root.setup.heroesPose.x : 0)
+        y: header.height + Theme.gap
+        width: 2 * root.cell
+        height: 2 * (root.cell + Theme.barHeight + 6)
+        opacity: root.setup ? root.setup.heroesPose.opacity : 1
+        Repeater {
+            model: root.setup ? root.setup.leftIcons : []
+            delegate: EntityIcon {
+                required property var modelData
+                slot: modelData
+                x: (modelData.position >= 3 ? 0 : 1) * root.cell
+                y: (modelData.position % 2 === 1 ? 0 : 1) * (root.cell + Theme.barHeight + 6)
+            }
+        }
+    }
+    Item {
+        id: enemies
+        x: root.width - Theme.pad - width + (root.setup ? root.setup.enemiesPose.x : 0)
+        y: heroes.y
+        width: 2 * root.cell
+        height: heroes.height
+        opacity: root.setup ? root.setup.enemiesPose.opacity : 1
+        Repeater {
+            model: root.setup ? root.setup.rightIcons : []
+            delegate: EntityIcon {
+                required property var modelData
+                slot: modelData
+                x: (modelData.position >= 3 ? 1 : 0) * root.cell
+                y: (modelData.position % 2 === 1 ? 0 : 1) * (root.cell + Theme.barHeight + 6)
+            }
+        }
+    }
+    Text {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: heroes.y + heroes.height / 2 - root.height / 2
+        text: "VS"
+        textFormat: Text.PlainText
+        color: Theme.title
+        opacity: 0.6
+        font.family: Theme.titleFont
+        font.pixelSize: Theme.titleSize
+        font.weight: Font.Bold
+    }
+
+    // The hero's card, and over it the enemy's card with the enemy's skills.
+    EntityStatsCard {
+        id: heroCard
+        x: Theme.pad
+        y: heroes.y + heroes.height + Theme.gap
+        width: root.width - 2 * Theme.pad
+        card: root.setup ? root.setup.heroCard : null
+        Row {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            spacing: 4
+            IconButton {
+                width: 32
+                height: 32
+                name: "visored-helm"
+                button: root.setup ? root.setup.heroPageButton : null
+            }
+            IconButton {
+                width: 32
+                height: 32
+                name: "cancel"
+                topColor: Theme.loss
+                bottomColor: Theme.badge
+                button: root.setup ? root.setup.removeHeroButton : null
+            }
+        }
+    }
+    EntityStatsCard {
+        id: enemyCard
+        x: Theme.pad
+        y: heroCard.y
+        width: root.width - 2 * Theme.pad
+        edgeColor: Theme.enemyEdge
+        card: root.setup ? root.setup.enemyCard : null
+        Row {
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+            Icon {
+                width: 22
+                height: 22
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !!root.setup && root.setup.enemy5Skills.shown
+                picture: root.setup ? root.setup.fifthSkillIcon : null
+            }
+            Repeater {
+                model: root.setup ? root.setup.enemySkills : []
+                delegate: Tile {
+                    required property var modelData
+                    width: 46
+                    height: 46
+                    rarity: 0
+                    picture: modelData.icon
+                }
+            }
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.pad
+        spacing: Theme.gap
+        HoldButton {
+            width: 150
+            height: Theme.touch + 4
+            hold: root.setup ? root.setup.abandonButton : null
+            text: "Hold to give up"
+            gold: false
+        }
+        HoldButton {
+            width: 190
+            height: Theme.touch + 4
+            hold: root.setup ? root.setup.startButton : null
+            screen: root.setup ? root.setup.startScreen : null
+            text: "Hold to fight"
+        }
+        Item {
+            width: Theme.touch
+            height: Theme.touch
+            visible: !!root.setup && root.setup.shareNode.active
+            opacity: root.setup ? root.setup.shareScreen.group.alpha : 0
+            IconButton {
+                anchors.fill: parent
+                name: "scroll-unfurled"
+                button: root.setup ? root.setup.shareButton : null
+            }
+        }
+    }
+    AutoFade {
+        y: parent.height - 130
+        fade: root.setup ? root.setup.noAdventurers : null
+    }
+    HeroPicker {
+        picker: root.setup ? root.setup.picker : null
+    }
+}
