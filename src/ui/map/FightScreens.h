@@ -35,6 +35,7 @@ class ArenaIconForSetup final : public SetupArenaIcon {
   bool IsSecondStage() const override { return button_.IsSecondStage(); }
   std::vector<Entity*> CurrentFightingEntities() const override { return button_.CurrentFightingEntities(); }
   void Lock() override { button_.Lock(); }
+  void Refresh() override { button_.Refresh(); }
   void OnFightEnded(FightResults results) override { button_.OnFightEnded(std::move(results)); }
   FightArenaIcon* FightIcon() override { return &button_; }
 

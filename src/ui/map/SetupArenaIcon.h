@@ -18,6 +18,8 @@ class SetupArenaIcon : public ArenaButton {
   virtual std::vector<Entity*> CurrentFightingEntities() const = 0;
   // The fight is about to be computed: the arena becomes Fighting.
   virtual void Lock() = 0;
+  // Draws the button again from its arena's state (after a start that failed).
+  virtual void Refresh() = 0;
   // The computed fight: the button starts its timer.
   virtual void OnFightEnded(FightResults results) = 0;
   // The button the fight is fought for (what the fight and its heroes keep).

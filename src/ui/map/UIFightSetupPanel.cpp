@@ -456,7 +456,8 @@ void UIFightSetupPanel::ComputeFight(std::vector<Entity*> left, std::vector<Enti
     Log::Error(error.what());
     for (Entity* hero : left) hero->SetIsInCombat(false);
     arena->SetState(arena->DefaultState());
-    // The button may be tapped again: it was left as the hold ended.
+    // Lock() left the map button as fighting: it shows the arena as it is again and takes taps.
+    if (icon) icon->Refresh();
     startButton_->SetFillAmount(0);
   }
   starting_ = false;

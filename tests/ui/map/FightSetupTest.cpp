@@ -187,6 +187,7 @@ TEST_F(FightSetup, AFailedStartReleasesTheHeroesResetsTheArenaAndLetsTheButtonBe
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_FALSE(a.IsInCombat());
   EXPECT_EQ(arena.State(), arena.DefaultState());
+  EXPECT_EQ(icon.refreshes, 1) << "the map button shows the arena ready again";
   EXPECT_EQ(game.saves, 0);
   EXPECT_FALSE(game.locked);
   EXPECT_FALSE(calculating.active());

@@ -101,6 +101,7 @@ class FakeSetupIcon final : public SetupArenaIcon {
     arena.SetState(ArenaState::Fighting);
   }
   void OnFightEnded(FightResults) override { ++results; }
+  void Refresh() override { ++refreshes; }
 
   Arena& arena;
   bool secondStage = false;
@@ -109,6 +110,7 @@ class FakeSetupIcon final : public SetupArenaIcon {
   int levelRefreshes = 0;
   int locks = 0;
   int results = 0;
+  int refreshes = 0;
 };
 
 // The setup, the arena information and the calculating panel in one scene over the screen stacks.
