@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zv.Kit
 import Zv.Map
@@ -9,6 +11,7 @@ Card {
     id: root
 
     property EntityStatsState card: null
+    readonly property real fieldWidth: (width - 2 * padding - Theme.pad) / 2
 
     visible: !!card && card.active
     opacity: card ? card.screen.group.alpha : 0
@@ -77,7 +80,7 @@ Card {
                 delegate: StatLine {
                     required property var modelData
                     field: modelData
-                    width: (grid.width - Theme.pad) / 2
+                    width: root.fieldWidth
                 }
             }
         }

@@ -15,7 +15,7 @@ Item {
     Dialog {
         title: "Choose a hero"
         cardHeight: Math.min(root.height - 120, 96 + Math.ceil(Math.max(1, count) / 4) * (Theme.tile + 36))
-        property int count: root.picker ? root.picker.entries.filter(e => e.active).length : 0
+        property int count: root.picker ? root.picker.shownEntries : 0
         onCloseRequested: root.picker.close()
 
         Grid {

@@ -1,7 +1,6 @@
 import QtQuick
 import Zv.Kit
 import Zv.Map
-import Zv.Shell
 
 // The arena information: name and level, what lives there and what it drops, the kills to the next
 // harvest, the tip, and the way on: fight, practice, purify, empower. Its popups (purify, empower,

@@ -48,9 +48,9 @@ UIEntityStatsPanel::UIEntityStatsPanel(QString name, bool displayFieldsName, Scr
   removeItems_ = removeItemsButton_.Clicked.Subscribe([this] { RemoveAllItems(); });
 }
 
-QList<QObject*> UIEntityStatsPanel::fieldObjects() const {
-  QList<QObject*> out;
-  for (const auto& field : fields_) out.push_back(field.get());
+QVariantList UIEntityStatsPanel::fieldObjects() const {
+  QVariantList out;
+  for (const auto& field : fields_) out.push_back(QVariant::fromValue(static_cast<QObject*>(field.get())));
   return out;
 }
 

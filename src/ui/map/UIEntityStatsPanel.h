@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <QVariantList>
+
 #include "core/Enums.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
@@ -43,7 +45,7 @@ class UIEntityStatsPanel : public zv::Node {
   QML_NAMED_ELEMENT(EntityStatsState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> fields READ fieldObjects CONSTANT)
+  Q_PROPERTY(QVariantList fields READ fieldObjects CONSTANT)
   ZV_WIDGET(zv::Label, nameField)
   ZV_WIDGET(zv::Label, pathPointsField)
   ZV_WIDGET(zv::Picture, portrait)
@@ -87,7 +89,7 @@ class UIEntityStatsPanel : public zv::Node {
   StatFieldState& InnateStat() { return *innate_[0]; }
   StatFieldState& InnateStat2() { return *innate_[1]; }
   const std::vector<std::unique_ptr<StatFieldState>>& Fields() const { return fields_; }
-  QList<QObject*> fieldObjects() const;
+  QVariantList fieldObjects() const;
   Q_PROPERTY(QObject* innateStat READ innateStatObject CONSTANT)
   Q_PROPERTY(QObject* innateStat2 READ innateStat2Object CONSTANT)
   QObject* innateStatObject() const { return innate_[0].get(); }

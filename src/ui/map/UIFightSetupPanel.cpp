@@ -37,9 +37,9 @@ ScreenSettings Part() {
 }
 
 template <typename T>
-QList<QObject*> Objects(const std::vector<T*>& items) {
-  QList<QObject*> out;
-  for (T* item : items) out.push_back(item);
+QVariantList Objects(const std::vector<T*>& items) {
+  QVariantList out;
+  for (T* item : items) out.push_back(QVariant::fromValue(static_cast<QObject*>(item)));
   return out;
 }
 
@@ -101,11 +101,11 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
         track::Opacity(heroesPose_, {{kIntroLength, 1}})}});
 }
 
-QList<QObject*> UIFightSetupPanel::leftIconObjects() const { return Objects(leftIcons_); }
-QList<QObject*> UIFightSetupPanel::rightIconObjects() const { return Objects(rightIcons_); }
-QList<QObject*> UIFightSetupPanel::enemySkillObjects() const {
-  QList<QObject*> out;
-  for (const auto& skill : enemySkills_) out.push_back(skill.get());
+QVariantList UIFightSetupPanel::leftIconObjects() const { return Objects(leftIcons_); }
+QVariantList UIFightSetupPanel::rightIconObjects() const { return Objects(rightIcons_); }
+QVariantList UIFightSetupPanel::enemySkillObjects() const {
+  QVariantList out;
+  for (const auto& skill : enemySkills_) out.push_back(QVariant::fromValue(static_cast<QObject*>(skill.get())));
   return out;
 }
 

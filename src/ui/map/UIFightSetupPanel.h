@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <QVariantList>
+
 #include "core/Enums.h"
 #include "ui/kit/Clips.h"
 #include "ui/kit/Node.h"
@@ -63,9 +65,9 @@ class UIFightSetupPanel : public zv::Node {
   QML_NAMED_ELEMENT(FightSetupState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> leftIcons READ leftIconObjects CONSTANT)
-  Q_PROPERTY(QList<QObject*> rightIcons READ rightIconObjects CONSTANT)
-  Q_PROPERTY(QList<QObject*> enemySkills READ enemySkillObjects CONSTANT)
+  Q_PROPERTY(QVariantList leftIcons READ leftIconObjects CONSTANT)
+  Q_PROPERTY(QVariantList rightIcons READ rightIconObjects CONSTANT)
+  Q_PROPERTY(QVariantList enemySkills READ enemySkillObjects CONSTANT)
   Q_PROPERTY(zv::UIHeroFightSelectionPanel* picker READ picker CONSTANT)
   Q_PROPERTY(zv::UIEntityStatsPanel* heroCard READ heroCard CONSTANT)
   Q_PROPERTY(zv::UIEntityStatsPanel* enemyCard READ enemyCard CONSTANT)
@@ -151,9 +153,9 @@ class UIFightSetupPanel : public zv::Node {
   UIBackableObject* shareScreen() { return shareScreen_.get(); }
   AutoFade* noAdventurers() { return noAdventurers_; }
   Node* shareNode() { return shareNode_; }
-  QList<QObject*> leftIconObjects() const;
-  QList<QObject*> rightIconObjects() const;
-  QList<QObject*> enemySkillObjects() const;
+  QVariantList leftIconObjects() const;
+  QVariantList rightIconObjects() const;
+  QVariantList enemySkillObjects() const;
 
  protected:
   void OnEnable() override;

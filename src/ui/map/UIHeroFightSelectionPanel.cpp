@@ -16,9 +16,9 @@ UIHeroFightSelectionPanel::UIHeroFightSelectionPanel(QString name, HeroSelection
   }
 }
 
-QList<QObject*> UIHeroFightSelectionPanel::entryObjects() const {
-  QList<QObject*> out;
-  for (UIEntityIcon* icon : icons_) out.push_back(icon);
+QVariantList UIHeroFightSelectionPanel::entryObjects() const {
+  QVariantList out;
+  for (UIEntityIcon* icon : icons_) out.push_back(QVariant::fromValue(static_cast<QObject*>(icon)));
   return out;
 }
 
@@ -47,6 +47,7 @@ void UIHeroFightSelectionPanel::Activate(CombatPosition position, const std::vec
     icon.Init(pick, false, false, true, false);
     ++shown_;
   }
+  SetShownEntries(shown_);
   if (onOpened) onOpened();
   if (shown_ == 0) {
     Hide(false);

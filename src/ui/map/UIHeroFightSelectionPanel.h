@@ -5,8 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include <QVariantList>
+
 #include "core/Enums.h"
 #include "ui/kit/Node.h"
+#include "ui/kit/Widgets.h"
 #include "ui/map/UIEntityIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
@@ -22,7 +25,9 @@ class UIHeroFightSelectionPanel : public zv::Node {
   QML_NAMED_ELEMENT(HeroSelectionState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> entries READ entryObjects CONSTANT)
+  Q_PROPERTY(QVariantList entries READ entryObjects CONSTANT)
+  // How many entries show a hero (the picker's size).
+  ZV_STATE(int, shownEntries, SetShownEntries, 0)
 
  public:
   static constexpr int kEntries = 22;
@@ -48,7 +53,7 @@ class UIHeroFightSelectionPanel : public zv::Node {
   UIEntityIcon& Entry(int i) { return *icons_[static_cast<std::size_t>(i)]; }
   int ShownCount() const { return shown_; }
   UIBackableObject* screen() { return &backable_; }
-  QList<QObject*> entryObjects() const;
+  QVariantList entryObjects() const;
 
  protected:
   void OnDisable() override;

@@ -150,15 +150,15 @@ UIPreFightPanel::UIPreFightPanel(PreFightGame& game, UIFightSetupPanel& setup)
   setup.SetEmpowerWindow(this);
 }
 
-QList<QObject*> UIPreFightPanel::rewardObjects() const {
-  QList<QObject*> out;
-  for (const auto& reward : rewards_) out.push_back(reward.get());
+QVariantList UIPreFightPanel::rewardObjects() const {
+  QVariantList out;
+  for (const auto& reward : rewards_) out.push_back(QVariant::fromValue(static_cast<QObject*>(reward.get())));
   return out;
 }
 
-QList<QObject*> UIPreFightPanel::enemyObjects() const {
-  QList<QObject*> out;
-  for (UIEntityIcon* icon : enemyIcons_) out.push_back(icon);
+QVariantList UIPreFightPanel::enemyObjects() const {
+  QVariantList out;
+  for (UIEntityIcon* icon : enemyIcons_) out.push_back(QVariant::fromValue(static_cast<QObject*>(icon)));
   return out;
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include <QVariantList>
+
 #include "ui/kit/Clips.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
@@ -102,8 +104,8 @@ class UIPreFightPanel : public zv::Node {
   Q_PROPERTY(zv::UIBackableObject* empowerScreen READ empowerScreen CONSTANT)
   Q_PROPERTY(zv::Node* purifyPanel READ purifyPanel CONSTANT)
   Q_PROPERTY(zv::Node* empowerWindow READ empowerWindow CONSTANT)
-  Q_PROPERTY(QList<QObject*> rewards READ rewardObjects CONSTANT)
-  Q_PROPERTY(QList<QObject*> enemies READ enemyObjects CONSTANT)
+  Q_PROPERTY(QVariantList rewards READ rewardObjects CONSTANT)
+  Q_PROPERTY(QVariantList enemies READ enemyObjects CONSTANT)
   Q_PROPERTY(zv::UIPracticeFightPanel* practicePanel READ practicePanel CONSTANT)
   Q_PROPERTY(zv::UIEnemyDescriptionPanel* enemyDescription READ enemyDescription CONSTANT)
   ZV_WIDGET(zv::Label, nameText)
@@ -169,8 +171,8 @@ class UIPreFightPanel : public zv::Node {
   Node* purifyPanel() { return purifyNode_; }
   Node* empowerWindow() { return empowerNode_; }
   UIEnemyDescriptionPanel* enemyDescription() { return enemyDescription_; }
-  QList<QObject*> rewardObjects() const;
-  QList<QObject*> enemyObjects() const;
+  QVariantList rewardObjects() const;
+  QVariantList enemyObjects() const;
 
  protected:
   void OnDisable() override;
