@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
+#include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
 #include "ui/map/PostFightScene.h"
 #include "ui/roster/Roster.h"
@@ -50,6 +51,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildRosterScreens(scene, ui);
   MapScreens& map = BuildMapScreens(scene, ui, holder.ArenaList());
   BuildPostFightScreens(ui, map);
+  BuildFightScreens(ui, map);
   BuildStatPopups(ui);
 
   main->game = std::make_unique<GameManager>(save, holder);

@@ -45,6 +45,8 @@ class ArenaIconForSetup final : public SetupArenaIcon {
 
 struct FightScreens {
   explicit FightScreens(GameManager& manager) : game(manager) {}
+  // Over the running scene's game manager.
+  FightScreens() = default;
   FightScreens(const FightScreens&) = delete;
   FightScreens& operator=(const FightScreens&) = delete;
 
@@ -69,5 +71,12 @@ struct FightScreens {
  private:
   std::map<UIArenaIcon*, std::unique_ptr<ArenaIconForSetup>> icons_;
 };
+
+class MapScreens;
+class UIManager;
+
+// The scene's screens before a fight: under the map tab and the popups, registered with the interface
+// root, opened by the arena buttons, their views added.
+FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map);
 
 }  // namespace zv

@@ -5,23 +5,25 @@
 
 namespace zv {
 
-SaveData_New& GamePreFight::SavedState() { return game_.SavedState(); }
-std::vector<Entity*> GamePreFight::RecruitedHeroes() { return game_.RecruitedHeroes(); }
-bool GamePreFight::Locked() const { return game_.Locked(); }
-void GamePreFight::SetLocked(bool locked) { game_.SetLocked(locked); }
-void GamePreFight::SelectArea(int zoneID, bool fade) { game_.ZoneManagerValue().SelectArea(zoneID, fade); }
+GameManager& GamePreFight::Game() const { return game_ ? *game_ : *GameManager::Instance(); }
+
+SaveData_New& GamePreFight::SavedState() { return Game().SavedState(); }
+std::vector<Entity*> GamePreFight::RecruitedHeroes() { return Game().RecruitedHeroes(); }
+bool GamePreFight::Locked() const { return Game().Locked(); }
+void GamePreFight::SetLocked(bool locked) { Game().SetLocked(locked); }
+void GamePreFight::SelectArea(int zoneID, bool fade) { Game().ZoneManagerValue().SelectArea(zoneID, fade); }
 FightResults GamePreFight::StartFight(Fight& fight, bool invincible) {
-  return game_.ZoneManagerValue().StartFight(fight, invincible);
+  return Game().ZoneManagerValue().StartFight(fight, invincible);
 }
-void GamePreFight::RequestSave() { game_.Save(false); }
-void GamePreFight::ShowTutorial(AutoTutorials tutorial) { game_.ShowAutoTutorial(tutorial); }
+void GamePreFight::RequestSave() { Game().Save(false); }
+void GamePreFight::ShowTutorial(AutoTutorials tutorial) { Game().ShowAutoTutorial(tutorial); }
 void GamePreFight::ReportLevelStart(const std::string& arenaID) {
-  if (IAnalytics* analytics = game_.PlatformServices().analytics) analytics->LevelStart(arenaID);
+  if (IAnalytics* analytics = Game().PlatformServices().analytics) analytics->LevelStart(arenaID);
 }
-std::int64_t GamePreFight::Gold() const { return game_.PlayerGold(); }
-void GamePreFight::SetGold(std::int64_t gold) { game_.SetPlayerGold(gold); }
-int GamePreFight::Gems() const { return game_.PlayerGems(); }
-void GamePreFight::SpendGems(int gems, const std::string& reason) { game_.SpendGems(gems, reason); }
-const InventoryItem* GamePreFight::ItemTemplate(int id) { return game_.GetItemByID(id, false).get(); }
+std::int64_t GamePreFight::Gold() const { return Game().PlayerGold(); }
+void GamePreFight::SetGold(std::int64_t gold) { Game().SetPlayerGold(gold); }
+int GamePreFight::Gems() const { return Game().PlayerGems(); }
+void GamePreFight::SpendGems(int gems, const std::string& reason) { Game().SpendGems(gems, reason); }
+const InventoryItem* GamePreFight::ItemTemplate(int id) { return Game().GetItemByID(id, false).get(); }
 
 }  // namespace zv

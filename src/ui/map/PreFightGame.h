@@ -42,7 +42,9 @@ class PreFightGame {
 // The running game's answers.
 class GamePreFight final : public PreFightGame {
  public:
-  explicit GamePreFight(GameManager& game) : game_(game) {}
+  explicit GamePreFight(GameManager& game) : game_(&game) {}
+  // The game manager of the running scene, made after the screens.
+  GamePreFight() = default;
   SaveData_New& SavedState() override;
   std::vector<Entity*> RecruitedHeroes() override;
   bool Locked() const override;
@@ -59,7 +61,8 @@ class GamePreFight final : public PreFightGame {
   const InventoryItem* ItemTemplate(int id) override;
 
  private:
-  GameManager& game_;
+  GameManager& Game() const;
+  GameManager* game_ = nullptr;
 };
 
 }  // namespace zv
