@@ -15,6 +15,8 @@ Panel {
     node: setup
     group: setup ? setup.screen.group : null
     anchors.fill: parent
+    // Under the game's top bar; the tab bar hides while the setup shows.
+    anchors.topMargin: Theme.topBarHeight
 
     readonly property int cell: Theme.tile + 14
 
