@@ -99,15 +99,15 @@ void UIPostFightPanel::Bind(Button& button, void (UIPostFightPanel::*action)()) 
   bindings_.push_back(button.Clicked.Subscribe([this, action] { (this->*action)(); }));
 }
 
-QList<QObject*> UIPostFightPanel::rewards() {
-  QList<QObject*> out;
-  for (PostFightReward& reward : rewardIcons_) out.push_back(&reward);
+QVariantList UIPostFightPanel::rewards() {
+  QVariantList out;
+  for (PostFightReward& reward : rewardIcons_) out.push_back(QVariant::fromValue(&reward));
   return out;
 }
 
-QList<QObject*> UIPostFightPanel::heroes() {
-  QList<QObject*> out;
-  for (PostFightHeroRow& row : heroRows_) out.push_back(&row);
+QVariantList UIPostFightPanel::heroes() {
+  QVariantList out;
+  for (PostFightHeroRow& row : heroRows_) out.push_back(QVariant::fromValue(&row));
   return out;
 }
 

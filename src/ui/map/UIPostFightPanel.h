@@ -9,6 +9,7 @@
 // Opened by the arena button's collect (through the interface root), at the end of a replay, and for
 // an old fight of the recent-fight list, which grants nothing. The panel keeps its own copy of the
 // fight: the button forgets its results once the fight is handed back.
+#include <QVariantList>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,8 @@ class UIPostFightPanel : public zv::Node {
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* confirmScreen READ confirmScreen CONSTANT)
-  Q_PROPERTY(QList<QObject*> rewards READ rewards CONSTANT)
-  Q_PROPERTY(QList<QObject*> heroes READ heroes CONSTANT)
+  Q_PROPERTY(QVariantList rewards READ rewards CONSTANT)
+  Q_PROPERTY(QVariantList heroes READ heroes CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* expParticles READ expParticles CONSTANT)
   ZV_WIDGET(zv::Label, title)
   ZV_WIDGET(zv::Label, arenaName)
@@ -142,8 +143,8 @@ class UIPostFightPanel : public zv::Node {
   UIBackableObject& BackableObject() { return backable_; }
   UIBackableObject* confirmScreen() { return &confirm_.screen; }
   bool ConfirmOpen() const { return confirm_.active(); }
-  QList<QObject*> rewards();
-  QList<QObject*> heroes();
+  QVariantList rewards();
+  QVariantList heroes();
   ParticleEmitter* expParticles() { return &expParticles_; }
   PostFightReward& Reward(int i) { return rewardIcons_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& HeroRow(int i) { return heroRows_[static_cast<std::size_t>(i)]; }

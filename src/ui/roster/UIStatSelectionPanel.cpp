@@ -1,5 +1,7 @@
 #include "ui/roster/UIStatSelectionPanel.h"
 
+#include <QVariant>
+
 namespace zv {
 
 UIStatSelectionPanel::UIStatSelectionPanel(std::vector<AttributeType> stats, bool craftingPanel, QString name)
@@ -25,9 +27,9 @@ void UIStatSelectionPanel::OnStatClicked(AttributeType statType) {
   if (StatFilterTarget* target = craftingPanel_ ? crafting_ : infusion_) target->ChangeStatFilter(statType);
 }
 
-QList<QObject*> UIStatSelectionPanel::stats() const {
-  QList<QObject*> out;
-  for (const auto& field : stats_) out.push_back(field.get());
+QVariantList UIStatSelectionPanel::stats() const {
+  QVariantList out;
+  for (const auto& field : stats_) out.push_back(QVariant::fromValue(field.get()));
   return out;
 }
 

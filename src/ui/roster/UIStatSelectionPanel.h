@@ -1,6 +1,7 @@
 #pragma once
 // The stat picker over the workshop's crafting list or the infusion screen's list: one line per stat;
 // a tap closes the picker and filters the list by that stat.
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,7 @@ class UIStatSelectionPanel : public zv::Node {
   QML_NAMED_ELEMENT(StatSelectionState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
-  Q_PROPERTY(QList<QObject*> stats READ stats CONSTANT)
+  Q_PROPERTY(QVariantList stats READ stats CONSTANT)
   ZV_WIDGET(zv::Button, close)
 
  public:
@@ -47,7 +48,7 @@ class UIStatSelectionPanel : public zv::Node {
 
   bool CraftingPanel() const { return craftingPanel_; }
   const std::vector<std::unique_ptr<UIStatSelectionField>>& Stats() const { return stats_; }
-  QList<QObject*> stats() const;
+  QVariantList stats() const;
   UIBackableObject* screen() { return &backable_; }
   UIBackableObject& BackableObject() { return backable_; }
 
