@@ -11,8 +11,7 @@ Item {
     property MapScreensState map: null
     readonly property var icons: ["forest", "swamp", "desert", "mountains", "cave-entrance", "castle", "crystal-cluster",
         "magic-portal", "crown-coin"]
-    readonly property var lands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9", "#B070D0",
-        "#F0B445"]
+    readonly property var lands: Theme.areaLands
 
     // Where area `index` stands: bottom to top, left and right in turn.
     function place(index: int): point {

@@ -65,6 +65,10 @@ QtObject {
     readonly property color enemyBottom: "#3B1614"
     readonly property color enemyEdge: "#C9574E"
 
+    // The land colour of each map area on the world map, by area.
+    readonly property var areaLands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9",
+        "#B070D0", "#F0B445"]
+
     // The guild hall: a warm room at night.
     readonly property color wallTop: "#3A2A2A"
     readonly property color wallBottom: "#24191C"
