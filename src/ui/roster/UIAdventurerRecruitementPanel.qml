@@ -24,7 +24,7 @@ Item {
         id: heading
         heading: true
         x: Theme.pad
-        y: Theme.gap
+        y: Theme.topBarHeight + Theme.gap
         width: parent.width - 2 * Theme.pad - Theme.touch
         height: Theme.touch
         text: "Recruit a hero"
@@ -55,28 +55,28 @@ Item {
                 Item {
                     id: entry
                     required property RecruitEntryState modelData
-                    visible: entry.modelData.active
+                    visible: !!entry.modelData && entry.modelData.active
                     width: visible ? 64 : 0
                     height: 90
                     Tile {
                         objectName: "entry"
-                        picture: entry.modelData.portrait
-                        button: entry.modelData.button
-                        rarity: entry.modelData.grayPanel.shown ? 0 : 4
+                        picture: entry.modelData ? entry.modelData.portrait : null
+                        button: entry.modelData ? entry.modelData.button : null
+                        rarity: entry.modelData && entry.modelData.grayPanel.shown ? 0 : 4
                         Rectangle {
                             anchors.fill: parent
                             radius: Theme.tileRadius
                             color: Theme.shade
                             opacity: 0.5
-                            visible: entry.modelData.grayPanel.shown
+                            visible: !!entry.modelData && entry.modelData.grayPanel.shown
                         }
                     }
                     Row {
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 2
-                        Icon { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; picture: entry.modelData.costIcon }
-                        Caption { label: entry.modelData.goldCost; font.pixelSize: Theme.textSmall }
+                        Icon { width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter; picture: entry.modelData ? entry.modelData.costIcon : null }
+                        Caption { label: entry.modelData ? entry.modelData.goldCost : null; font.pixelSize: Theme.textSmall }
                     }
                 }
             }
@@ -154,7 +154,7 @@ Item {
     Item {
         id: footer
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.gap
+        anchors.bottomMargin: Theme.tabBarHeight + Theme.gap
         width: parent.width
         height: Theme.touch + 4
         MainButton {

@@ -11,7 +11,7 @@ Item {
 
     property RosterPageState page: null
 
-    visible: !!page && page.active
+    visible: !!page && page.activeInHierarchy
     opacity: page ? page.screen.group.alpha : 0
 
     Row {
