@@ -4,7 +4,7 @@
 
 #include "core/PictureRef.h"
 #include "flow/GameManager.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv {
 

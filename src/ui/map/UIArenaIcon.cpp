@@ -17,8 +17,8 @@
 #include "rules/items/EquippableItem.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/map/MapLinks.h"
-#include "ui/map/MapPictures.h"
 
 namespace zv {
 

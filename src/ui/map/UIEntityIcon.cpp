@@ -2,7 +2,7 @@
 
 #include "core/settings/UISettings.h"
 #include "rules/combatants/Entity.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv {
 

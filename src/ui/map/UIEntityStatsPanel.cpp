@@ -11,7 +11,7 @@
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/GuildUtils.h"
 #include "rules/items/EquippableItem.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv {
 

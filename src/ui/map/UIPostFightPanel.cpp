@@ -16,7 +16,7 @@
 #include "rules/items/ItemGuildUtils.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/map/PostFightLinks.h"
 #include "ui/map/UIArenaIcon.h"
 

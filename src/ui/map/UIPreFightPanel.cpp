@@ -11,7 +11,7 @@
 #include "rules/items/ItemGuildUtils.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/map/PreFightGame.h"
 #include "ui/map/SetupArenaIcon.h"
 #include "ui/map/UIFightSetupPanel.h"

@@ -5,8 +5,8 @@
 #include "rules/items/EquippableItem.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/map/MapLinks.h"
-#include "ui/map/MapPictures.h"
 #include "ui/map/PanelClips.h"
 
 namespace zv {

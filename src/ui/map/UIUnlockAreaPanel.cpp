@@ -4,7 +4,7 @@
 #include "flow/GameManager.h"
 #include "rules/items/ItemGuildUtils.h"
 #include "save/SaveData_New.h"
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/map/PanelClips.h"
 
 namespace zv {

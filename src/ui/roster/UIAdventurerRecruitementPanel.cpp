@@ -6,7 +6,7 @@
 #include "rules/combatants/AdventurerPath.h"
 #include "rules/items/EquippableItem.h"
 #include "rules/items/ItemGuildUtils.h"
-#include "ui/roster/RosterPictures.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
 
@@ -57,12 +57,12 @@ void UIAdventurerRecruitmentIcon::Init(const Adventurer& adventurer) {
     goldCost_.SetText(UIAdventurerRecruitementPanel::RecruitedBefore(adventurer)
                           ? std::string("0")
                           : std::to_string(adventurer.GemCost()));
-    SetPicture(costIcon_, pictures.gemSprite);
+    ShowPicture(costIcon_, pictures.gemSprite);
   } else {
     goldCost_.SetText(GuildUtils::GoldCost(Game().CurrentAdventurerCost(), true));
-    SetPicture(costIcon_, pictures.goldSprite);
+    ShowPicture(costIcon_, pictures.goldSprite);
   }
-  SetPicture(portrait_, PictureRef::Parse(adventurer.SpritePortrait()));
+  ShowPicture(portrait_, PictureRef::Parse(adventurer.SpritePortrait()));
   grayPanel_.SetShown(true);
 }
 
@@ -134,11 +134,11 @@ void UIAdventurerRecruitementPanel::OnIconClicked(UIAdventurerRecruitmentIcon& i
   for (std::size_t k = 0; k < recipes_.size(); ++k) {
     const bool shown = announce && k < recipes.size() && recipes[k];
     recipes_[k]->SetShown(shown);
-    SetPicture(*recipes_[k], shown ? PictureRef::Parse(recipes[k]->Icon()) : PictureRef{});
+    ShowPicture(*recipes_[k], shown ? PictureRef::Parse(recipes[k]->Icon()) : PictureRef{});
   }
   unlockText_.SetText("Recruit " + hero->GetName() + " to unlock these recipes:");
   adventurerName_.SetText(hero->GetName());
-  SetPicture(adventurerImage_, PictureRef::Parse(hero->SpriteFullImage()));
+  ShowPicture(adventurerImage_, PictureRef::Parse(hero->SpriteFullImage()));
   adventurerImage_.SetShown(true);
   backstory_.SetText(hero->Record().description);
   styleDescription_.SetText(hero->StyleDescription());
@@ -165,13 +165,13 @@ void UIAdventurerRecruitementPanel::RefreshRecruitButtons() {
     const int cost = RecruitedBefore(*hero) ? 0 : hero->GemCost();
     recruitButton_.SetInteractable(game.PlayerGems() >= cost);
     price_.SetText(GuildUtils::GemCost(cost));
-    SetPicture(priceIcon_, pictures.gemSprite);
+    ShowPicture(priceIcon_, pictures.gemSprite);
     getGems_.Init(cost);
   } else {
     const int cost = game.CurrentAdventurerCost();
     recruitButton_.SetInteractable(game.PlayerGold() >= cost);
     price_.SetText(GuildUtils::GoldCost(cost, true));
-    SetPicture(priceIcon_, pictures.goldSprite);
+    ShowPicture(priceIcon_, pictures.goldSprite);
     getGems_.Init(0);
   }
 }
@@ -203,7 +203,7 @@ UINewAdventurerPanel::UINewAdventurerPanel()
 
 void UINewAdventurerPanel::Show(const Adventurer& adventurer) {
   heroNameField_.SetText(adventurer.GetName());
-  SetPicture(heroPortraitImage_, PictureRef::Parse(adventurer.SpriteFullImage()));
+  ShowPicture(heroPortraitImage_, PictureRef::Parse(adventurer.SpriteFullImage()));
 }
 
 void UINewAdventurerPanel::AddAdventurer(const Adventurer& adventurer) {

@@ -10,8 +10,8 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/ItemGuildUtils.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/roster/RosterLinks.h"
-#include "ui/roster/RosterPictures.h"
 #include "ui/roster/UIAdventurerRosterPage.h"
 
 namespace zv {
@@ -48,7 +48,7 @@ void UIAdventurerRosterIcon::Init(Adventurer& adventurer) {
   currentAdventurer_ = &adventurer;
   RefreshOverlay();
   levelUpPlus_.SetShown(adventurer.PathPoints > 0 && Game().GuildLevel() > 2);
-  SetPicture(portrait_, PictureRef::Parse(adventurer.SpritePortrait()));
+  ShowPicture(portrait_, PictureRef::Parse(adventurer.SpritePortrait()));
   nameText_.SetText(adventurer.GetName());
   RefreshHealthBar();
   if (restTimer_.Started()) {
@@ -245,11 +245,11 @@ void UIAdventurerRosterIcon::RefreshOverlay() {
   if (currentAdventurer_->IsResting()) {
     moveButton_.SetShown(false);
     overlay_.SetShown(true);
-    SetPicture(overlay_, pictures.restInProgressIcon);
+    ShowPicture(overlay_, pictures.restInProgressIcon);
   } else if (currentAdventurer_->IsInCombat()) {
     moveButton_.SetShown(false);
     overlay_.SetShown(true);
-    SetPicture(overlay_, pictures.fightInProgressIcon);
+    ShowPicture(overlay_, pictures.fightInProgressIcon);
     RefreshCombatTimer();
   } else {
     moveButton_.SetShown(Game().RecruitedAdventurers().size() > 1);

@@ -4,7 +4,7 @@
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/EquippableItem.h"
 #include "rules/items/InventoryItem.h"
-#include "ui/roster/RosterPictures.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv {
 
@@ -12,7 +12,7 @@ namespace {
 
 bool IsAmplifier(const InventoryItem* item) { return dynamic_cast<const Amplifier*>(item) != nullptr; }
 
-void Show(Picture& picture, const std::optional<PictureRef>& ref) { SetPicture(picture, ref.value_or(PictureRef{})); }
+void Show(Picture& picture, const std::optional<PictureRef>& ref) { ShowPicture(picture, ref.value_or(PictureRef{})); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void UIItemIcon::SetItem(std::shared_ptr<InventoryItem> item) {
     ClearIcon();
   } else {
     itemIcon_.SetShown(true);
-    SetPicture(itemIcon_, PictureRef::Parse(item_->Icon()));
+    ShowPicture(itemIcon_, PictureRef::Parse(item_->Icon()));
     if (useDefaultSprites) {
       Show(border_, GetBorderSprite());
       Show(background_, GetBackgroundSprite());
@@ -95,7 +95,7 @@ void UIItemIcon::RefreshBorder() {
   currentMode_ = Mode::Disabled;
 }
 
-void UIItemIcon::SetIcon(const PictureRef& picture) { SetPicture(itemIcon_, picture); }
+void UIItemIcon::SetIcon(const PictureRef& picture) { ShowPicture(itemIcon_, picture); }
 
 void UIItemIcon::StartPulse(const QColor& tint) {
   currentColor_ = tint;

@@ -1,5 +1,5 @@
 #pragma once
-// Authored pictures onto the widgets that show them.
+// Authored pictures (core/PictureRef.h) onto the picture widgets that show them.
 #include <string_view>
 
 #include "core/PictureRef.h"
@@ -7,7 +7,7 @@
 
 namespace zv {
 
-// The icon and its two colours; an unset colour keeps the widget's.
+// The icon and its two colours; an unset colour keeps the widget's, a lone first colour paints both.
 void ShowPicture(Picture& picture, const PictureRef& ref);
 // A picture in the one-text form the records keep ("icon" or "icon|primary|secondary"), shown exactly
 // when it names an icon.

@@ -1,4 +1,6 @@
-#include "ui/map/MapPictures.h"
+#include "ui/kit/PictureRefs.h"
+
+#include <QColor>
 
 namespace zv {
 
@@ -7,11 +9,10 @@ namespace {
 // "#RRGGBB" or "#RRGGBBAA"; anything else is no colour.
 QColor ParseColour(const std::string& text) {
   const QString hex = QString::fromStdString(text);
-  if (hex.size() == 9 && hex.startsWith(u'#')) {
-    // Qt reads eight digits as #AARRGGBB.
-    return QColor::fromString(QStringLiteral("#") + hex.mid(7, 2) + hex.mid(1, 6));
-  }
-  if (hex.size() == 7 && hex.startsWith(u'#')) return QColor::fromString(hex);
+  if (!hex.startsWith(u'#')) return {};
+  // Qt reads eight digits as #AARRGGBB.
+  if (hex.size() == 9) return QColor::fromString(QStringLiteral("#") + hex.mid(7, 2) + hex.mid(1, 6));
+  if (hex.size() == 7) return QColor::fromString(hex);
   return {};
 }
 
@@ -22,11 +23,7 @@ void ShowPicture(Picture& picture, const PictureRef& ref) {
   const QColor top = ParseColour(ref.primary);
   const QColor bottom = ParseColour(ref.secondary);
   if (top.isValid()) picture.SetTop(top);
-  if (bottom.isValid()) {
-    picture.SetBottom(bottom);
-  } else if (top.isValid()) {
-    picture.SetBottom(top);
-  }
+  if (bottom.isValid() || top.isValid()) picture.SetBottom(bottom.isValid() ? bottom : top);
 }
 
 void ShowPicture(Picture& picture, std::string_view text) {
