@@ -11,16 +11,11 @@
 namespace zv {
 namespace {
 
+using fixture::Describe;
 using fixture::Files;
 using fixture::json;
 
 constexpr const char* kAbilities = "data/abilities/base.json";
-
-std::string Describe(const ContentErrors& errors) {
-  std::string text;
-  for (const ContentError& e : errors) text += "\n  " + e.Text();
-  return text;
-}
 
 json Rune() {
   return json::parse(R"({
@@ -161,11 +156,7 @@ TEST(AbilityRecords, BreachesNameTheirRecordAndField) {
     files[kAbilities] = abilities.dump();
     const ContentLoad load = files.Load();
     EXPECT_FALSE(load.Ok());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.record == c.record && e.field == c.field && e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message));
   }
 }
 

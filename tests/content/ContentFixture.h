@@ -1,6 +1,8 @@
 #pragma once
 // A small, valid set of settings files of the tests' own (not the game's balance), split over two files
 // as authors may split theirs, with the two icons it uses.
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +12,26 @@
 namespace zv::fixture {
 
 using nlohmann::json;
+
+// A load's errors, one a line, for a failure message.
+inline std::string Describe(const ContentErrors& errors) {
+  std::string text;
+  for (const ContentError& e : errors) text += "\n  " + e.Text();
+  return text;
+}
+
+// Whether the errors hold one at that record and field whose message holds `message` (and, when
+// given, in that file).
+inline ::testing::AssertionResult HasError(const ContentErrors& errors, const std::string& record,
+                                           const std::string& field, const std::string& message,
+                                           const std::string& file = {}) {
+  for (const ContentError& e : errors)
+    if ((file.empty() || e.file == file) && e.record == record && e.field == field &&
+        e.message.find(message) != std::string::npos)
+      return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "wanted " << (file.empty() ? "" : file + ": ") << record << ": " << field
+                                       << ": ..." << message << "; got" << Describe(errors);
+}
 
 inline json Repeat(std::size_t count, const json& value) { return json(std::vector<json>(count, value)); }
 

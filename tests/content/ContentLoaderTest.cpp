@@ -7,14 +7,9 @@
 namespace zv {
 namespace {
 
+using fixture::Describe;
 using fixture::Files;
 using fixture::json;
-
-std::string Describe(const ContentErrors& errors) {
-  std::string text;
-  for (const ContentError& e : errors) text += "\n  " + e.Text();
-  return text;
-}
 
 TEST(ContentLoader, AGoodFixtureLoadsWithFreshValuesForWhatIsLeftOut) {
   const ContentLoad load = Files().Load();
@@ -159,12 +154,7 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
     const ContentLoad load = files.Load();
     EXPECT_FALSE(load.Ok());
     EXPECT_FALSE(load.content.has_value());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.file == c.file && e.record == c.record && e.field == c.field &&
-                        e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.file << ": " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message, c.file));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "ContentFixture.h"
 #include "content/RecordKinds.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/EquipmentKinds.h"
@@ -11,17 +12,12 @@
 namespace zv {
 namespace {
 
+using fixture::Describe;
 using nlohmann::json;
 using S = EquipmentSlot;
 using A = AttributeType;
 
 constexpr const char* kHeroes = "data/heroes/fixture.json";
-
-std::string Describe(const ContentErrors& errors) {
-  std::string text;
-  for (const ContentError& e : errors) text += "\n  " + e.Text();
-  return text;
-}
 
 template <typename Kind>
 std::shared_ptr<Kind> Gear(int id, S slot, int tier = 0, bool recipe = true) {
@@ -292,11 +288,7 @@ TEST(HeroRecords, BreachesNameTheirRecordAndField) {
     HeroLoad load;
     c.edit(load.file["Brannoc"]);
     load.Build();
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.file == kHeroes && e.record == "Brannoc" && e.field == c.field &&
-                        e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted Brannoc: " << c.field << ": ..." << c.message << "; got" << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, "Brannoc", c.field, c.message, kHeroes));
   }
 }
 

@@ -12,17 +12,12 @@
 namespace zv {
 namespace {
 
+using fixture::Describe;
 using fixture::Files;
 using fixture::json;
 
 constexpr const char* kItems = "data/items/base.json";
 constexpr const char* kAbilities = "data/abilities/base.json";
-
-std::string Describe(const ContentErrors& errors) {
-  std::string text;
-  for (const ContentError& e : errors) text += "\n  " + e.Text();
-  return text;
-}
 
 const InventoryItem* Find(const LoadedContent& content, int id) {
   for (const auto& item : content.records.items)
@@ -94,11 +89,7 @@ TEST(ItemRecords, BreachesNameTheirRecordAndField) {
     files[kItems] = items.dump();
     const ContentLoad load = files.Load();
     EXPECT_FALSE(load.Ok());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.record == c.record && e.field == c.field && e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message));
   }
 }
 
@@ -282,11 +273,7 @@ TEST(ItemRecords, EquipmentBreachesNameTheirRecordAndField) {
     SCOPED_TRACE(c.what);
     const ContentLoad load = WithEquipment(c.edit).Load();
     EXPECT_FALSE(load.Ok());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.record == c.record && e.field == c.field && e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message));
   }
 }
 
@@ -350,11 +337,7 @@ TEST(ItemRecords, SettingsListsOfItemsNameWhatTheCodeTakesThemFor) {
     SCOPED_TRACE(c.what);
     const ContentLoad load = LoadWithTuning(c.edit);
     EXPECT_FALSE(load.Ok());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.record == c.record && e.field == c.field && e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message));
   }
 }
 

@@ -13,18 +13,13 @@
 namespace zv {
 namespace {
 
+using fixture::Describe;
 using fixture::Files;
 using fixture::json;
 
 constexpr const char* kSkills = "data/abilities/foes.json";
 constexpr const char* kEnemies = "data/enemies/foes.json";
 constexpr const char* kArenas = "data/arenas/meadow.json";
-
-std::string Describe(const ContentErrors& errors) {
-  std::string text;
-  for (const ContentError& e : errors) text += "\n  " + e.Text();
-  return text;
-}
 
 json Skills() {
   return json::parse(R"({
@@ -286,11 +281,7 @@ TEST(WorldRecords, BreachesNameTheirRecordAndField) {
     files[kArenas] = arenas.dump();
     const ContentLoad load = files.Load();
     EXPECT_FALSE(load.Ok());
-    bool found = false;
-    for (const ContentError& e : load.errors)
-      found = found || (e.record == c.record && e.field == c.field && e.message.find(c.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted " << c.record << ": " << c.field << ": ..." << c.message << "; got"
-                       << Describe(load.errors);
+    EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message));
   }
 }
 
