@@ -19,6 +19,7 @@
 #include "content/ContentLoader.h"
 #include "core/Log.h"
 #include "flow/GameManager.h"
+#include "ui/items/Items.h"
 #include "ui/kit/AppEvents.h"
 #include "ui/kit/FrameLoop.h"
 #include "ui/kit/Icons.h"
@@ -146,6 +147,7 @@ int main(int argc, char* argv[]) {
   zv::InstallShell(engine);
   zv::InstallRoster(engine);
   zv::InstallMap(engine);
+  zv::InstallItems(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},

@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
+#include "ui/items/Items.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
 #include "ui/map/PostFightScene.h"
@@ -53,6 +54,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildPostFightScreens(ui, map);
   BuildFightScreens(ui, map);
   BuildStatPopups(ui);
+  BuildItemsScreens(scene, ui, map);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;

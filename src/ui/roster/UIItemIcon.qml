@@ -14,33 +14,23 @@ Item {
     visible: !!icon && icon.activeInHierarchy
     scale: icon ? icon.scale : 1
 
+    // The authored frames and grounds are plain squares: the ground paints the square in its colour,
+    // the frame's second colour is the edge, and the ground takes a little of the edge's colour.
+    readonly property color edge: icon && icon.border.icon.length > 0 ? icon.border.bottom : Theme.cardEdge
+    readonly property color ground: icon && icon.background.icon.length > 0 ? icon.background.top : Theme.well
+
     Rectangle {
         anchors.fill: parent
         radius: Theme.tileRadius
-        color: Theme.well
-    }
-    Icon {
-        anchors.fill: parent
-        picture: root.icon ? root.icon.background : null
-        opacity: 0.35
+        color: Qt.tint(root.ground, Qt.alpha(root.edge, 0.28))
+        border.width: 2
+        border.color: root.icon && root.icon.scale !== 1 ? root.icon.borderColor : root.edge
     }
     Icon {
         anchors.fill: parent
         anchors.margins: parent.width * 0.16
         picture: root.icon ? root.icon.itemIcon : null
         shadow: true
-    }
-    Icon {
-        anchors.fill: parent
-        picture: root.icon ? root.icon.border : null
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: Theme.tileRadius
-        color: "transparent"
-        border.width: 2
-        border.color: root.icon ? root.icon.borderColor : Theme.text
-        visible: !!root.icon && root.icon.scale !== 1
     }
     Icon {
         visible: !!root.icon && root.icon.luckyItemImage.shown

@@ -19,6 +19,7 @@
 #include "rules/fight/Fight.h"
 #include "rules/world/Arena.h"
 #include "save/SaveLoad.h"
+#include "ui/items/Items.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
@@ -39,6 +40,7 @@ void InstallScreens(QQmlEngine& engine) {
   InstallShell(engine);
   InstallRoster(engine);
   InstallMap(engine);
+  InstallItems(engine);
 }
 
 const char* const kWindow = R"(
@@ -194,6 +196,16 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          GameManager::Instance()->QuestManagerValue().AddDailyQuests(1, false);
          ui.Clear();
          ui.RefreshQuestPapers();
+       }},
+      // A material tapped among rewards: the plain item card.
+      {"material-card",
+       [](UIManager& ui) {
+         for (const auto& [id, item] : GameManager::Instance()->Items()) {
+           if (item->Stackable()) {
+             MapOf(ui).hooks.showItemCard(*item);
+             break;
+           }
+         }
        }},
   };
   for (const Stop& stop : stops) {

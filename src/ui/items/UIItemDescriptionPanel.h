@@ -1,0 +1,82 @@
+#pragma once
+// The card of one item: its picture, name, description line and, for a material, how many the player
+// holds. The plain card describes materials and any item tapped outside the equipment screens; the
+// equipment and infusion cards derive from it. A card with its own screen component is a popup; one
+// without is a row of an item list or a part of a larger screen.
+//
+// A card in Upgrading mode draws a preview: a copy of the item one step further, which lives only in
+// the card and is never added to the inventory.
+#include <memory>
+
+#include "core/Enums.h"
+#include "ui/kit/Node.h"
+#include "ui/kit/Widgets.h"
+#include "ui/roster/UIItemIcon.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv {
+
+class InventoryItem;
+
+class UIItemDescriptionPanel : public zv::Node {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ItemCardState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIItemIcon* itemIcon READ itemIcon CONSTANT)
+  Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
+  ZV_WIDGET(zv::Label, itemName)
+  ZV_WIDGET(zv::Label, doubleFirstLine)
+  ZV_WIDGET(zv::Label, totalQuantity)
+  ZV_WIDGET(zv::Picture, background)  // carries the selection look
+  ZV_WIDGET(zv::Picture, iconTypeImage)
+  ZV_WIDGET(zv::Button, close)   // a popup's close button and backdrop
+  ZV_WIDGET(zv::Button, tapped)  // a row's tap
+  // The drawn item's rarity (its number), which tints the name.
+  ZV_STATE(int, rarity, SetRarity, 1)
+
+ public:
+  // A popup (`popup`) carries its screen component on the Global stack and starts closed; a row or an
+  // embedded card has none and starts shown.
+  UIItemDescriptionPanel(QString name, bool popup);
+  ~UIItemDescriptionPanel() override;
+
+  // Shows an item. No item closes a popup and changes nothing else. `enable` opens a popup; a row has
+  // nothing to open. `locationDescription` draws where the item is found in place of its description.
+  virtual void Refresh(std::shared_ptr<InventoryItem> item, WorkMode workmode, bool selected, bool enable,
+                       bool locationDescription);
+  void SetSelected(bool selected);
+  bool Selected() const { return selected_; }
+  void RefreshTypeIcon();
+
+  // The item given to the card, and the one it draws (the same, or the upgrade preview).
+  const std::shared_ptr<InventoryItem>& Item() const { return currentItem_; }
+  const std::shared_ptr<InventoryItem>& DrawnItem() const { return clonedItem_; }
+  // The card's own screen component, or none for a row.
+  UIBackableObject* BackableObject() const { return backable_.get(); }
+
+  UIItemIcon* itemIcon() { return &itemIcon_; }
+  UIBackableObject* screen() const { return backable_.get(); }
+
+ protected:
+  void OnDisable() override { OnHide(); }
+  // Run when the card is deactivated.
+  virtual void OnHide() {}
+  virtual void RefreshFields(bool locationDescription);
+  virtual void ClearDescription();
+  virtual void RefreshFieldsItem(bool locationDescription);
+  // Opens a popup, or shows a card without a screen component.
+  void Open();
+  // Closes a popup, or hides a card without a screen component.
+  void Close();
+
+  std::shared_ptr<InventoryItem> currentItem_;
+  std::shared_ptr<InventoryItem> clonedItem_;
+  UIItemIcon itemIcon_;
+
+ private:
+  std::unique_ptr<UIBackableObject> backable_;
+  bool selected_ = false;
+  Connection closed_;
+};
+
+}  // namespace zv
