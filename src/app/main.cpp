@@ -20,6 +20,7 @@
 #include "core/Log.h"
 #include "flow/GameManager.h"
 #include "ui/items/Items.h"
+#include "ui/hero/Hero.h"
 #include "ui/kit/AppEvents.h"
 #include "ui/kit/FrameLoop.h"
 #include "ui/kit/Icons.h"
@@ -148,6 +149,7 @@ int main(int argc, char* argv[]) {
   zv::InstallRoster(engine);
   zv::InstallMap(engine);
   zv::InstallItems(engine);
+  zv::InstallHero(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},

@@ -5,6 +5,7 @@
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
 #include "ui/items/Items.h"
+#include "ui/hero/Hero.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
 #include "ui/map/PostFightScene.h"
@@ -55,6 +56,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildFightScreens(ui, map);
   BuildStatPopups(ui);
   BuildItemsScreens(scene, ui, map);
+  BuildHeroScreens(scene, ui);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;

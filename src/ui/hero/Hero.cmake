@@ -1,0 +1,19 @@
+# The hero pages' QML module: the views that sit beside their screens' classes. Included from
+# src/CMakeLists.txt right after the zv_hero target is made.
+set(ZV_HERO_DIR ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB ZV_HERO_QML CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ZV_HERO_DIR}/*.qml)
+foreach(file ${ZV_HERO_QML})
+  get_filename_component(alias ${file} NAME)
+  set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+endforeach()
+qt_add_qml_module(zv_hero
+  URI Zv.Hero
+  VERSION 1.0
+  NO_PLUGIN
+  RESOURCE_PREFIX /qt/qml
+  OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Zv/Hero
+  IMPORT_PATH ${PROJECT_BINARY_DIR}/qml
+  DEPENDENCIES QtQuick Zv.Kit Zv.Shell Zv.Roster Zv.Map Zv.Items
+  QML_FILES ${ZV_HERO_QML})
+# The generated type registrations include the hero pages' headers by their bare names.
+target_include_directories(zv_hero PRIVATE ${ZV_HERO_DIR})
