@@ -5,6 +5,7 @@
 // through OpenArenaInformation.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ui/kit/Node.h"
 #include "ui/map/CalculatingFightPanel.h"
@@ -57,10 +58,12 @@ struct FightScreens {
     popups.Adopt(calculating);
   }
   // The arena information for a button that is ready to fight (MapLinks::OpenArenaInformation).
-  void OpenArenaInformation(Arena& arena, UIArenaIcon& button) {
-    auto& icon = icons_[&button];
-    if (!icon) icon = std::make_unique<ArenaIconForSetup>(button);
-    information.Activate(&arena, icon.get());
+  void OpenArenaInformation(Arena& arena, UIArenaIcon& button) { information.Activate(&arena, &IconFor(button)); }
+  // The team setup for a button's arena with a team to preset: the post-fight panel's setup, practice
+  // and second stage (PostFightLinks::OpenFightSetup).
+  void OpenFightSetup(Arena& arena, UIArenaIcon& button, int empowerLevel, std::vector<Entity*> heroes,
+                      bool forceAnimation, bool practice, bool invincible) {
+    setup.Activate(&arena, &IconFor(button), empowerLevel, std::move(heroes), forceAnimation, practice, invincible);
   }
 
   GamePreFight game;
@@ -69,6 +72,13 @@ struct FightScreens {
   UIPreFightPanel information{game, setup};
 
  private:
+  // One adapter per button, made on first use and kept as long as the screens.
+  SetupArenaIcon& IconFor(UIArenaIcon& button) {
+    auto& icon = icons_[&button];
+    if (!icon) icon = std::make_unique<ArenaIconForSetup>(button);
+    return *icon;
+  }
+
   std::map<UIArenaIcon*, std::unique_ptr<ArenaIconForSetup>> icons_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui/map/FightScreens.h"
 #include "ui/map/MapScreens.h"
+#include "ui/roster/RosterLinks.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv {
@@ -15,6 +16,31 @@ class FightScreensOwner final : public Node {
   FightScreens screens;
 };
 
+bool Open(const UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
+
+void Close(UIBackableObject* screen) {
+  if (Open(screen)) screen->Disable(false, true, true, false);
+}
+
+// What the setup reaches of the interface root and of the roster's hero page.
+FightSetupLinks SetupLinks(UIManager& ui) {
+  FightSetupLinks links;
+  links.abilityPanelOpen = [&ui] { return Open(ui.AbilityPanel); };
+  links.hideAbilityPanel = [&ui] { Close(ui.AbilityPanel); };
+  links.equipmentSelectionOpen = [&ui] { return Open(ui.EquipmentSelectionPanel); };
+  links.closeEquipmentSelection = [&ui] { Close(ui.EquipmentSelectionPanel); };
+  links.openHeroPage = [](Adventurer& hero, std::function<void()> closed) {
+    if (RosterLinks* roster = RosterLinks::Current()) roster->OpenHeroPage(hero, std::move(closed));
+  };
+  // The guided fight overlay ends with the setup: its blocker would otherwise keep the back key dead.
+  links.combatTutorialBlocking = [&ui] { return ui.CombatTutorialRaycastBlocker.shown(); };
+  links.hideCombatTutorial = [&ui] {
+    for (UIBackableObject* overlay : {ui.CombatTutorial, ui.CombatTutorialStep9}) Close(overlay);
+    ui.CombatTutorialRaycastBlocker.SetShown(false);
+  };
+  return links;
+}
+
 QVariantMap One(const char* name, QObject* object) {
   return {{QString::fromLatin1(name), QVariant::fromValue(object)}};
 }
@@ -26,12 +52,18 @@ FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map) {
   s.Adopt(ui.MapTab(), ui.Popups());
   ui.PreFightPanel = s.information.screen();
   ui.FightSetupPanel = s.setup.screen();
+  ui.CalculatingFightPanel = s.calculating.screen();
   for (UIBackableObject* screen : {s.information.screen(), s.setup.screen(), s.calculating.screen()})
     ui.TagDisableOnStart(*screen);
   map.hooks.openArenaInformation = [&s](Arena& arena, UIArenaIcon& button) { s.OpenArenaInformation(arena, button); };
+  map.hooks.openFightSetup = [&s](Arena& arena, UIArenaIcon& button, int empower, const std::vector<Entity*>& heroes,
+                                  bool forceAnimation, bool practice, bool invincible) {
+    s.OpenFightSetup(arena, button, empower, heroes, forceAnimation, practice, invincible);
+  };
   s.information.showItem = [&map](const InventoryItem& item) {
     if (map.hooks.showItemCard) map.hooks.showItemCard(item);
   };
+  s.setup.SetLinks(SetupLinks(ui));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/PreFight.qml"), One("info", &s.information));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/FightSetup.qml"), One("setup", &s.setup));
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/CalculatingFight.qml"),

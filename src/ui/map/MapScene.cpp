@@ -7,6 +7,7 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapLinks.h"
 #include "ui/map/MapScreens.h"
+#include "ui/roster/UIAdventurerRecruitementPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
 
@@ -67,6 +68,24 @@ MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared
   for (UIBackableObject* screen : map.StartHidden()) ui.TagDisableOnStart(*screen);
   for (ArenaButton* button : map.ArenaButtons()) ui.AddArenaButton(*button);
   ui.mapScreens = &map;
+  ui.hooks.arenaTimerEnded = [](ArenaButton& button) {
+    auto* icon = dynamic_cast<UIArenaIcon*>(&button);
+    return icon && icon->TimerEnded();
+  };
+  ui.hooks.collectArena = [](ArenaButton& button) {
+    if (auto* icon = dynamic_cast<UIArenaIcon*>(&button)) icon->OnClicked();
+  };
+  ui.hooks.hideArenaParticles = [&map] {
+    for (ArenaButton* button : map.ArenaButtons()) {
+      if (auto* icon = dynamic_cast<UIArenaIcon*>(button)) icon->particles()->Stop(true);
+    }
+  };
+  // A hero who has become recruitable is announced, and the recruit buttons look again.
+  map.hooks.offerNewHero = [&ui](Adventurer& hero) {
+    auto* popup = ui.NewHeroPanel ? dynamic_cast<UINewAdventurerPanel*>(&ui.NewHeroPanel->Panel()) : nullptr;
+    if (popup) popup->AddAdventurer(hero);
+    ui.RefreshRecruitButtons();
+  };
   map.onAreaName = [&ui](const std::string& name) { ui.mapTopBarAreaName()->SetText(name); };
   // The boost button is the root's: what it offers is bound there.
   ui.Bind(map.topBar()->boost()->Clicked, [&ui] { ui.mapTopBarAdButton()->click(); });

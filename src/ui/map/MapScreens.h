@@ -26,6 +26,7 @@ namespace zv {
 
 class Adventurer;
 class Arena;
+class Entity;
 class InventoryItem;
 class MapLinks;
 
@@ -56,6 +57,9 @@ class UIMapTopBar : public zv::Node {
 // one is skipped, except that a collected fight with no post-fight panel to show it is applied at once.
 struct MapHooks {
   std::function<void(Arena&, UIArenaIcon&)> openArenaInformation;
+  // The team setup with a preset team (arena, button, empower level, heroes, forced intro, practice,
+  // invincible).
+  std::function<void(Arena&, UIArenaIcon&, int, const std::vector<Entity*>&, bool, bool, bool)> openFightSetup;
   std::function<void(UIArenaIcon&, FightResults&, bool replay)> showFightResults;
   std::function<void(Adventurer&)> offerNewHero;
   std::function<void(const InventoryItem&)> showItemCard;

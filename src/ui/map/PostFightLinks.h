@@ -38,6 +38,11 @@ class PostFightLinks {
   virtual void RefreshRandomArena(DailyArenaType type) { (void)type; }
   // The calculating panel, which swallows input while it shows.
   virtual void SetCalculatingShown(bool shown) { (void)shown; }
+  // Whether the replay, the fight log and sharing are there to be opened: the panel hides the buttons
+  // of what is not.
+  virtual bool OffersReplay() const { return false; }
+  virtual bool OffersLog() const { return false; }
+  virtual bool OffersShare() const { return false; }
   // The replay of the fight, without opening this panel again at its end.
   virtual void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena) {
     (void)button, (void)results, (void)arena;

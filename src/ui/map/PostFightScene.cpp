@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include "flow/GameScreens.h"
+#include "rules/combatants/Adventurer.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/PostFightLinks.h"
 #include "ui/map/UIPostFightPanel.h"
@@ -17,7 +19,7 @@ namespace {
 // so it goes with the scene, and takes itself off when it does.
 class ScenePostFightLinks final : public Node, public PostFightLinks {
  public:
-  explicit ScenePostFightLinks(UIManager& ui) : Node(QStringLiteral("PostFightLinks")), ui_(ui) {
+  ScenePostFightLinks(UIManager& ui, MapScreens& map) : Node(QStringLiteral("PostFightLinks")), ui_(ui), map_(map) {
     PostFightLinks::Install(this);
   }
   ~ScenePostFightLinks() override {
@@ -27,12 +29,31 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
   void ShowMapTab() override {
     if (ui_.CurrentTab() != Tabs::Map) ui_.TryChangeTab(Tabs::Map);
   }
+  void OpenFightSetup(Arena& arena, UIArenaIcon& button, int empowerLevel, const std::vector<Entity*>& heroes,
+                      bool forceAnimation, bool practice, bool invincible) override {
+    if (map_.hooks.openFightSetup)
+      map_.hooks.openFightSetup(arena, button, empowerLevel, heroes, forceAnimation, practice, invincible);
+  }
+  void StartRest(Entity& hero) override {
+    if (!ui_.hooks.rosterTiles) return;
+    for (RosterTile* tile : ui_.hooks.rosterTiles()) {
+      if (tile && tile->CurrentAdventurer() == &hero) tile->StartRest(-1);
+    }
+  }
+  void UseHealingPotion(Entity& hero, int cost) override {
+    if (ui_.hooks.useHealingPotion) ui_.hooks.useHealingPotion(hero, cost);
+  }
+  void ShowItemCard(const InventoryItem& item) override {
+    if (map_.hooks.showItemCard) map_.hooks.showItemCard(item);
+  }
+  void RefreshRandomArena(DailyArenaType type) override { ui_.RefreshRandomArena(type); }
   void SetCalculatingShown(bool shown) override {
-    if (!ui_.CalculatingFight) return;
+    UIBackableObject* panel = ui_.CalculatingFightPanel;
+    if (!panel) return;
     if (shown) {
-      ui_.CalculatingFight->Screen().Enable(false, true, false);
-    } else {
-      ui_.CalculatingFight->Screen().Disable(false, true, true, false);
+      panel->Enable(false, true, false);
+    } else if (panel->Panel().active()) {
+      panel->Disable(false, true, true, false);
     }
   }
   void OfferTutorial(AutoTutorials tutorial) override {
@@ -41,13 +62,14 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
 
  private:
   UIManager& ui_;
+  MapScreens& map_;
 };
 
 }  // namespace
 
 UIPostFightPanel& BuildPostFightScreens(UIManager& ui, MapScreens& map) {
   UIPostFightPanel& panel = ui.MapTab().Make<UIPostFightPanel>();
-  ui.MapTab().Make<ScenePostFightLinks>(ui);
+  ui.MapTab().Make<ScenePostFightLinks>(ui, map);
   ui.PostFightPanel = panel.screen();
   ui.TagDisableOnStart(*panel.screen());
   // Until the replay exists, a collected fight opens the panel at once.

@@ -1,7 +1,11 @@
 #include "ui/map/UIPostFightPanel.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <string>
 
+#include "core/AbbrevationUtility.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Numbers.h"
@@ -73,6 +77,7 @@ UIPostFightPanel::UIPostFightPanel()
                                                                     .duration = 1.2f}) {
   Adopt(confirm_);
   Adopt(expParticles_);
+  for (PostFightHeroRow& row : detailedRows_) row.advanced = true;
   expParticles_.SetLook(QColor(0x6F, 0xD3, 0xF0));
   Bind(setupButton_, &UIPostFightPanel::OnSetupButtonClicked);
   Bind(practiceButton_, &UIPostFightPanel::OnPracticeAgainClicked);
@@ -111,6 +116,86 @@ QVariantList UIPostFightPanel::heroes() {
   return out;
 }
 
+QVariantList UIPostFightPanel::detailedHeroes() {
+  QVariantList out;
+  for (PostFightHeroRow& row : detailedRows_) out.push_back(QVariant::fromValue(&row));
+  return out;
+}
+
+// ---- Result texts -----------------------------------------------------------------------------
+
+namespace {
+
+std::string Abbreviated(double value) { return AbbrevationUtility::AbbreviateNumber(static_cast<float>(value)); }
+
+// A label, then the value in the highlight.
+std::string Line(const char* label, const std::string& value, bool percent = false) {
+  return std::string(label) + "<b><color=#FFBE2B>" + value + (percent ? "%</color></b>" : "</color></b>");
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
+  return out;
+}
+
+// The share of the damage that armour took.
+std::string Mitigated(std::int64_t absorbed, std::int64_t damage) {
+  const float whole = std::max(1.0f, static_cast<float>(damage + absorbed));
+  return Abbreviated(RoundToInt(static_cast<float>(absorbed) * 100.0f / whole));
+}
+
+std::string HitShares(int crits, int hits, int glances, int misses) {
+  const float total = std::max(1.0f, static_cast<float>(crits + hits + glances + misses));
+  const auto share = [total](int count) {
+    return std::to_string(RoundToInt(static_cast<float>(count) * 100.0f / total));
+  };
+  return Lines({Line("Crit: ", share(crits), true), Line("Hit: ", share(hits), true),
+                Line("Glance: ", share(glances), true), Line("Miss: ", share(misses), true)});
+}
+
+}  // namespace
+
+EntityPostCombatStats UIPostFightPanel::CreateStats(const Entity& hero) {
+  EntityPostCombatStats stats;
+  stats.damageDoneAdvanced = Lines({Line("Damage Dealt: ", Abbreviated(hero.DamageDealt())),
+                                    Line("Mitigated: ", Mitigated(hero.DamageDealtAbsorbedByArmor(), hero.DamageDealt()), true),
+                                    Line("Healing Done: ", Abbreviated(hero.HealingDone())),
+                                    Line("Recovery: ", Abbreviated(hero.LifestealDone()))});
+  const std::int64_t received = hero.TotalHealingReceived();
+  const float overhealed = received != 0 ? static_cast<float>(hero.OverhealingReceived()) * 100.0f : 0.0f;
+  const int overheal = RoundToInt(overhealed / std::max(1.0f, static_cast<float>(received)));
+  stats.damageTakenAdvanced =
+      Lines({Line("Damage Taken: ", Abbreviated(hero.DamageTaken())),
+             Line("Mitigated: ", Mitigated(hero.DamageTakenAbsorbedByArmor(), hero.DamageTaken()), true),
+             Line("Heals Received: ", Abbreviated(hero.HealingReceived())),
+             Line("Overheal: ", std::to_string(overheal), true)});
+  stats.outgoingHits = HitShares(hero.CriticalHitsGiven(), hero.HitsGiven(), hero.GlancesGiven(), hero.MissesGiven());
+  stats.incomingHits = HitShares(hero.CriticalHitsTaken(), hero.HitsTaken(), hero.GlancesTaken(), hero.MissesTaken());
+  stats.damageDoneSimple = Abbreviated(hero.DamageDealt());
+  stats.damageTakenSimple = Abbreviated(hero.DamageTaken());
+  stats.healingDoneSimple = Abbreviated(hero.HealingDone());
+  stats.wasDead = hero.Fainted();
+  return stats;
+}
+
+void PostFightHeroRow::ShowStats(const EntityPostCombatStats& stats) {
+  if (advanced) {
+    damage()->SetText(stats.damageDoneAdvanced);
+    taken()->SetText(stats.damageTakenAdvanced);
+    outgoingHits()->SetText(stats.outgoingHits);
+    incomingHits()->SetText(stats.incomingHits);
+  } else {
+    damage()->SetText(stats.damageDoneSimple);
+    taken()->SetText(stats.damageTakenSimple);
+    healing()->SetText(stats.healingDoneSimple);
+    SetFell(stats.wasDead);
+  }
+}
+
 int UIPostFightPanel::ExpOfFight(const Arena& arena, int empowerLevel) {
   const SaveData_New& data = Game()->SavedState();
   const float mult = data.CurrentGameMode() == GameMode::Speedrun
@@ -139,7 +224,8 @@ void UIPostFightPanel::SetEternalHealth(const FightResults& results) {
   }
 }
 
-void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena) {
+void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena,
+                                const std::vector<EntityPostCombatStats>* stats) {
   GameManager* game = Game();
   if (!game) return;
   currentArena_ = arena ? arena : (icon ? icon->GetArena() : nullptr);
@@ -166,7 +252,10 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
   }
 
   isRecentFight_ = !rewarded;
-  shareFightButton_.SetShown(giveRewards);
+  const PostFightLinks* links = PostFightLinks::Current();
+  shareFightButton_.SetShown(giveRewards && links && links->OffersShare());
+  replayButton_.SetShown(links && links->OffersReplay());
+  logButton_.SetShown(links && links->OffersLog());
   expObtained_.SetText(QString());
   arenaName_.SetText(currentArena_->Name());
   currentIcon_ = icon;
@@ -223,7 +312,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     }
     game->QuestManagerValue().OnDamageDealt(damage);
     game->QuestManagerValue().OnHealingDone(healing);
-    const int ready = RefreshAdventurers(true, true);
+    const int ready = RefreshAdventurers(true, true, stats);
     if (icon) icon->OnPostFight();
 
     GuildUtils::CalculateRestCosts(r.leftEntities, currentRestExhaustedCost_, currentRestAllCost_);
@@ -242,12 +331,12 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
   } else if (!giveRewards && r.practiceFight) {
     // A practice shown again from the list: its heroes may be fighting elsewhere by now, and its
     // rest prices were never worked out, so only free heroes count and no rest is offered.
-    const int ready = RefreshAdventurers(false, false);
+    const int ready = RefreshAdventurers(false, false, stats);
     HideButtons();
     RefreshButtons(ready);
     restAndRepeatButton_.SetShown(false);
   } else {
-    const int ready = RefreshAdventurers(true, false);
+    const int ready = RefreshAdventurers(true, false, stats);
     HideButtons();
     if (r.practiceFight) RefreshButtons(ready);
   }
@@ -324,30 +413,39 @@ void UIPostFightPanel::Refresh() {
 
 void UIPostFightPanel::RefreshAdventurersAndButtons() { RefreshButtons(RefreshAdventurers(false, true)); }
 
-int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStaminaBar) {
+void UIPostFightPanel::FillRow(PostFightHeroRow& row, Entity& hero, const EntityPostCombatStats* stats) {
+  row.hero = &hero;
+  row.SetShown(true);
+  ShowPicture(*row.portrait(), PictureRef::Parse(hero.SpritePortrait()));
+  row.heroName()->SetText(hero.GetName());
+  row.SetStamina(1.0f - hero.CurrentWounds());
+  row.ShowStats(stats ? *stats : CreateStats(hero));
+}
+
+int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStaminaBar,
+                                         const std::vector<EntityPostCombatStats>* stats) {
   if (!currentResults_) return 0;
   const std::vector<Entity*>& left = currentResults_->leftEntities;
   int ready = 0;
   for (std::size_t i = 0; i < heroRows_.size(); ++i) {
-    PostFightHeroRow& row = heroRows_[i];
     Entity* hero = i < left.size() ? left[i] : nullptr;
-    row.hero = hero;
+    const EntityPostCombatStats* kept = stats && i < stats->size() ? &(*stats)[i] : nullptr;
+    PostFightHeroRow& row = heroRows_[i];
+    PostFightHeroRow& detailed = detailedRows_[i];
     if (!hero) {
+      row.hero = detailed.hero = nullptr;
       row.SetShown(false);
+      detailed.SetShown(false);
       continue;
     }
-    row.SetShown(true);
     row.SetStaminaShown(showStaminaBar);
-    ShowPicture(*row.portrait(), PictureRef::Parse(hero->SpritePortrait()));
-    row.heroName()->SetText(hero->GetName());
-    row.damage()->SetText(FormatGrouped(hero->DamageDealt()));
-    row.taken()->SetText(FormatGrouped(hero->DamageTaken()));
-    row.healing()->SetText(FormatGrouped(hero->HealingReceived()));
-    row.SetStamina(1.0f - hero->CurrentWounds());
-    row.SetFell(hero->Fainted());
+    FillRow(row, *hero, kept);
     SetEntityHealthFromReplay(row);
+    FillRow(detailed, *hero, kept);
+    detailed.SetHealth(hero->LowestHealthRatioReached());
     const bool isReady = hero->IsAvailable() || (checkRepeatQuest && hero->CanRepeatQuest());
     row.SetReady(isReady);
+    detailed.SetReady(isReady);
     if (isReady) ++ready;
   }
   return ready;

@@ -41,7 +41,9 @@ class PostFightReward : public zv::Widget {
   ItemPtr item;
 };
 
-// One hero's row: portrait, name, health and stamina bars, and the fight's damage, taken and healing.
+// One hero's row: portrait, name, health and stamina bars, and the fight's results. A simple row shows
+// damage dealt, damage taken and healing done; a detailed row four lines on damage dealt, four on damage
+// taken and the outcomes of the hero's attacks and of those it received.
 class PostFightHeroRow : public zv::Widget {
   Q_OBJECT
   QML_NAMED_ELEMENT(PostFightHeroRowState)
@@ -51,6 +53,8 @@ class PostFightHeroRow : public zv::Widget {
   ZV_WIDGET(zv::Label, damage)
   ZV_WIDGET(zv::Label, taken)
   ZV_WIDGET(zv::Label, healing)
+  ZV_WIDGET(zv::Label, outgoingHits)
+  ZV_WIDGET(zv::Label, incomingHits)
   ZV_STATE(float, health, SetHealth, 1.0f)
   ZV_STATE(float, stamina, SetStamina, 1.0f)
   ZV_STATE(bool, staminaShown, SetStaminaShown, true)
@@ -58,6 +62,9 @@ class PostFightHeroRow : public zv::Widget {
   ZV_STATE(bool, ready, SetReady, true)
  public:
   PostFightHeroRow() { SetShown(false); }
+  // Writes the row's texts: the detailed ones on a detailed row, the simple ones otherwise.
+  void ShowStats(const EntityPostCombatStats& stats);
+  bool advanced = false;
   Entity* hero = nullptr;
   float healthFrom = 1;    // the bar's start
   float healthTo = 1;      // the lowest health of the fight
@@ -72,6 +79,7 @@ class UIPostFightPanel : public zv::Node {
   Q_PROPERTY(zv::UIBackableObject* confirmScreen READ confirmScreen CONSTANT)
   Q_PROPERTY(QVariantList rewards READ rewards CONSTANT)
   Q_PROPERTY(QVariantList heroes READ heroes CONSTANT)
+  Q_PROPERTY(QVariantList detailedHeroes READ detailedHeroes CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* expParticles READ expParticles CONSTANT)
   ZV_WIDGET(zv::Label, title)
   ZV_WIDGET(zv::Label, arenaName)
@@ -93,6 +101,8 @@ class UIPostFightPanel : public zv::Node {
   ZV_WIDGET(zv::Button, replayButton)
   ZV_WIDGET(zv::Button, logButton)
   ZV_WIDGET(zv::Button, closeButton)
+  // Shows the detailed hero rows in place of the simple ones.
+  ZV_WIDGET(zv::Toggle, detailsToggle)
   // The rest-and-repeat popup.
   ZV_WIDGET(zv::Button, confirmRestAllAndRepeatButton)
   ZV_WIDGET(zv::Group, ticketGroup)
@@ -112,12 +122,15 @@ class UIPostFightPanel : public zv::Node {
   UIPostFightPanel();
   ~UIPostFightPanel() override;
 
-  // `giveRewards`: a fight collected now (false for a recent fight); `arena` and `stats`-free: the
-  // button's current arena is used when `arena` is null.
-  void Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena);
+  // `giveRewards`: a fight collected now (false for a recent fight); the button's current arena is used
+  // when `arena` is null. `stats`: the heroes' results as a recent fight kept them, in the fight's
+  // order; null builds them from the heroes.
+  void Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena,
+                const std::vector<EntityPostCombatStats>* stats = nullptr);
   void Refresh();
   void RefreshAdventurersAndButtons();
-  int RefreshAdventurers(bool checkRepeatQuest, bool showStaminaBar);
+  int RefreshAdventurers(bool checkRepeatQuest, bool showStaminaBar,
+                         const std::vector<EntityPostCombatStats>* stats = nullptr);
   void RefreshButtons(int readyAdventurers);
   void HideButtons();
 
@@ -137,6 +150,8 @@ class UIPostFightPanel : public zv::Node {
 
   // The experience of a won fight of `arena` at this empower level.
   static int ExpOfFight(const Arena& arena, int empowerLevel);
+  // The texts of one hero's results, from its fight statistics.
+  static EntityPostCombatStats CreateStats(const Entity& hero);
 
   // ---- What tests and the view read --------------------------------------------------------
   UIBackableObject* screen() { return &backable_; }
@@ -145,9 +160,11 @@ class UIPostFightPanel : public zv::Node {
   bool ConfirmOpen() const { return confirm_.active(); }
   QVariantList rewards();
   QVariantList heroes();
+  QVariantList detailedHeroes();
   ParticleEmitter* expParticles() { return &expParticles_; }
   PostFightReward& Reward(int i) { return rewardIcons_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& HeroRow(int i) { return heroRows_[static_cast<std::size_t>(i)]; }
+  PostFightHeroRow& DetailedHeroRow(int i) { return detailedRows_[static_cast<std::size_t>(i)]; }
   const ItemList& CurrentItemRewards() const { return currentItemRewards_; }
   bool IsRecentFight() const { return isRecentFight_; }
   int CurrentExpGained() const { return currentExpGained_; }
@@ -171,6 +188,7 @@ class UIPostFightPanel : public zv::Node {
   void ShowRewards(int goldReward);
   void SetEternalHealth(const FightResults& results);
   void SetEntityHealthFromReplay(PostFightHeroRow& row);
+  void FillRow(PostFightHeroRow& row, Entity& hero, const EntityPostCombatStats* stats);
   void RestAndRepeat(int goldCost, bool tickets, bool (*pick)(const Entity&));
   bool CanRepeat() const;
   void StartRepeat();
@@ -186,6 +204,7 @@ class UIPostFightPanel : public zv::Node {
   ParticleEmitter expParticles_;
   std::array<PostFightReward, kRewardIcons> rewardIcons_;
   std::array<PostFightHeroRow, kHeroRows> heroRows_;
+  std::array<PostFightHeroRow, kHeroRows> detailedRows_;
   std::vector<Connection> bindings_;
 
   Arena* currentArena_ = nullptr;

@@ -184,12 +184,19 @@ Item {
             }
 
             // ---- Heroes ------------------------------------------------------------------------
+            Switch {
+                objectName: "details"
+                width: parent.width
+                implicitHeight: 36
+                text: "Detailed results"
+                toggle: root.panel ? root.panel.detailsToggle : null
+            }
             Repeater {
                 model: root.panel ? root.panel.heroes : []
                 Card {
                     id: heroCard
                     required property var modelData
-                    visible: modelData.shown
+                    visible: modelData.shown && !(root.panel && root.panel.detailsToggle.isOn)
                     width: column.width
                     height: 78
                     padding: 8
@@ -248,6 +255,60 @@ Item {
                                 spacing: 3
                                 Icon { name: "health-potion"; width: 14; height: 14; topColor: Theme.gain; bottomColor: Theme.gain; anchors.verticalCenter: parent.verticalCenter }
                                 Caption { label: heroCard.modelData.healing; font.pixelSize: Theme.textSmall + 1 }
+                            }
+                        }
+                    }
+                }
+            }
+            Repeater {
+                model: root.panel ? root.panel.detailedHeroes : []
+                Card {
+                    id: detailCard
+                    required property var modelData
+                    required property int index
+                    objectName: "detailed" + index
+                    visible: modelData.shown && !!root.panel && root.panel.detailsToggle.isOn
+                    width: column.width
+                    height: 196
+                    padding: 8
+                    Tile {
+                        id: detailPortrait
+                        width: 44
+                        height: 44
+                        picture: detailCard.modelData.portrait
+                        grey: detailCard.modelData.fell
+                    }
+                    Column {
+                        anchors.left: detailPortrait.right
+                        anchors.leftMargin: Theme.pad
+                        anchors.right: parent.right
+                        spacing: 4
+                        Caption {
+                            width: parent.width
+                            label: detailCard.modelData.heroName
+                            font.weight: Font.DemiBold
+                        }
+                        Bar { width: parent.width; value: detailCard.modelData.health; trail: 0 }
+                    }
+                    Grid {
+                        id: detailGrid
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        columns: 2
+                        rowSpacing: 6
+                        columnSpacing: Theme.pad
+                        Repeater {
+                            model: [detailCard.modelData.damage, detailCard.modelData.taken,
+                                    detailCard.modelData.outgoingHits, detailCard.modelData.incomingHits]
+                            Caption {
+                                required property var modelData
+                                required property int index
+                                width: (detailGrid.width - detailGrid.columnSpacing) / 2
+                                label: modelData
+                                font.pixelSize: Theme.textSmall
+                                elide: Text.ElideNone
+                                lineHeight: 1.1
                             }
                         }
                     }

@@ -54,7 +54,7 @@ class RosterScreens final : public Node, public RosterLinks {
     if (BackButtonManager* back = BackButtonManager::Instance()) back->ResetTab(Tabs::Map, false);
     ui_.TryChangeTab(Tabs::Map);
     if (ended) {
-      if (collectFight) collectFight(*button);
+      if (ui_.hooks.collectArena) ui_.hooks.collectArena(*button);
     } else if (Arena* stage = button->StageArena()) {
       if (GameManager* game = GameManager::Instance())
         game->ZoneManagerValue().SelectArea(stage->GetZoneIDSafeForAspects(), false);
@@ -64,11 +64,10 @@ class RosterScreens final : public Node, public RosterLinks {
     if (ui_.hooks.showAd) ui_.hooks.showAd(AdType::Rest);
   }
 
-  // What the screens of later steps connect: the recruitment screen, the hero page and the collecting
-  // of a finished fight by its map button. Until then the tap does nothing more.
+  // What the other screens connect: the recruitment screen and the hero page. Until the hero page is
+  // there, a tap on a portrait does nothing more.
   std::function<void()> recruitment;
   std::function<void(Adventurer&, std::function<void()>)> heroPage;
-  std::function<void(ArenaButton&)> collectFight;
 
  private:
   UIManager& ui_;
@@ -84,6 +83,7 @@ void BuildRosterScreens(Scene& /*scene*/, UIManager& ui) {
   ui.RosterPage = page.screen();
   ui.hooks.initRosterPage = [&page] { page.Init(); };
   ui.hooks.rosterTiles = [&page] { return page.RosterTiles(); };
+  ui.hooks.useHealingPotion = [&page](Entity& hero, int cost) { page.UseHealingPotion(hero, cost); };
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("RosterScreen.qml"),
              {{QStringLiteral("page"), QVariant::fromValue(&page)}});
 

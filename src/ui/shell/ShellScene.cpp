@@ -53,7 +53,6 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
         nullptr);
   Texts(*ui.NoTitan, "A hand is needed",
         "Only a Titan can hold a two-handed weapon with an off-hand item, so the off-hand item came off.", nullptr);
-  Texts(*ui.CalculatingFight, "Calculating the fight", "The heroes take their places...", nullptr);
   Texts(*ui.PreGoldAd, "Gold for a moment", "Watch a short advert for a purse of gold.", "Watch");
   Texts(*ui.PreTimerAd, "Faster fights", "Watch a short advert and every fight runs five times faster for 15 minutes.",
         "Watch");
@@ -95,7 +94,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), With("ui", &ui));
   ui.AddView(ViewLayer::Bars, kViews + QStringLiteral("ShellBars.qml"), With("ui", &ui));
   for (SimplePanel* panel : {ui.ExitGame, ui.Introduction, ui.PatchNotesPanel, ui.DailyRewards, ui.RateUs, ui.LowFocus,
-                             ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd, ui.ErrorReport, ui.CalculatingFight})
+                             ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd, ui.ErrorReport})
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PopupView.qml"), With("panel", panel));
   for (auto [panel, meter] : {std::pair{ui.GoldAd, ui.GoldMeter}, std::pair{ui.GemAd, ui.GemMeter}}) {
     QVariantMap properties = With("panel", panel);

@@ -143,13 +143,8 @@ void UIManager::BuildPanels() {
   GoldAd = &MakePopup(QStringLiteral("GoldAdPanel"), popup);
   GemAd = &MakePopup(QStringLiteral("GemAdPanel"), popup);
   ErrorReport = &MakePopup(QStringLiteral("ErrorPanel"), popup);
-  ScreenSettings calculating = popup;
-  calculating.blockBackButton = true;
-  CalculatingFight = &MakePopup(QStringLiteral("CalculatingFightPanel"), calculating);
-  CalculatingFight->close()->SetShown(false);
-  CalculatingFight->confirm()->SetShown(false);
   for (SimplePanel* panel : {ExitGame, Introduction, PatchNotesPanel, DailyRewards, RateUs, LowFocus, NoTitan,
-                             PreGoldAd, PreTimerAd, GoldAd, GemAd, ErrorReport, CalculatingFight})
+                             PreGoldAd, PreTimerAd, GoldAd, GemAd, ErrorReport})
     TagDisableOnStart(panel->Screen());
   ExitGamePanelScreen = &ExitGame->Screen();
   IntroductionPanel = &Introduction->Screen();
@@ -158,7 +153,6 @@ void UIManager::BuildPanels() {
   PleaseRateUsWindow = &RateUs->Screen();
   LowFocusPanel = &LowFocus->Screen();
   NoTitanPanel = &NoTitan->Screen();
-  CalculatingFightPanel = &CalculatingFight->Screen();
   PreGoldAdPanel = &PreGoldAd->Screen();
   PreTimerAdPanel = &PreTimerAd->Screen();
   GoldAdPanel = &GoldAd->Screen();

@@ -40,6 +40,7 @@
 namespace zv {
 
 class BackButtonManager;
+class Entity;
 class SimplePanel;
 class TopBarMeter;
 class UIExpBar;
@@ -60,6 +61,8 @@ struct UIManagerHooks {
   // Tab changes and the Map button.
   std::function<void()> refreshCrafting;  // the crafting screen before the workshop tab shows
   std::function<bool(ArenaButton&)> arenaTimerEnded;
+  // The button's tap: collects its finished fight or harvest.
+  std::function<void(ArenaButton&)> collectArena;
   std::function<void()> hideArenaParticles;
   std::function<void()> openFirstAdventurer;  // the hero page of the first roster tile
   // The game manager's calls into screens that other modules own.
@@ -71,6 +74,8 @@ struct UIManagerHooks {
   std::function<void()> refreshQuestPage;
   std::function<void()> initRosterPage;
   std::function<std::vector<RosterTile*>()> rosterTiles;
+  // The roster page heals one hero at once and pays: `cost` gold, or a rest ticket when negative.
+  std::function<void(Entity&, int cost)> useHealingPotion;
   std::function<void()> initializeRandomArenas;
   std::function<void()> refreshRandomArenas;
   std::function<void(DailyArenaType)> refreshRandomArena;
@@ -195,7 +200,6 @@ class UIManager final : public Node,
   SimplePanel* RateUs = nullptr;
   SimplePanel* LowFocus = nullptr;
   SimplePanel* NoTitan = nullptr;
-  SimplePanel* CalculatingFight = nullptr;
   SimplePanel* PreGoldAd = nullptr;
   SimplePanel* PreTimerAd = nullptr;
   SimplePanel* GoldAd = nullptr;
@@ -209,7 +213,6 @@ class UIManager final : public Node,
   UIBackableObject* PleaseRateUsWindow = nullptr;
   UIBackableObject* LowFocusPanel = nullptr;
   UIBackableObject* NoTitanPanel = nullptr;
-  UIBackableObject* CalculatingFightPanel = nullptr;
   UIBackableObject* PreGoldAdPanel = nullptr;
   UIBackableObject* PreTimerAdPanel = nullptr;
   UIBackableObject* GoldAdPanel = nullptr;  // opened from the gold counter
@@ -237,6 +240,8 @@ class UIManager final : public Node,
   UIBackableObject* UnlockAreaPanel = nullptr;
   UIBackableObject* Purification = nullptr;
   UIBackableObject* FightSetupPanel = nullptr;
+  // Over everything while a fight is computed; every start of a fight shows this one.
+  UIBackableObject* CalculatingFightPanel = nullptr;
   UIBackableObject* StatsDescriptionPanel = nullptr;
   UIBackableObject* PostFightPanel = nullptr;
   UIBackableObject* ReplayPanel = nullptr;

@@ -29,6 +29,7 @@ class FakePostFightLinks final : public PostFightLinks {
   void UseHealingPotion(Entity& hero, int cost) override { potions.push_back({&hero, cost}); }
   void SetCalculatingShown(bool shown) override { calculating = shown; }
   void OfferTutorial(AutoTutorials tutorial) override { tutorials.push_back(tutorial); }
+  bool OffersShare() const override { return true; }
 
   struct Setup {
     std::string arena;
