@@ -161,10 +161,10 @@ std::string HitShares(int crits, int hits, int glances, int misses) {
 
 EntityPostCombatStats UIPostFightPanel::CreateStats(const Entity& hero) {
   EntityPostCombatStats stats;
-  stats.damageDoneAdvanced = Lines({Line("Damage Dealt: ", Abbreviated(hero.DamageDealt())),
-                                    Line("Mitigated: ", Mitigated(hero.DamageDealtAbsorbedByArmor(), hero.DamageDealt()), true),
-                                    Line("Healing Done: ", Abbreviated(hero.HealingDone())),
-                                    Line("Recovery: ", Abbreviated(hero.LifestealDone()))});
+  stats.damageDoneAdvanced = Lines(
+      {Line("Damage Dealt: ", Abbreviated(hero.DamageDealt())),
+       Line("Mitigated: ", Mitigated(hero.DamageDealtAbsorbedByArmor(), hero.DamageDealt()), true),
+       Line("Healing Done: ", Abbreviated(hero.HealingDone())), Line("Recovery: ", Abbreviated(hero.LifestealDone()))});
   const std::int64_t received = hero.TotalHealingReceived();
   const float overhealed = received != 0 ? static_cast<float>(hero.OverhealingReceived()) * 100.0f : 0.0f;
   const int overheal = RoundToInt(overhealed / std::max(1.0f, static_cast<float>(received)));

@@ -269,7 +269,7 @@ Item {
                     objectName: "detailed" + index
                     visible: modelData.shown && !!root.panel && root.panel.detailsToggle.isOn
                     width: column.width
-                    height: 196
+                    height: 206
                     padding: 8
                     Tile {
                         id: detailPortrait

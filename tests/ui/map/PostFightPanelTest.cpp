@@ -140,6 +140,63 @@ TEST_F(PostFight, ExperienceAddsTheEmpowerShareOfTheAuthoredExperience) {
   EXPECT_EQ(UIPostFightPanel::ExpOfFight(arena, 5), 120) << "80 + 5 / 100 x 80 x 10";
 }
 
+TEST_F(PostFight, AHerosResultTextsFollowItsFightStatistics) {
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  hero.AddDamageDealt(12'345);
+  hero.SetDamageDealtAbsorbedByArmor(4'115);  // a quarter of 16,460
+  hero.SetHealingDone(300);
+  hero.SetDamageTaken(900);
+  hero.SetDamageTakenAbsorbedByArmor(100);
+  hero.SetHealingReceived(250);
+  hero.SetTotalHealingReceived(400);
+  hero.SetOverhealingReceived(50);  // 12.5 %, rounded to even
+  hero.SetCriticalHitsGiven(1);
+  hero.SetHitsGiven(2);
+  hero.SetMissesGiven(1);
+  hero.SetFainted(true);
+
+  const EntityPostCombatStats stats = UIPostFightPanel::CreateStats(hero);
+  const auto line = [](const char* label, const char* value) {
+    return std::string(label) + "<b><color=#FFBE2B>" + value + "</color></b>";
+  };
+  EXPECT_EQ(stats.damageDoneAdvanced, line("Damage Dealt: ", "12K") + "\n" + line("Mitigated: ", "25%") + "\n" +
+                                          line("Healing Done: ", "300") + "\n" + line("Recovery: ", "0"));
+  EXPECT_EQ(stats.damageTakenAdvanced, line("Damage Taken: ", "900") + "\n" + line("Mitigated: ", "10%") + "\n" +
+                                           line("Heals Received: ", "250") + "\n" + line("Overheal: ", "12%"));
+  EXPECT_EQ(stats.outgoingHits, line("Crit: ", "25%") + "\n" + line("Hit: ", "50%") + "\n" + line("Glance: ", "0%") +
+                                    "\n" + line("Miss: ", "25%"));
+  EXPECT_EQ(stats.incomingHits, line("Crit: ", "0%") + "\n" + line("Hit: ", "0%") + "\n" + line("Glance: ", "0%") +
+                                    "\n" + line("Miss: ", "0%"))
+      << "no attack received: no division by zero";
+  EXPECT_EQ(stats.damageDoneSimple, "12K");
+  EXPECT_EQ(stats.healingDoneSimple, "300");
+  EXPECT_TRUE(stats.wasDead);
+}
+
+TEST_F(PostFight, TheDetailedRowsShowTheSameHeroesAndAKeptFightShowsItsKeptTexts) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const FightResults results = Collect(button, {&hero});
+  panel->Activate(&button, results, true, nullptr);
+  const EntityPostCombatStats now = UIPostFightPanel::CreateStats(hero);
+  EXPECT_EQ(panel->HeroRow(0).damage()->text(), QString::fromStdString(now.damageDoneSimple));
+  ASSERT_TRUE(panel->DetailedHeroRow(0).shown());
+  EXPECT_FALSE(panel->DetailedHeroRow(1).shown());
+  EXPECT_EQ(panel->DetailedHeroRow(0).outgoingHits()->text(), QString::fromStdString(now.outgoingHits));
+  EXPECT_EQ(panel->DetailedHeroRow(0).ready(), panel->HeroRow(0).ready());
+
+  // A fight of the recent list shows the texts kept with it, whatever the hero did since.
+  EntityPostCombatStats kept = now;
+  kept.damageDoneSimple = "7";
+  kept.damageDoneAdvanced = "kept";
+  kept.wasDead = true;
+  const std::vector<EntityPostCombatStats> list{kept};
+  panel->Activate(&button, results, false, button.GetArena(), &list);
+  EXPECT_EQ(panel->HeroRow(0).damage()->text(), "7");
+  EXPECT_TRUE(panel->HeroRow(0).fell());
+  EXPECT_EQ(panel->DetailedHeroRow(0).damage()->text(), "kept");
+}
+
 TEST_F(PostFight, AWonFirstStageOpensTheSecondStagesSetupInsteadOfThePanel) {
   UIArenaIcon& chain = map.Button(3);
   Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);

@@ -175,6 +175,10 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          game.SaveService().WaitForWriter();
          first.OnClicked();
        }},
+      {"post-fight-details",
+       [](UIManager& ui) {
+         dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).detailsToggle()->SetIsOn(true);
+       }},
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
