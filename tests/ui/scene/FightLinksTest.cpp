@@ -72,8 +72,13 @@ class FightLinks : public GameScene {
     button.OnFightEnded(Game().ZoneManagerValue().StartFight(fight, false));
     for (Entity* hero : exhausted) hero->SetWounds(1.0f);
     button.ReduceTimer(1'000'000);
-    Game().SaveService().WaitForWriter();
     Frames(2);
+    Idle();
+  }
+  // No save is being written: taps that the busy game refuses are taken again.
+  void Idle() {
+    Game().SaveService().WaitForWriter();
+    ASSERT_FALSE(Game().Locked());
   }
 };
 
@@ -106,7 +111,7 @@ TEST_F(FightLinks, AnExhaustedHeroRestsOnItsTileAndRestAndRepeatPaysOnceAndFight
   EXPECT_GT(TileOf(spent).RemainingTime(), 0.0f) << "the rest runs on the hero's own tile";
   ASSERT_TRUE(PostFight().restAndRepeatButton()->shown());
 
-  Game().SaveService().WaitForWriter();
+  Idle();
   PostFight().restAndRepeatButton()->click();
   ASSERT_TRUE(PostFight().ConfirmOpen());
   const std::int64_t gold = Game().PlayerGold();
@@ -132,6 +137,7 @@ TEST_F(FightLinks, EveryStartOfAFightWithThreeHeroesShowsTheOneCalculatingPanel)
   ASSERT_TRUE(PostFight().repeatButton()->shown());
 
   // The repeat from the post-fight panel.
+  Idle();
   PostFight().repeatButton()->click();
   Frames(1);
   ASSERT_TRUE(Calculating().Panel().active());
@@ -143,8 +149,8 @@ TEST_F(FightLinks, EveryStartOfAFightWithThreeHeroesShowsTheOneCalculatingPanel)
 
   // The start from the team setup, once that fight is collected.
   button.ReduceTimer(1'000'000);
-  Game().SaveService().WaitForWriter();
   Frames(2);
+  Idle();
   button.OnClicked();
   PostFight().setupButton()->click();
   Frames(30);
@@ -167,8 +173,7 @@ TEST_F(FightLinks, ARosterTileShowsDoneAndCollectsItsHerosFight) {
   UIAdventurerRosterIcon& tile = TileOf(hero);
   EXPECT_EQ(tile.timerText()->text(), "Done");
 
-  Game().SaveService().WaitForWriter();
-  ASSERT_FALSE(Game().Locked());
+  Idle();
   tile.timerButton()->click();
   Frames(30);
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Map);
