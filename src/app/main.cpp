@@ -32,6 +32,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/Workshop.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ int main(int argc, char* argv[]) {
   zv::InstallMap(engine);
   zv::InstallItems(engine);
   zv::InstallHero(engine);
+  zv::InstallWorkshop(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},

@@ -14,6 +14,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/Workshop.h"
 
 namespace zv {
 
@@ -57,6 +58,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildStatPopups(ui);
   BuildItemsScreens(scene, ui, map);
   BuildHeroScreens(scene, ui);
+  BuildWorkshopScreens(scene, ui);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;

@@ -257,6 +257,8 @@ class UIManager final : public Node,
   UIBackableObject* StatSelectionPanel = nullptr;
   UIBackableObject* EquipmentSelectionPanel = nullptr;
   UIBackableObject* CraftingPanel = nullptr;
+  UIBackableObject* WorkshopPanel = nullptr;
+  UIBackableObject* BuyEnhancementPanel = nullptr;
   UIBackableObject* PostAdPanel = nullptr;
   UIBackableObject* GuildPage = nullptr;
   UIBackableObject* ErrorPanel = nullptr;

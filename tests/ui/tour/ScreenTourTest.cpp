@@ -32,6 +32,8 @@
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UIWorkshopPanel.h"
+#include "ui/workshop/Workshop.h"
 
 namespace zv::test {
 namespace {
@@ -41,6 +43,7 @@ void InstallScreens(QQmlEngine& engine) {
   InstallRoster(engine);
   InstallMap(engine);
   InstallItems(engine);
+  InstallWorkshop(engine);
 }
 
 const char* const kWindow = R"(
@@ -211,6 +214,14 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
            }
          }
        }},
+      {"workshop-tab",
+       [](UIManager& ui) {
+         BackButtonManager::Instance()->PressBack();
+         ui.EnableWorkshopTab();
+         ui.WorkshopTabButton->button()->click();
+         ui.TutorialPanel->Close();
+       }},
+      {"workshop-unlock-slot", [](UIManager&) { UIWorkshopPanel::Instance()->Icons()[1]->button()->click(); }},
   };
   for (const Stop& stop : stops) {
     stop.open(Ui());
