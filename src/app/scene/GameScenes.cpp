@@ -1,5 +1,6 @@
 #include "app/scene/GameScenes.h"
 
+#include "app/scene/GuidedTutorialsScene.h"
 #include "core/settings/Settings.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/CyberEntity.h"
@@ -54,11 +55,12 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildRosterScreens(scene, ui);
   MapScreens& map = BuildMapScreens(scene, ui, holder.ArenaList());
   BuildPostFightScreens(ui, map);
-  BuildFightScreens(ui, map);
+  FightScreens& fight = BuildFightScreens(ui, map);
   BuildStatPopups(ui);
   BuildItemsScreens(scene, ui, map);
   BuildHeroScreens(scene, ui);
   BuildWorkshopScreens(scene, ui);
+  ConnectGuidedTutorials(ui, fight, {});
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameHooks hooks;

@@ -104,6 +104,7 @@ Panel {
             model: root.setup ? root.setup.leftIcons : []
             delegate: EntityIcon {
                 required property var modelData
+                objectName: "setupHero" + modelData.position
                 slot: modelData
                 x: (modelData.position >= 3 ? 0 : 1) * root.cell
                 y: (modelData.position % 2 === 1 ? 0 : 1) * (root.cell + Theme.barHeight + 6)
@@ -121,6 +122,7 @@ Panel {
             model: root.setup ? root.setup.rightIcons : []
             delegate: EntityIcon {
                 required property var modelData
+                objectName: "setupEnemy" + modelData.position
                 slot: modelData
                 x: (modelData.position >= 3 ? 1 : 0) * root.cell
                 y: (modelData.position % 2 === 1 ? 0 : 1) * (root.cell + Theme.barHeight + 6)
@@ -151,6 +153,7 @@ Panel {
             anchors.bottom: parent.bottom
             spacing: 4
             IconButton {
+                objectName: "setupHeroPage"
                 width: 32
                 height: 32
                 name: "visored-helm"
@@ -210,6 +213,7 @@ Panel {
             gold: false
         }
         HoldButton {
+            objectName: "setupStart"
             width: 190
             height: Theme.touch + 4
             hold: root.setup ? root.setup.startButton : null

@@ -27,6 +27,8 @@ Item {
                 model: root.picker ? root.picker.entries : []
                 delegate: EntityIcon {
                     required property var modelData
+                    required property int index
+                    objectName: "pickerHero" + index
                     slot: modelData
                 }
             }

@@ -1,12 +1,14 @@
 // The shell's part of the main scene: texts of the panels without a class, what their buttons do, and
 // the views of the bars, the guild hall, the popups, the overlays, the particles and the input blocker.
 #include <QVariant>
+#include <initializer_list>
 
 #include "flow/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/Share.h"
 #include "save/SaveData_New.h"
 #include "ui/shell/Counters.h"
+#include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
@@ -30,6 +32,13 @@ void Texts(SimplePanel& panel, const char* title, const char* text, const char* 
   } else {
     panel.confirm()->SetShown(false);
   }
+}
+
+// The words of a guided overlay, step by step (steps counted from 1).
+void Guide(GuidedTutorial& guide, const char* title, std::initializer_list<const char*> steps) {
+  guide.title()->SetText(title);
+  int n = 0;
+  for (const char* text : steps) guide.Step(++n).text()->SetText(text);
 }
 
 }  // namespace
@@ -59,6 +68,18 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   Texts(*ui.GoldAd, "Gold adverts", "", "Watch");
   Texts(*ui.GemAd, "Gem adverts", "", "Watch");
   Texts(*ui.ErrorReport, "Something went wrong", "", nullptr);
+
+  // The guided overlays. The scene's rules say where each step points and when it is done.
+  Guide(*ui.CombatGuide, "Your first fight",
+        {"Tap an empty place on the left to put a hero in your team.", "Choose the hero who will fight.",
+         "Tap your hero to see what it brings to the fight.", "Open your hero's page: a rune teaches it a new skill.",
+         "Tap an empty rune slot.", "Tap a rune to equip it.", "Your hero knows a new skill. Go back to the team.",
+         "Tap an enemy to see what it can do.", "All set! Hold the button to start the fight."});
+  Guide(*ui.CraftingGuide, "Your first craft",
+        {"Here is a gift to start with: 40 gold and 3 monster skins. Tap a free slot to craft.",
+         "Choose a recipe, then start crafting.", "Your item is on its way. Tap it when it is ready."});
+  Guide(*ui.PathGuide, "Hero paths",
+        {"Your hero has path points to spend. Open its paths.", "Tap a node to learn it."});
 
   // What the buttons do.
   const auto bind = [&ui](Event<>& event, std::function<void()> action) { ui.Bind(event, std::move(action)); };
@@ -102,6 +123,8 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("AdPanelView.qml"), properties);
   }
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("TutorialPanelView.qml"), With("tutorial", ui.TutorialPanel));
+  for (GuidedTutorial* guide : {ui.CombatGuide, ui.CraftingGuide, ui.PathGuide})
+    ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("GuidedTutorialView.qml"), With("tutorial", guide));
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ShellParticles.qml"), With("ui", &ui));
   ui.AddView(ViewLayer::Blocker, kViews + QStringLiteral("InputBlocker.qml"), With("ui", &ui));
 }

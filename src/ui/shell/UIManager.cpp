@@ -13,6 +13,7 @@
 #include "ui/kit/Routine.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
+#include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
@@ -161,27 +162,20 @@ void UIManager::BuildPanels() {
   TutorialPanel = &popups_.Make<UITutorialPanel>(*this);
   TagDisableOnStart(TutorialPanel->Screen());
 
-  // The guided overlays sit over everything and on no stack: they are closed by the screens that run
-  // their steps.
+  // The guided overlays sit over everything and on no stack: they end by themselves when the screen
+  // they live on goes away, and the screens that run their steps move them on.
   Adopt(overlays_);
-  ScreenSettings overlay;
-  overlay.tab = Tabs::Global;
-  overlay.enableBackButton = false;
-  overlay.useRaycastBlocker = false;
-  const auto makeOverlay = [&](const QString& name) {
-    SimplePanel& panel = overlays_.Make<SimplePanel>(name, overlay);
-    panel.close()->SetShown(false);
-    panel.confirm()->SetShown(false);
-    return &panel.Screen();
-  };
-  CombatTutorial = makeOverlay(QStringLiteral("CombatTutorial"));
-  CombatTutorialStep6 = makeOverlay(QStringLiteral("CombatTutorialStep6"));
-  CombatTutorialStep7 = makeOverlay(QStringLiteral("CombatTutorialStep7"));
-  CombatTutorialStep9 = makeOverlay(QStringLiteral("CombatTutorialStep9"));
-  CraftingTutorial = makeOverlay(QStringLiteral("CraftingTutorial"));
-  CraftingTutorialStep2 = makeOverlay(QStringLiteral("CraftingTutorialStep2"));
-  CraftingTutorialStep3 = makeOverlay(QStringLiteral("CraftingTutorialStep3"));
-  PathTutorial = makeOverlay(QStringLiteral("PathTutorial"));
+  CombatGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("CombatTutorial"), 9, CombatTutorialRaycastBlocker);
+  CraftingGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("CraftingTutorial"), 3, CombatTutorialRaycastBlocker);
+  PathGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("PathTutorial"), 2, CombatTutorialRaycastBlocker);
+  CombatTutorial = &CombatGuide->Screen();
+  CombatTutorialStep6 = &CombatGuide->Step(6).Screen();
+  CombatTutorialStep7 = &CombatGuide->Step(7).Screen();
+  CombatTutorialStep9 = &CombatGuide->Step(9).Screen();
+  CraftingTutorial = &CraftingGuide->Screen();
+  CraftingTutorialStep2 = &CraftingGuide->Step(2).Screen();
+  CraftingTutorialStep3 = &CraftingGuide->Step(3).Screen();
+  PathTutorial = &PathGuide->Screen();
   CombatTutorialRaycastBlocker.SetShown(false);
   for (Picture& paper : QuestPapers) paper.SetShown(false);
 

@@ -41,6 +41,7 @@ namespace zv {
 
 class BackButtonManager;
 class Entity;
+class GuidedTutorial;
 class SimplePanel;
 class TopBarMeter;
 class UIExpBar;
@@ -231,6 +232,10 @@ class UIManager final : public Node,
   UIBackableObject* CraftingTutorialStep3 = nullptr;
   UIBackableObject* PathTutorial = nullptr;
   Widget CombatTutorialRaycastBlocker;
+  // The three overlays whose screens these are.
+  GuidedTutorial* CombatGuide = nullptr;
+  GuidedTutorial* CraftingGuide = nullptr;
+  GuidedTutorial* PathGuide = nullptr;
 
   // Set by the modules that build them.
   std::vector<UIBackableObject*> MapAreas;

@@ -34,6 +34,7 @@ Rectangle {
                 id: tab
                 required property var modelData
                 required property int index
+                objectName: "tab" + index
                 readonly property int tabState: root.states.length > index ? root.states[index] : 0
                 readonly property bool selected: tabState === 2
                 readonly property bool disabled: tabState === 1

@@ -1,0 +1,92 @@
+// The rules of the guided overlays: where each step points, when the player has done it, and the screen
+// each overlay lives on. The overlays end by themselves once that screen has gone, so the back key
+// they hold still always comes back.
+#include "app/scene/GuidedTutorialsScene.h"
+
+#include "rules/combatants/Entity.h"
+#include "ui/map/FightScreens.h"
+#include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/UIManager.h"
+
+namespace zv {
+
+namespace {
+
+bool Has(const std::function<bool()>& check) { return check && check(); }
+
+// The first slot of a side that is shown and open (empty or filled, as asked).
+UIEntityIcon* FirstSlot(UIFightSetupPanel& setup, bool enemies, bool filled) {
+  for (int i = 0; i < 4; ++i) {
+    UIEntityIcon& slot = enemies ? setup.RightIcon(i) : setup.LeftIcon(i);
+    if (slot.active() && !slot.IsLocked() && (slot.GetEntity() != nullptr) == filled) return &slot;
+  }
+  return nullptr;
+}
+
+QString SlotName(UIEntityIcon* slot) {
+  if (!slot) return {};
+  return (slot->IsEnemy() ? QStringLiteral("setupEnemy") : QStringLiteral("setupHero")) +
+         QString::number(slot->PositionNumber());
+}
+
+}  // namespace
+
+void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links) {
+  UIFightSetupPanel& setup = fight.setup;
+  GuidedTutorial& combat = *ui.CombatGuide;
+  const auto onSetup = [&setup] { return setup.activeInHierarchy(); };
+  const auto picking = [&setup] { return setup.picker()->activeInHierarchy(); };
+
+  combat.SetHost([onSetup, links] { return onSetup() || Has(links.heroPageOpen); });
+  combat.SetRule(1, {.applies = [&setup] { return setup.AdventurerCount() == 0; },
+                     .done = [&setup, picking] { return picking() || setup.AdventurerCount() > 0; },
+                     .target = [&setup] { return SlotName(FirstSlot(setup, false, false)); }});
+  combat.SetRule(2, {.applies = [&setup, picking] { return picking() && setup.AdventurerCount() == 0; },
+                     .done = [&setup, picking] { return setup.AdventurerCount() > 0 || !picking(); },
+                     .target = [] { return QStringLiteral("pickerHero0"); }});
+  combat.SetRule(3, {.applies = [&setup] { return setup.AdventurerCount() > 0 && !setup.SelectedAdventurer(); },
+                     .done = [&setup] { return setup.SelectedAdventurer() != nullptr; },
+                     .target = [&setup] { return SlotName(FirstSlot(setup, false, true)); }});
+  // The rune steps need the hero page and the equipment selection, and a rune to put on.
+  const auto runeSteps = [links] { return links.heroPageOpen && links.selectionOpen && Has(links.runeToEquip); };
+  combat.SetRule(4, {.applies = [&setup, runeSteps] { return runeSteps() && setup.SelectedAdventurer(); },
+                     .done = [links] { return Has(links.heroPageOpen); },
+                     .target = [] { return QStringLiteral("setupHeroPage"); }});
+  combat.SetRule(5, {.applies = [links, runeSteps] { return runeSteps() && Has(links.heroPageOpen); },
+                     .done = [links] { return Has(links.selectionOpen) || !Has(links.heroPageOpen); },
+                     .target = [] { return QStringLiteral("heroRuneSlot"); }});
+  // Equipping moves step 6 on to 7 itself; leaving the selection without a rune leads on as well.
+  combat.SetRule(6, {.applies = [links] { return Has(links.selectionOpen); },
+                     .done = [links] { return !Has(links.selectionOpen); },
+                     .target = [] { return QStringLiteral("selectionRune0"); }});
+  combat.SetRule(7, {.applies = [links] { return Has(links.heroPageOpen); },
+                     .done = [links] { return !Has(links.heroPageOpen); },
+                     .target = [] { return QStringLiteral("heroBack"); }});
+  combat.SetRule(8, {.applies = [&setup, onSetup] { return onSetup() && !setup.SelectedRightIcon(); },
+                     .done = [&setup] { return setup.SelectedRightIcon() != nullptr; },
+                     .target = [&setup] { return SlotName(FirstSlot(setup, true, true)); }});
+  // The last step lasts until the fight starts and the setup hides.
+  combat.SetRule(9, {.applies = onSetup, .done = {}, .target = [] { return QStringLiteral("setupStart"); }});
+
+  // The crafting overlay lives in the workshop, the path overlay on the hero page and its paths.
+  GuidedTutorial& crafting = *ui.CraftingGuide;
+  crafting.SetHost([&ui, links] { return ui.CurrentTab() == Tabs::Workshop || Has(links.craftingOpen); });
+  crafting.SetRule(1, {.applies = {},
+                       .done = [links] { return Has(links.craftingOpen); },
+                       .target = [] { return QStringLiteral("workshopFreeSlot"); }});
+  crafting.SetRule(2, {.applies = [links] { return Has(links.craftingOpen); },
+                       .done = [links] { return !Has(links.craftingOpen); },
+                       .target = [] { return QStringLiteral("craftingStart"); }});
+  crafting.SetRule(3, {.applies = {}, .done = {}, .target = [] { return QStringLiteral("workshopJob"); }});
+
+  GuidedTutorial& path = *ui.PathGuide;
+  path.SetHost([links] { return Has(links.heroPageOpen) || Has(links.pathsOpen); });
+  path.SetRule(1, {.applies = {},
+                   .done = [links] { return Has(links.pathsOpen); },
+                   .target = [] { return QStringLiteral("heroPathButton"); }});
+  path.SetRule(2, {.applies = [links] { return Has(links.pathsOpen); },
+                   .done = [links] { return !Has(links.pathsOpen); },
+                   .target = [] { return QStringLiteral("pathNode"); }});
+}
+
+}  // namespace zv

@@ -1,0 +1,100 @@
+#include "ui/shell/GuidedTutorial.h"
+
+namespace zv {
+
+namespace {
+
+// Over every tab, on no screen stack: the back key never reaches an overlay.
+ScreenSettings OverlaySettings() {
+  ScreenSettings s;
+  s.tab = Tabs::Global;
+  s.enableBackButton = false;
+  s.useRaycastBlocker = false;
+  return s;
+}
+
+}  // namespace
+
+GuidedStep::GuidedStep(QString name) : Node(std::move(name), false), backable_(*this, OverlaySettings()) {}
+
+GuidedTutorial::GuidedTutorial(QString name, int steps, Widget& blocker)
+    : Node(name, false), backable_(*this, OverlaySettings()), blocker_(blocker) {
+  for (int n = 1; n <= steps; ++n) {
+    auto& step = steps_.emplace_back(std::make_unique<GuidedStep>(name + QStringLiteral("Step") + QString::number(n)));
+    Adopt(*step);
+  }
+  rules_.resize(steps_.size());
+  skipClicked_ = skip_.Clicked.Subscribe([this] { End(); });
+}
+
+bool GuidedTutorial::Applies(int index) const {
+  const GuidedRule& rule = rules_[static_cast<std::size_t>(index)];
+  return !rule.applies || rule.applies();
+}
+
+bool GuidedTutorial::Done(int index) const {
+  const GuidedRule& rule = rules_[static_cast<std::size_t>(index)];
+  return rule.done && rule.done();
+}
+
+void GuidedTutorial::SetCurrent(int index) {
+  index_ = index;
+  GuidedStep* step = index >= 0 ? steps_[static_cast<std::size_t>(index)].get() : nullptr;
+  for (const auto& other : steps_)
+    if (other.get() != step && other->IsOpen()) other->Screen().Disable(false, false, true, true);
+  if (step && !step->IsOpen()) step->Screen().Enable(false, false, true);
+  if (step == current_) return;
+  current_ = step;
+  Q_EMIT currentChanged();
+}
+
+void GuidedTutorial::OpenFrom(int index) {
+  for (int i = index; i < StepCount(); ++i) {
+    if (Applies(i)) {
+      SetCurrent(i);
+      return;
+    }
+  }
+  End();
+}
+
+void GuidedTutorial::End() {
+  SetCurrent(-1);
+  if (activeInHierarchy()) backable_.Disable(false, true, true, false);
+  blocker_.SetShown(false);
+}
+
+void GuidedTutorial::OnEnable() {
+  index_ = -1;
+  for (int i = 0; i < StepCount(); ++i)
+    if (steps_[static_cast<std::size_t>(i)]->IsOpen()) index_ = i;
+  if (index_ < 0) {
+    OpenFrom(0);
+  } else {
+    SetCurrent(index_);
+  }
+}
+
+void GuidedTutorial::Update(float) {
+  if (host_ && !host_()) {
+    End();
+    return;
+  }
+  // A screen that owns a step may have moved the overlay on: follow the step it opened.
+  int open = -1;
+  for (int i = StepCount() - 1; i >= 0 && open < 0; --i)
+    if (steps_[static_cast<std::size_t>(i)]->IsOpen()) open = i;
+  if (open < 0) {
+    OpenFrom(index_ + 1);
+  } else if (open != index_ || !current_) {
+    SetCurrent(open);
+  }
+  if (!current_) return;
+  if (Done(index_)) {
+    OpenFrom(index_ + 1);
+    return;
+  }
+  if (const auto& target = rules_[static_cast<std::size_t>(index_)].target) current_->SetTarget(target());
+}
+
+}  // namespace zv

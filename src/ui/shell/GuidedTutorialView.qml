@@ -1,0 +1,138 @@
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+// A guided overlay: the step's text on a card and a pulsing ring around the control to press, found
+// among the drawn views by its object name. The overlay takes no tap of its own but "Skip": every
+// press goes through to the real screen under it.
+Item {
+    id: root
+
+    property GuidedTutorialState tutorial: null
+    readonly property GuidedStepState step: tutorial ? tutorial.current : null
+    // The control the step points at, while it is drawn.
+    property Item target: null
+    property rect spot: Qt.rect(0, 0, 0, 0)
+
+    anchors.fill: parent
+    visible: !!step && step.activeInHierarchy
+    opacity: step ? step.screen.group.alpha : 0
+
+    // The first drawn item of that name under `item`, depth first.
+    function find(item, name) {
+        if (!item || !item.visible || item.opacity <= 0 || item === root)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function locate() {
+        const name = targetName
+        const scene = Window.window ? Window.window.contentItem : null
+        target = name !== "" && scene ? find(scene, name) : null
+        spot = target ? target.mapToItem(root, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0)
+    }
+
+    // A new step, or a step pointing elsewhere, is looked up at once.
+    readonly property string targetName: step ? step.target : ""
+    onTargetNameChanged: locate()
+    // Controls move with their screens' clips and lists: look again while the overlay shows.
+    Timer {
+        interval: 100
+        repeat: true
+        running: root.visible
+        triggeredOnStart: true
+        onTriggered: root.locate()
+    }
+
+    // The ring around the control, and a pointer above or below it.
+    Item {
+        id: ring
+        objectName: "guideRing"
+        visible: !!root.target
+        x: root.spot.x - 6
+        y: root.spot.y - 6
+        width: root.spot.width + 12
+        height: root.spot.height + 12
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius + 4
+            color: "transparent"
+            border.color: Theme.goldEdge
+            border.width: 3
+            SequentialAnimation on opacity {
+                running: ring.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.35; duration: 700; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 0.35; to: 1; duration: 700; easing.type: Easing.InOutQuad }
+            }
+        }
+        Icon {
+            id: hand
+            readonly property bool below: ring.y < root.height / 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: below ? parent.height + 4 + bob : -height - 4 - bob
+            width: 34
+            height: 34
+            rotation: below ? 180 : 0
+            name: "plain-arrow"
+            topColor: Theme.goldEdge
+            bottomColor: Theme.goldTop
+            property real bob
+            SequentialAnimation on bob {
+                running: ring.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0; to: 8; duration: 500; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 8; to: 0; duration: 500; easing.type: Easing.InOutQuad }
+            }
+        }
+    }
+
+    // The text, kept clear of the control: at the bottom when the control is in the upper half.
+    Card {
+        id: card
+        readonly property bool atBottom: !root.target || root.spot.y + root.spot.height / 2 < root.height / 2
+        x: Theme.pad
+        width: root.width - 2 * Theme.pad
+        height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap
+        y: atBottom ? root.height - height - Theme.tabBarHeight - Theme.gap : Theme.topBarHeight + Theme.gap
+        edgeColor: Theme.goldEdge
+
+        Caption {
+            id: heading
+            anchors.left: parent.left
+            anchors.right: skip.left
+            anchors.rightMargin: Theme.gap
+            font.family: Theme.titleFont
+            font.pixelSize: Theme.textLarge
+            color: Theme.title
+            label: root.tutorial ? root.tutorial.title : null
+        }
+        Caption {
+            id: body
+            anchors.top: heading.bottom
+            anchors.topMargin: Theme.gap / 2
+            width: parent.width
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            label: root.step ? root.step.text : null
+        }
+        QuietButton {
+            id: skip
+            objectName: "guideSkip"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: -4
+            implicitWidth: 72
+            implicitHeight: 30
+            text: "Skip"
+            button: root.tutorial ? root.tutorial.skip : null
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// A player's hand on the real window: finds the drawn control that shows a screen's state (or carries
+// a name) and presses it with real mouse events at its place on the screen, as a finger would. Nothing
+// here calls the game: whatever the press reaches is what the player would reach.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <string>
+
+#include "Pump.h"
+
+namespace zv::test {
+
+class Player {
+ public:
+  // `frames` runs the game for a number of frames; `still` is true while no transition swallows
+  // presses, which a player waits for as a matter of course.
+  Player(QQuickWindow& window, std::function<void(int)> frames, std::function<bool()> still)
+      : window_(window), frames_(std::move(frames)), still_(std::move(still)) {}
+
+  // The drawn item that shows `state`: a control whose button, pointer, slot, zone, arena or tile it is.
+  QQuickItem* Showing(const QObject* state) const {
+    return Find([state](QQuickItem& item) { return Shows(item, state); });
+  }
+  // The drawn item of that object name.
+  QQuickItem* Named(const QString& name) const {
+    return Find([&name](QQuickItem& item) { return item.objectName() == name; });
+  }
+
+  // Presses and lets go at the middle of the item; false when it is not drawn.
+  ::testing::AssertionResult Tap(QQuickItem* item, int frames = 3) {
+    if (!item) return ::testing::AssertionFailure() << "nothing to tap is drawn";
+    WaitStill();
+    Press(Middle(*item), true);
+    Press(Middle(*item), false);
+    Settle(frames);
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult Tap(const QObject* state, int frames = 3) { return Tap(Showing(state), frames); }
+  ::testing::AssertionResult TapNamed(const char* name, int frames = 3) {
+    QQuickItem* item = Named(QString::fromLatin1(name));
+    if (!item) return ::testing::AssertionFailure() << "no \"" << name << "\" is drawn";
+    return Tap(item, frames);
+  }
+  // Two taps with no frame of the game between them.
+  ::testing::AssertionResult DoubleTap(const QObject* state) {
+    QQuickItem* item = Showing(state);
+    if (!item) return ::testing::AssertionFailure() << "nothing to tap is drawn";
+    WaitStill();
+    for (int i = 0; i < 2; ++i) {
+      Press(Middle(*item), true);
+      Press(Middle(*item), false);
+    }
+    Settle(3);
+    return ::testing::AssertionSuccess();
+  }
+  // Presses at a point, holds it for `frames` frames of the game, lets go.
+  void Hold(QPointF at, int frames) {
+    WaitStill();
+    Press(at, true);
+    Settle(frames);
+    Press(at, false);
+    Settle(3);
+  }
+  static QPointF Middle(const QQuickItem& item) {
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+  }
+
+  void Settle(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      frames_(1);
+      QCoreApplication::processEvents();
+    }
+  }
+
+ private:
+  void WaitStill() {
+    for (int i = 0; i < 120 && still_ && !still_(); ++i) Settle(1);
+  }
+  static bool Drawn(const QQuickItem& item) {
+    if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) return false;
+    for (const QQuickItem* at = &item; at; at = at->parentItem())
+      if (at->opacity() <= 0) return false;
+    return true;
+  }
+  static bool Shows(const QQuickItem& item, const QObject* state) {
+    for (const char* name : {"button", "pointer", "slot", "zone", "arena", "tile", "hold"}) {
+      const QVariant value = item.property(name);
+      if (value.isValid() && value.value<QObject*>() == state) return true;
+    }
+    return false;
+  }
+  QQuickItem* Find(const std::function<bool(QQuickItem&)>& match) const { return Find(window_.contentItem(), match); }
+  static QQuickItem* Find(QQuickItem* item, const std::function<bool(QQuickItem&)>& match) {
+    if (!item || !Drawn(*item)) return nullptr;
+    if (match(*item)) return item;
+    for (QQuickItem* child : item->childItems())
+      if (QQuickItem* found = Find(child, match)) return found;
+    return nullptr;
+  }
+  void Press(QPointF at, bool down) {
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, window_.mapToGlobal(at),
+                      Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_, &event);
+  }
+
+  QQuickWindow& window_;
+  std::function<void(int)> frames_;
+  std::function<bool()> still_;
+};
+
+}  // namespace zv::test

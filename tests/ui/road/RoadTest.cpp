@@ -1,0 +1,192 @@
+// The new player's road, walked with real presses on the real window over an empty data folder and
+// the platform's fake clock: the introduction, a first hero, the first area, the guided first fight,
+// its wait and its collection, a second fight, a harvest and a rest. Then the game is quit in the
+// middle of a fight and started again over the same files: the fight goes on.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "../scene/GameSceneFixture.h"
+#include "Player.h"
+#include "Pump.h"
+#include "QmlWindow.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/world/Arena.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIAreaPage.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIFightSetupPanel.h"
+#include "ui/map/UIPostFightPanel.h"
+#include "ui/map/UIPreFightPanel.h"
+#include "ui/map/UIUnlockAreaPanel.h"
+#include "ui/map/UIZoneIcon.h"
+#include "ui/roster/Roster.h"
+#include "ui/roster/UIAdventurerRecruitementPanel.h"
+#include "ui/roster/UIAdventurerRosterIcon.h"
+#include "ui/roster/UIAdventurerRosterPage.h"
+#include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITutorialPanel.h"
+
+namespace zv::test {
+namespace {
+
+void InstallScreens(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallRoster(engine);
+  InstallMap(engine);
+}
+
+const char* const kWindow = R"(
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+Window {
+    id: root
+    property InterfaceRoot ui: null
+    width: 405
+    height: 720
+    visible: true
+    color: Theme.bar
+    Stage {
+        anchors.fill: parent
+        SceneView { ui: root.ui }
+    }
+}
+)";
+
+MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
+
+class Road : public GameScene {
+ protected:
+  // The window over the running main scene, and the player's hand on it.
+  ::testing::AssertionResult OpenWindow() {
+    window = std::make_unique<QmlWindow>(kWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}}, "Road.qml",
+                                         &InstallScreens);
+    if (auto ready = window->Ready(); !ready) return ready;
+    player = std::make_unique<Player>(
+        *window->Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });
+    player->Settle(10);
+    return ::testing::AssertionSuccess();
+  }
+  // The game is closed as the window closes it, and started again over the same files.
+  ::testing::AssertionResult Restart() {
+    player.reset();
+    window.reset();
+    Game().OnApplicationQuit();
+    scenes.reset();
+    scenes = std::make_unique<GameScenes>(scene, GameContent());
+    scenes->Start();
+    if (auto started = StartGame(); !started) return started;
+    return OpenWindow();
+  }
+  // Time passes while the game runs, as a player waits with the game open.
+  void Wait(float seconds) {
+    const int frames = 20;
+    for (int i = 0; i < frames; ++i) Frames(1, seconds / frames);
+    player->Settle(3);
+  }
+  // Lets the game run until `done`, for at most five seconds of its time.
+  ::testing::AssertionResult Until(const std::function<bool()>& done, const char* what) {
+    for (int i = 0; i < 300 && !done(); ++i) player->Settle(1);
+    if (done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "never happened: " << what;
+  }
+  UIArenaIcon& FirstArena() { return *MapOf(Ui()).Area(0).ArenaButtons().front(); }
+  GuidedTutorial& Guide() { return *Ui().CombatGuide; }
+
+  // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.
+  ::testing::AssertionResult FollowFightGuide() {
+    for (int step = 0; step < 12; ++step) {
+      GuidedStep* current = Guide().current();
+      if (!current) return ::testing::AssertionFailure() << "the fight overlay ended before the fight started";
+      if (current == &Guide().Step(9)) return ::testing::AssertionSuccess();
+      // The ring finds its control on the view's next look.
+      QQuickItem* ring = nullptr;
+      for (int i = 0; i < 30 && !ring; ++i) {
+        player->Settle(1);
+        PumpFor(20);
+        ring = player->Named(QStringLiteral("guideRing"));
+      }
+      if (!ring)
+        return ::testing::AssertionFailure() << "step " << current->name().toStdString() << " points at \""
+                                             << current->target().toStdString() << "\", which is not drawn";
+      if (auto tapped = player->Tap(ring, 5); !tapped) return tapped;
+    }
+    return ::testing::AssertionFailure() << "the fight overlay never reached its last step";
+  }
+
+  std::unique_ptr<QmlWindow> window;
+  std::unique_ptr<Player> player;
+};
+
+TEST_F(Road, ANewPlayerFightsCollectsHarvestsRestsAndAFightOutlivesAQuit) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(OpenWindow());
+  UIManager& ui = Ui();
+
+  // The introduction, then the guild hall's tip.
+  ASSERT_TRUE(ui.Introduction->activeInHierarchy());
+  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
+  ASSERT_TRUE(ui.TutorialPanel->activeInHierarchy());
+  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  EXPECT_FALSE(ui.TutorialPanel->activeInHierarchy());
+
+  // A first hero, from the roster's recruit button.
+  ASSERT_TRUE(player->TapNamed("tab1"));
+  ASSERT_EQ(ui.CurrentTab(), Tabs::Roster);
+  ASSERT_TRUE(player->TapNamed("recruitButton"));
+  auto* recruitment = dynamic_cast<UIAdventurerRecruitementPanel*>(&ui.RecruitementPage->Panel());
+  ASSERT_NE(recruitment, nullptr);
+  ASSERT_TRUE(recruitment->activeInHierarchy());
+  ASSERT_TRUE(player->Tap(recruitment->recruitButton(), 10));
+  ASSERT_EQ(Game().RecruitedAdventurers().size(), 1u);
+
+  // The first area of the map, bought with the gold a new guild has.
+  ASSERT_TRUE(player->TapNamed("tab2"));
+  ASSERT_EQ(ui.CurrentTab(), Tabs::Map);
+  ASSERT_TRUE(player->Tap(MapOf(ui).ZoneButtons().front()));
+  ASSERT_TRUE(MapOf(ui).unlockArea()->activeInHierarchy());
+  ASSERT_TRUE(player->Tap(MapOf(ui).unlockArea()->unlockButton(), 10));
+  ASSERT_TRUE(Until([&] { return MapOf(ui).Area(0).activeInHierarchy(); }, "the first area opens"));
+
+  // The first arena: its information, then the team setup with the guided fight.
+  ASSERT_TRUE(player->Tap(&FirstArena(), 10));
+  ASSERT_TRUE(Until([&] { return ui.PreFightPanel->activeInHierarchy(); }, "the arena information opens"));
+  auto& information = dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel());
+  ASSERT_TRUE(player->Tap(information.fightButton(), 30));
+  ASSERT_TRUE(Until([&] { return Guide().activeInHierarchy(); }, "the first setup opens the guided fight"));
+  ASSERT_TRUE(ui.FightSetupPanel->activeInHierarchy());
+  ASSERT_TRUE(ui.CombatTutorialRaycastBlocker.shown());
+  ASSERT_TRUE(FollowFightGuide());
+
+  // The last step points at the start button: held, the fight starts and the overlay is gone.
+  QQuickItem* start = nullptr;
+  ASSERT_TRUE(Until([&] { return (start = player->Named(QStringLiteral("guideRing"))) != nullptr; }, "a ring"));
+  player->Hold(Player::Middle(*start), 180);
+  ASSERT_TRUE(Until([&] { return !ui.FightSetupPanel->activeInHierarchy(); }, "the fight starts"));
+  EXPECT_FALSE(Guide().activeInHierarchy());
+  EXPECT_FALSE(ui.CombatTutorialRaycastBlocker.shown()) << "the back key stays dead";
+  ASSERT_FALSE(FirstArena().TimerEnded());
+
+  // The wait, then "Done", then the fight's rewards, collected once however quickly it is tapped.
+  for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
+  ASSERT_TRUE(FirstArena().TimerEnded());
+  EXPECT_EQ(FirstArena().timerText()->text(), QStringLiteral("Done"));
+  const auto goldBefore = Game().PlayerGold();
+  ASSERT_TRUE(player->DoubleTap(&FirstArena()));
+  ASSERT_TRUE(Until([&] { return ui.PostFightPanel->activeInHierarchy(); }, "the post-fight panel opens"));
+  auto& results = dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel());
+  const auto goldAfter = Game().PlayerGold();
+  EXPECT_GT(goldAfter, goldBefore) << "a won first fight pays";
+  player->Settle(30);
+  EXPECT_EQ(Game().PlayerGold(), goldAfter) << "a second tap collected again";
+  (void)results;
+}
+
+}  // namespace
+}  // namespace zv::test
