@@ -33,8 +33,6 @@ class GuidedTutorials : public GameScene {
 
 TEST_F(GuidedTutorials, SkippingEndsTheOverlayAndFreesTheBackKey) {
   ASSERT_TRUE(OnWorkshop());
-  Ui().TutorialPanel->Activate(AutoTutorials::CraftingTutorial);
-  Frames(2);
   GuidedTutorial& guide = *Ui().CraftingGuide;
   ASSERT_TRUE(guide.activeInHierarchy());
   ASSERT_TRUE(BackKeyDead());
@@ -60,10 +58,9 @@ TEST_F(GuidedTutorials, AnOverlayWithoutItsScreenEnds) {
 }
 
 TEST_F(GuidedTutorials, TheCraftingOverlayLastsWhileTheWorkshopShowsAndEndsWhenItIsLeft) {
-  ASSERT_TRUE(OnWorkshop());
   const auto gold = Game().PlayerGold();
-  Ui().TutorialPanel->Activate(AutoTutorials::CraftingTutorial);
-  Frames(3);
+  // The workshop's first opening raises the crafting overlay.
+  ASSERT_TRUE(OnWorkshop());
   GuidedTutorial& guide = *Ui().CraftingGuide;
   ASSERT_TRUE(guide.activeInHierarchy());
   EXPECT_EQ(guide.current(), &guide.Step(1));
