@@ -1,7 +1,8 @@
 // The new player's road, walked with real presses on the real window over an empty data folder and
 // the platform's fake clock: the introduction, a first hero, the first area, the guided first fight,
-// its wait and its collection, a second fight, a harvest and a rest. Then the game is quit in the
-// middle of a fight and started again over the same files: the fight goes on.
+// its wait and its collection, and a second fight from the results. The game is quit in the middle of
+// that fight and started again over the same files: the fight goes on and is collected. Quick second
+// taps on collect and repeat do nothing more.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -15,17 +16,14 @@
 #include "rules/world/Arena.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
-#include "ui/map/UIAreaPage.h"
 #include "ui/map/UIArenaIcon.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIUnlockAreaPanel.h"
-#include "ui/map/UIZoneIcon.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
-#include "ui/roster/UIAdventurerRosterPage.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
@@ -124,7 +122,7 @@ class Road : public GameScene {
   std::unique_ptr<Player> player;
 };
 
-TEST_F(Road, ANewPlayerFightsCollectsHarvestsRestsAndAFightOutlivesAQuit) {
+TEST_F(Road, ANewPlayerFightsCollectsRepeatsAndAFightOutlivesAQuit) {
   ASSERT_TRUE(StartGame());
   ASSERT_TRUE(OpenWindow());
   UIManager& ui = Ui();
@@ -151,8 +149,13 @@ TEST_F(Road, ANewPlayerFightsCollectsHarvestsRestsAndAFightOutlivesAQuit) {
   ASSERT_EQ(ui.CurrentTab(), Tabs::Map);
   ASSERT_TRUE(player->Tap(MapOf(ui).ZoneButtons().front()));
   ASSERT_TRUE(MapOf(ui).unlockArea()->activeInHierarchy());
+  const int gems = Game().PlayerGems();
+  const int reward = MapOf(ui).unlockArea()->gemsReward()->text().mid(QStringLiteral("Reward: ").size()).toInt();
+  ASSERT_GT(reward, 0);
   ASSERT_TRUE(player->Tap(MapOf(ui).unlockArea()->unlockButton(), 10));
   ASSERT_TRUE(Until([&] { return MapOf(ui).Area(0).activeInHierarchy(); }, "the first area opens"));
+  EXPECT_EQ(Data().PaidAreas(), 1);
+  EXPECT_EQ(Game().PlayerGems(), gems + reward);
 
   // The first arena: its information, then the team setup with the guided fight.
   ASSERT_TRUE(player->Tap(&FirstArena(), 10));
@@ -185,7 +188,31 @@ TEST_F(Road, ANewPlayerFightsCollectsHarvestsRestsAndAFightOutlivesAQuit) {
   EXPECT_GT(goldAfter, goldBefore) << "a won first fight pays";
   player->Settle(30);
   EXPECT_EQ(Game().PlayerGold(), goldAfter) << "a second tap collected again";
-  (void)results;
+
+  // Again, from the results: Repeat starts the same fight at once, once however quickly it is tapped.
+  ASSERT_TRUE(player->DoubleTap(results.repeatButton()));
+  ASSERT_TRUE(Until([&] { return !ui.PostFightPanel->activeInHierarchy() && !FirstArena().TimerEnded(); },
+                    "Repeat starts the fight again"));
+  ASSERT_TRUE(FirstArena().fightingIcon()->shown());
+  player->Settle(30);
+  EXPECT_FALSE(ui.PostFightPanel->activeInHierarchy()) << "a second tap reopened the results";
+
+  // The game is quit in the middle of the fight and started again: the fight goes on.
+  ASSERT_TRUE(Restart());
+  UIManager& again = Ui();
+  ASSERT_FALSE(FirstArena().TimerEnded()) << "the fight was lost with the quit";
+  EXPECT_TRUE(FirstArena().fightingIcon()->shown());
+  for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
+  ASSERT_TRUE(FirstArena().TimerEnded());
+  if (again.Introduction->activeInHierarchy()) {
+    ASSERT_TRUE(player->Tap(again.Introduction->close()));
+  }
+  ASSERT_TRUE(player->TapNamed("tab2"));
+  ASSERT_TRUE(Until([&] { return MapOf(again).Area(0).activeInHierarchy(); }, "the map shows the first area"));
+  ASSERT_TRUE(player->Tap(&FirstArena(), 10));
+  ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the restored fight is collected"));
+  auto& restored = dynamic_cast<UIPostFightPanel&>(again.PostFightPanel->Panel());
+  ASSERT_TRUE(player->Tap(restored.closeButton(), 10));
 }
 
 }  // namespace
