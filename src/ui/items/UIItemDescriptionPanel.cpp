@@ -62,7 +62,7 @@ void UIItemDescriptionPanel::Refresh(std::shared_ptr<InventoryItem> item, WorkMo
 }
 
 void UIItemDescriptionPanel::SetSelected(bool selected) {
-  selected_ = selected;
+  SetIsSelected(selected);
   const UISettings& ui = UISettings::Instance();
   ShowPicture(background_, selected ? ui.craftingItemBackgroundSelected : ui.craftingItemBackground);
 }

@@ -33,6 +33,8 @@ class UIItemDescriptionPanel : public zv::Node {
   ZV_WIDGET(zv::Button, tapped)  // a row's tap
   // The drawn item's rarity (its number), which tints the name.
   ZV_STATE(int, rarity, SetRarity, 1)
+  // Drawn selected (a list's row).
+  ZV_STATE(bool, isSelected, SetIsSelected, false)
 
  public:
   // A popup (`popup`) carries its screen component on the Global stack and starts closed; a row or an
@@ -45,7 +47,7 @@ class UIItemDescriptionPanel : public zv::Node {
   virtual void Refresh(std::shared_ptr<InventoryItem> item, WorkMode workmode, bool selected, bool enable,
                        bool locationDescription);
   void SetSelected(bool selected);
-  bool Selected() const { return selected_; }
+  bool Selected() const { return isSelected_; }
   void RefreshTypeIcon();
 
   // The item given to the card, and the one it draws (the same, or the upgrade preview).
@@ -75,7 +77,6 @@ class UIItemDescriptionPanel : public zv::Node {
 
  private:
   std::unique_ptr<UIBackableObject> backable_;
-  bool selected_ = false;
   Connection closed_;
 };
 

@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Map
+import Zv.Roster
+import Zv.Items
+
+// One row of an item list: a card with the item's square, its name in its rarity's colour, the
+// second line or the owned count, the stat lines in a small grid, the infusion slots, the wearer's
+// portrait and the new-recipe mark. The selected row takes the gold edge; a press shows at once.
+Item {
+    id: root
+
+    property EquipmentCardState node: null
+
+    readonly property bool selected: !!node && node.isSelected
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.pad
+        anchors.rightMargin: Theme.pad
+        radius: Theme.radius
+        scale: area.pressed ? 0.98 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.selected ? Theme.selectedTab : Theme.cardTop }
+            GradientStop { position: 1; color: Theme.cardBottom }
+        }
+        border.width: root.selected ? 2 : Theme.edge
+        border.color: root.selected ? Theme.goldTop : Theme.cardEdge
+
+        UIItemIcon {
+            id: square
+            icon: root.node ? root.node.itemIcon : null
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Column {
+            anchors.left: square.right
+            anchors.leftMargin: Theme.gap
+            anchors.right: side.left
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Caption {
+                width: parent.width
+                label: root.node ? root.node.itemName : null
+                color: Theme.rarityFrame(root.node ? root.node.rarity : 1)
+                font.family: Theme.titleFont
+                font.weight: Font.DemiBold
+            }
+            Caption {
+                width: parent.width
+                quiet: true
+                font.pixelSize: Theme.textSmall
+                text: !root.node ? ""
+                      : root.node.secondLineShort.text.length > 0 ? root.node.secondLineShort.text
+                      : root.node.totalQuantity.text
+                visible: text.length > 0
+            }
+            Grid {
+                id: grid
+                width: parent.width
+                columns: 3
+                columnSpacing: Theme.gap
+                Repeater {
+                    model: root.node ? root.node.fields : []
+                    delegate: Row {
+                        id: line
+                        required property StatFieldState modelData
+                        visible: modelData.image.shown
+                        spacing: 3
+                        Icon {
+                            picture: line.modelData.image
+                            width: 14
+                            height: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Caption {
+                            label: line.modelData.number
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+            }
+        }
+        Column {
+            id: side
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            EntityIcon {
+                slot: root.node ? root.node.equippedEntity : null
+                showBar: false
+                width: 40
+                height: 40
+                scale: 40 / implicitWidth
+                transformOrigin: Item.TopLeft
+            }
+            Row {
+                spacing: 3
+                Repeater {
+                    model: root.node ? root.node.infusionSlots : []
+                    delegate: Rectangle {
+                        id: slot
+                        required property InfusionSlotState modelData
+                        visible: modelData.frame.shown
+                        width: 12
+                        height: 12
+                        radius: 6
+                        color: modelData.image.shown ? Theme.gem : Theme.well
+                        border.color: Theme.cardEdge
+                    }
+                }
+            }
+        }
+        Badge {
+            visible: !!root.node && root.node.newIcon.shown
+            text: "NEW!"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 4
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: root.node.tapped.click()
+        }
+    }
+}

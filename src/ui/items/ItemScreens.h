@@ -1,0 +1,55 @@
+#pragma once
+// The item screens of the main scene: the three item cards as popups over every tab (the plain card
+// for materials, the equipment card, the infusion card). Other screens open the card of a tapped item
+// through ShowItemCard. What the cards reach in other modules goes through `hooks`, which those
+// modules' build functions fill; an empty hook is skipped.
+#include <functional>
+#include <memory>
+
+#include "rules/items/InventoryItem.h"
+#include "ui/kit/Node.h"
+
+namespace zv {
+
+class Ability;
+class EquippableItem;
+class ItemLinks;
+class UIEquipmentDescriptionPanel;
+class UIInfusionDescriptionPanel;
+class UIItemDescriptionPanel;
+
+struct ItemHooks {
+  std::function<void(Ability&)> showAbility;  // the ability popup
+  std::function<void(const std::shared_ptr<EquippableItem>&)> openInfusions;
+  // The crafting screen upgrading the piece; false: its "craftable only" toggle is cleared first.
+  std::function<void(const std::shared_ptr<EquippableItem>&, bool upgradeableNow)> upgradeInWorkshop;
+};
+
+class ItemScreens : public zv::Node {
+  Q_OBJECT
+
+ public:
+  ItemScreens();
+  ~ItemScreens() override;
+
+  // Opens the card that suits the item: the infusion card for an infusion, the equipment card for
+  // other equipment and the plain card for anything else.
+  void ShowItemCard(const ItemPtr& item);
+
+  UIItemDescriptionPanel& MaterialCard() { return *material_; }
+  UIEquipmentDescriptionPanel& EquipmentCard() { return *equipment_; }
+  UIInfusionDescriptionPanel& InfusionCard() { return *infusion_; }
+
+  ItemHooks hooks;
+  // The stats help popup, when the scene has one.
+  std::function<void(EquippableItem&)> showPieceHelp;
+  std::function<void(Ability&)> showAbilityHelp;
+
+ private:
+  UIItemDescriptionPanel* material_;
+  UIEquipmentDescriptionPanel* equipment_;
+  UIInfusionDescriptionPanel* infusion_;
+  std::unique_ptr<ItemLinks> links_;
+};
+
+}  // namespace zv

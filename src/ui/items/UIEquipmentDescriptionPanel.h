@@ -1,0 +1,141 @@
+#pragma once
+// The card of a piece of equipment: the plain card's picture, name and line, plus its stat lines (the
+// piece's bonuses at their upgraded values, with the infusions of the same stat added to them and
+// the other infusions after), its infusion slots, the portrait of the hero wearing it, a rune's cost
+// and the ability, help, infusion and upgrade buttons. It is also the row of every item list, and,
+// given a hero, the card of what that hero wears in a slot.
+//
+// UIInfusionDescriptionPanel is the card of an infusion: its stat line, the piece it sits in and the
+// hero wearing that piece.
+#include <QVariantList>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/items/UIItemDescriptionPanel.h"
+#include "ui/map/UIEntityIcon.h"
+#include "ui/roster/UIStatField.h"
+
+namespace zv {
+
+class Adventurer;
+class Entity;
+class EquippableItem;
+
+// One infusion slot of a card: its frame, the infusion's picture and the lock mark.
+class InfusionSlotState : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(InfusionSlotState)
+  QML_UNCREATABLE("owned by a card")
+  ZV_WIDGET(zv::Widget, frame)
+  ZV_WIDGET(zv::Picture, image)
+  ZV_WIDGET(zv::Widget, lock)
+ public:
+  using QObject::QObject;
+};
+
+class UIEquipmentDescriptionPanel : public UIItemDescriptionPanel {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(EquipmentCardState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIEntityIcon* equippedEntity READ equippedEntity CONSTANT)
+  Q_PROPERTY(QVariantList fields READ fieldObjects CONSTANT)
+  Q_PROPERTY(QVariantList infusionSlots READ infusionSlotObjects CONSTANT)
+  ZV_WIDGET(zv::Widget, attunementIcon)
+  ZV_WIDGET(zv::Label, rpCost)
+  ZV_WIDGET(zv::Button, infusionClickable)
+  ZV_WIDGET(zv::Button, helpImage)
+  ZV_WIDGET(zv::Widget, lockedInCombatImage)
+  ZV_WIDGET(zv::Picture, bigEntityIcon)
+  ZV_WIDGET(zv::Widget, newIcon)
+  ZV_WIDGET(zv::Label, secondLineShort)
+  ZV_WIDGET(zv::Button, upgradeButton)
+  // The stat lines' arrangement: filled row by row (else column by column) with a fixed count of
+  // columns (else rows), and the area's scale.
+  ZV_STATE(bool, gridByRows, SetGridByRows, false)
+  ZV_STATE(int, gridCount, SetGridCount, 2)
+  ZV_STATE(float, statsScale, SetStatsScale, 1.0f)
+
+ public:
+  // The most bonuses an authored piece carries; a card has room for those and one line per infusion.
+  static constexpr int kMostBonuses = 6;
+  static constexpr int kStatLines = kMostBonuses + 3;
+
+  UIEquipmentDescriptionPanel(QString name, bool popup, int statLines = kStatLines);
+  ~UIEquipmentDescriptionPanel() override;
+
+  using UIItemDescriptionPanel::Refresh;
+  // The piece (or none, for an empty slot) as it stands for this hero; no hero hides the card.
+  virtual void Refresh(std::shared_ptr<InventoryItem> item, Entity* currentEntity);
+  void Refresh();
+  virtual void RefreshCurrentlyEquipped(const EquippableItem& equip);
+
+  // Bound to the card's buttons.
+  void OnIconClicked(UIItemIcon& icon);
+  void OnHelpClicked();
+  void OnInfusionClicked();
+  void UpgradeItem();
+  // For the lists: a tap on a row clears its new-recipe mark.
+  void OnNewClicked();
+  void RefreshNewIcon();
+
+  Entity* CurrentEntity() const { return currentEntity_; }
+  Adventurer* CurrentAdventurer() const;
+  const std::vector<std::unique_ptr<UIStatField>>& Fields() const { return fields_; }
+  InfusionSlotState& InfusionSlot(int i) { return *infusionSlots_[static_cast<std::size_t>(i)]; }
+  // The lines shown by the last refresh.
+  int ShownLines() const { return shownLines_; }
+
+  UIEntityIcon* equippedEntity() { return &equippedEntity_; }
+  QVariantList fieldObjects() const;
+  QVariantList infusionSlotObjects() const;
+
+ protected:
+  void OnCreate() override;
+  void OnHide() override { currentEntity_ = nullptr; }
+  void RefreshFields(bool locationDescription) override;
+  void ClearDescription() override;
+  void RefreshInfusionSlots(const EquippableItem& equip);
+  void RefreshStatsFields(const EquippableItem& equip);
+  void RefreshFieldsWeapon(const EquippableItem& weapon);
+  void RefreshFieldsRune(const EquippableItem& rune);
+  void HideAllLines();
+  EquippableItem* DrawnPiece() const;
+
+  Entity* currentEntity_ = nullptr;
+  UIEntityIcon equippedEntity_;
+  std::vector<std::unique_ptr<UIStatField>> fields_;
+  std::array<std::unique_ptr<InfusionSlotState>, 3> infusionSlots_;
+  int shownLines_ = 0;
+
+ private:
+  std::vector<Connection> buttons_;
+};
+
+class UIInfusionDescriptionPanel final : public UIEquipmentDescriptionPanel {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(InfusionCardState)
+  QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIItemIcon* infusedItemIcon READ infusedItemIcon CONSTANT)
+  ZV_WIDGET(zv::Picture, adventurerPortrait)
+  ZV_WIDGET(zv::Widget, portraitFrame)
+
+ public:
+  UIInfusionDescriptionPanel(QString name, bool popup);
+
+  // Always opens: the work mode, `enable` and `locationDescription` play no part.
+  void Refresh(std::shared_ptr<InventoryItem> item, WorkMode workmode, bool selected, bool enable,
+               bool locationDescription) override;
+  void Refresh(std::shared_ptr<InventoryItem> item, Entity* currentEntity) override;
+  void RefreshCurrentlyEquipped(const EquippableItem& equip) override;
+
+  UIItemIcon* infusedItemIcon() { return &infusedItemIcon_; }
+
+ protected:
+  void ClearDescription() override {}
+
+ private:
+  UIItemIcon infusedItemIcon_;
+};
+
+}  // namespace zv

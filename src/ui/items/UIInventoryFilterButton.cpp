@@ -1,0 +1,175 @@
+#include "ui/items/UIInventoryFilterButton.h"
+
+#include <array>
+
+#include "core/ExtensionMethods.h"
+#include "flow/GameManager.h"
+#include "flow/ZoneManager.h"
+#include "rules/combatants/Ability.h"
+#include "rules/items/EquippableItem.h"
+#include "save/SaveData_New.h"
+
+namespace zv {
+
+namespace {
+
+using F = InventoryFilter;
+using S = EquipmentSlot;
+using E = AbilityEffectType;
+
+struct FilterRow {
+  const char* member;
+  F category;
+  S slot;
+  E effect;
+};
+
+// By the filter's number.
+constexpr std::array<FilterRow, 20> kFilters{{
+    {"All", F::Equip, S::NONE, E::NONE},
+    {"Weapons", F::Equip, S::NONE, E::NONE},
+    {"Armors", F::Equip, S::NONE, E::NONE},
+    {"Runes", F::Equip, S::ActiveRune1, E::NONE},
+    {"Infusions", F::Equip, S::Infusion, E::NONE},
+    {"Weapon2h", F::Weapons, S::Weapon2h, E::NONE},
+    {"Weapon1h", F::Weapons, S::Weapon, E::NONE},
+    {"Offhand", F::Weapons, S::Offhand, E::NONE},
+    {"Head", F::Armors, S::Head, E::NONE},
+    {"Chest", F::Armors, S::Chest, E::NONE},
+    {"Hands", F::Armors, S::Hands, E::NONE},
+    {"Feet", F::Armors, S::Feet, E::NONE},
+    {"Aura", F::Armors, S::Aura, E::NONE},
+    {"Offense", F::Runes, S::ActiveRune1, E::Offense},
+    {"Healing", F::Runes, S::ActiveRune1, E::Healing},
+    {"Disruption", F::Runes, S::ActiveRune1, E::Disruption},
+    {"Support", F::Runes, S::ActiveRune1, E::Support},
+    {"Strikes", F::Runes, S::ActiveRune1, E::Strike},
+    {"Hero", F::Equip, S::NONE, E::NONE},
+    {"Equip", F::Equip, S::NONE, E::NONE},
+}};
+
+const FilterRow* Row(F filter) {
+  const int i = ToInt(filter);
+  return i >= 0 && i < static_cast<int>(kFilters.size()) ? &kFilters[static_cast<std::size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+UIInventoryFilterButton::UIInventoryFilterButton(InventoryFilter filter, bool generic, bool craftingPanel)
+    : Node(QStringLiteral("FilterButton")), filter_(filter), generic_(generic), craftingPanel_(craftingPanel) {
+  highlight_.SetShown(false);
+  SetFilter(filter);
+  tapped_ = button_.Clicked.Subscribe([this] { OnClicked(); });
+}
+
+void UIInventoryFilterButton::SetFilter(InventoryFilter value) {
+  filter_ = value;
+  text_.SetText(Label(value));
+}
+
+std::string UIInventoryFilterButton::Label(InventoryFilter filter) {
+  std::string description = ExtensionMethods::GetDescription(filter);
+  if (!description.empty()) return description;
+  const FilterRow* row = Row(filter);
+  return row ? row->member : std::to_string(ToInt(filter));
+}
+
+InventoryFilter UIInventoryFilterButton::GetFilterAllForFilter(InventoryFilter filter) {
+  const FilterRow* row = Row(filter);
+  return row ? row->category : F::Equip;
+}
+
+EquipmentSlot UIInventoryFilterButton::FilterToSlot(InventoryFilter filter) {
+  const FilterRow* row = Row(filter);
+  return row ? row->slot : S::NONE;
+}
+
+int UIInventoryFilterButton::FilterToEffect(InventoryFilter filter) {
+  const FilterRow* row = Row(filter);
+  return static_cast<int>(row ? row->effect : E::NONE);
+}
+
+InventoryFilter UIInventoryFilterButton::SlotToFilter(EquipmentSlot slot) {
+  switch (slot) {
+    case S::Head:
+      return F::Head;
+    case S::Chest:
+      return F::Chest;
+    case S::Hands:
+      return F::Hands;
+    case S::Feet:
+      return F::Feet;
+    case S::Aura:
+      return F::Aura;
+    case S::Weapon:
+      return F::Weapon1h;
+    case S::Weapon2h:
+      return F::Weapon2h;
+    case S::Offhand:
+      return F::Offhand;
+    case S::Infusion:
+      return F::Infusions;
+    case S::ActiveRune1:
+    case S::ActiveRune2:
+    case S::ActiveRune3:
+    case S::ActiveRune4:
+    case S::ActiveRune5:
+    case S::DefaultRune:
+      return F::Runes;
+    default:
+      return F::Equip;
+  }
+}
+
+InventoryFilter UIInventoryFilterButton::EquipmentToFilter(const EquippableItem& equip) {
+  if (!ExtensionMethods::IsActiveRune(equip.Slot())) return SlotToFilter(equip.Slot());
+  const Ability* ability = equip.AbilityValue();
+  const E type = ability ? ability->EffectType() : E::NONE;
+  if (HasFlag(type, E::Strike)) return F::Strikes;
+  if (HasFlag(type, E::Offense)) return F::Offense;
+  if (HasFlag(type, E::Healing)) return F::Healing;
+  if (HasFlag(type, E::Support)) return F::Support;
+  if (HasFlag(type, E::Disruption)) return F::Disruption;
+  return F::Equip;
+}
+
+// ---- Tier buttons -------------------------------------------------------------------------------
+
+UIInventoryTierFilterButton::UIInventoryTierFilterButton(int tier, bool craftingPanel)
+    : Node(QStringLiteral("TierButton")), tier_(tier), craftingPanel_(craftingPanel) {
+  highlight_.SetShown(false);
+  text_.SetText(std::to_string(tier));
+  tapped_ = button_.Clicked.Subscribe([this] { OnClicked(); });
+}
+
+bool UIInventoryTierFilterButton::Offered(int tier, const SaveData_New& state) {
+  switch (tier) {
+    case 8:
+      return state.AspectDefeated();
+    case 9:
+      return state.VoidEnemyDefeated();
+    case 10:
+      return state.ReflectionDefeated();
+    case 11:
+      return state.VoidReflectionDefeated();
+    case 12:
+      return state.VevizReflectionDefeated();
+    default:
+      return state.PaidAreas() >= 2 && state.PaidAreas() > tier;
+  }
+}
+
+void UIInventoryTierFilterButton::Refresh() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  SetActive(Offered(tier_, game->SavedState()));
+}
+
+void UIInventoryTierFilterButton::OnCreate() {
+  if (GameManager* game = GameManager::Instance()) {
+    areaUnlocked_ = game->ZoneManagerValue().OnAreaUnlocked.Subscribe([this] { Refresh(); });
+  }
+  Refresh();
+}
+
+}  // namespace zv
