@@ -30,11 +30,13 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
                 MainButton {
+                    visible: !!root.card && root.card.upgradeButton.shown
                     text: "Upgrade"
                     button: root.card ? root.card.upgradeButton : null
                     width: 150
                 }
                 QuietButton {
+                    visible: !!root.card && root.card.helpImage.shown
                     text: "Stats help"
                     button: root.card ? root.card.helpImage : null
                     width: 120

@@ -121,17 +121,50 @@ Column {
         rows: root.card && !root.card.gridByRows ? root.card.gridCount : -1
         columnSpacing: Theme.pad
         rowSpacing: 2
-        readonly property int across: root.card && root.card.gridByRows ? root.card.gridCount
-                                      : Math.max(1, Math.ceil(lines.count / 2))
+        readonly property int across: !root.card ? 1 : root.card.gridByRows ? root.card.gridCount
+                                      : Math.max(1, Math.ceil(root.card.lineCount / root.card.gridCount))
         Repeater {
             id: lines
             model: root.card ? root.card.fields : []
-            delegate: UIStatField {
+            delegate: Item {
+                id: line
                 required property StatFieldState modelData
-                field: modelData
-                compact: true
                 visible: modelData.image.shown
                 width: (grid.width / grid.scale - (grid.across - 1) * grid.columnSpacing) / grid.across
+                height: 26
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.tileRadius
+                    color: Theme.well
+                    opacity: lineArea.pressed ? 0.8 : 0
+                }
+                Icon {
+                    id: statIcon
+                    picture: line.modelData.image
+                    width: 20
+                    height: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Caption {
+                    label: line.modelData.statName
+                    anchors.left: statIcon.right
+                    anchors.leftMargin: 6
+                    anchors.right: statNumber.left
+                    anchors.rightMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Caption {
+                    id: statNumber
+                    label: line.modelData.number
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.weight: Font.DemiBold
+                }
+                MouseArea {
+                    id: lineArea
+                    anchors.fill: parent
+                    onClicked: line.modelData.button.click()
+                }
             }
         }
     }

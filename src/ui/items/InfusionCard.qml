@@ -35,12 +35,26 @@ Item {
                     anchors.verticalCenter: square.verticalCenter
                     Repeater {
                         model: root.card ? root.card.fields : []
-                        delegate: UIStatField {
+                        delegate: Row {
+                            id: line
                             required property StatFieldState modelData
-                            field: modelData
-                            compact: true
                             visible: modelData.image.shown
-                            width: parent ? parent.width : 0
+                            spacing: 6
+                            Icon {
+                                picture: line.modelData.image
+                                width: 20
+                                height: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Caption {
+                                label: line.modelData.statName
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Caption {
+                                label: line.modelData.number
+                                font.weight: Font.DemiBold
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
                         }
                     }
                 }

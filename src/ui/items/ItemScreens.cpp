@@ -51,6 +51,7 @@ ItemScreens::~ItemScreens() {
 
 void ItemScreens::ShowItemCard(const ItemPtr& item) {
   if (!item) return;
+  equipment_->helpImage()->SetShown(hasStatsHelp && hasStatsHelp());
   if (dynamic_cast<const Infusion*>(item.get())) {
     infusion_->Refresh(item, WorkMode::Crafting, false, true, false);
   } else if (dynamic_cast<const EquippableItem*>(item.get())) {

@@ -41,7 +41,8 @@ class ItemScreens : public zv::Node {
   UIInfusionDescriptionPanel& InfusionCard() { return *infusion_; }
 
   ItemHooks hooks;
-  // The stats help popup, when the scene has one.
+  // The stats help popup, when the scene has one; without it the cards offer no help button.
+  std::function<bool()> hasStatsHelp;
   std::function<void(EquippableItem&)> showPieceHelp;
   std::function<void(Ability&)> showAbilityHelp;
 

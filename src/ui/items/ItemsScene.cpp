@@ -37,6 +37,7 @@ ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
   auto statsPanel = [&ui]() -> UIEntityStatsPanel* {
     return ui.StatsDescriptionPanel ? dynamic_cast<UIEntityStatsPanel*>(&ui.StatsDescriptionPanel->Panel()) : nullptr;
   };
+  items.hasStatsHelp = [statsPanel] { return statsPanel() != nullptr; };
   items.showPieceHelp = [statsPanel](EquippableItem& piece) {
     if (UIEntityStatsPanel* panel = statsPanel()) panel->Init(&piece);
   };

@@ -62,6 +62,9 @@ UIEquipmentDescriptionPanel::UIEquipmentDescriptionPanel(QString name, bool popu
     Adopt(*fields_.back());
   }
   for (auto& slot : infusionSlots_) slot = std::make_unique<InfusionSlotState>(this);
+  for (Widget* mark :
+       std::initializer_list<Widget*>{&attunementIcon_, &lockedInCombatImage_, &bigEntityIcon_, &newIcon_})
+    mark->SetShown(false);
   buttons_.push_back(itemIcon_.OnClickedEvent.Subscribe([this](UIItemIcon& icon) { OnIconClicked(icon); }));
   buttons_.push_back(helpImage_.Clicked.Subscribe([this] { OnHelpClicked(); }));
   buttons_.push_back(infusionClickable_.Clicked.Subscribe([this] { OnInfusionClicked(); }));
@@ -115,6 +118,7 @@ void UIEquipmentDescriptionPanel::RefreshFields(bool locationDescription) {
   itemIcon_.SetClickable(weapon);
 
   const EquippableItem* piece = DrawnPiece();
+  upgradeButton_.SetShown(HeldCopy(dynamic_cast<const EquippableItem*>(currentItem_.get())) != nullptr);
   if (piece) {
     RefreshInfusionSlots(*piece);
     RefreshCurrentlyEquipped(*piece);
@@ -159,7 +163,7 @@ void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip
   };
 
   const auto& bonuses = equip.BonusAttributes();
-  shownLines_ = 0;
+  int shown = 0;
   for (std::size_t j = 0; j < fields_.size(); ++j) {
     UIStatField& line = *fields_[j];
     if (j < bonuses.size()) {
@@ -181,9 +185,10 @@ void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip
       continue;
     }
     line.Show();
-    ++shownLines_;
+    ++shown;
   }
-  if (shownLines_ > 6) {
+  SetLineCount(shown);
+  if (shown > 6) {
     SetStatsScale(0.75f);
     if (equip.Slot() == EquipmentSlot::Weapon || equip.Slot() == EquipmentSlot::Weapon2h) SetGridCount(4);
   } else {
@@ -193,7 +198,7 @@ void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip
 
 void UIEquipmentDescriptionPanel::HideAllLines() {
   for (auto& line : fields_) line->Hide();
-  shownLines_ = 0;
+  SetLineCount(0);
 }
 
 void UIEquipmentDescriptionPanel::RefreshInfusionSlots(const EquippableItem& equip) {

@@ -34,7 +34,7 @@ class InfusionSlotState : public QObject {
   using QObject::QObject;
 };
 
-class UIEquipmentDescriptionPanel : public UIItemDescriptionPanel {
+class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   Q_OBJECT
   QML_NAMED_ELEMENT(EquipmentCardState)
   QML_UNCREATABLE("built by the game")
@@ -55,6 +55,7 @@ class UIEquipmentDescriptionPanel : public UIItemDescriptionPanel {
   ZV_STATE(bool, gridByRows, SetGridByRows, false)
   ZV_STATE(int, gridCount, SetGridCount, 2)
   ZV_STATE(float, statsScale, SetStatsScale, 1.0f)
+  ZV_STATE(int, lineCount, SetLineCount, 0)
 
  public:
   // The most bonuses an authored piece carries; a card has room for those and one line per infusion.
@@ -84,7 +85,7 @@ class UIEquipmentDescriptionPanel : public UIItemDescriptionPanel {
   const std::vector<std::unique_ptr<UIStatField>>& Fields() const { return fields_; }
   InfusionSlotState& InfusionSlot(int i) { return *infusionSlots_[static_cast<std::size_t>(i)]; }
   // The lines shown by the last refresh.
-  int ShownLines() const { return shownLines_; }
+  int ShownLines() const { return lineCount(); }
 
   UIEntityIcon* equippedEntity() { return &equippedEntity_; }
   QVariantList fieldObjects() const;
@@ -106,13 +107,12 @@ class UIEquipmentDescriptionPanel : public UIItemDescriptionPanel {
   UIEntityIcon equippedEntity_;
   std::vector<std::unique_ptr<UIStatField>> fields_;
   std::array<std::unique_ptr<InfusionSlotState>, 3> infusionSlots_;
-  int shownLines_ = 0;
 
  private:
   std::vector<Connection> buttons_;
 };
 
-class UIInfusionDescriptionPanel final : public UIEquipmentDescriptionPanel {
+class UIInfusionDescriptionPanel final : public zv::UIEquipmentDescriptionPanel {
   Q_OBJECT
   QML_NAMED_ELEMENT(InfusionCardState)
   QML_UNCREATABLE("built by the game")

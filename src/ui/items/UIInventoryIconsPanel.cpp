@@ -9,6 +9,16 @@
 
 namespace zv {
 
+namespace {
+
+// Stacks are listed as fresh copies on every refresh: a stack is the same item by its identifier.
+bool SameItem(const ItemPtr& a, const ItemPtr& b) {
+  if (!a || !b) return false;
+  return a == b || (a->Stackable() && b->Stackable() && a->ItemID() == b->ItemID());
+}
+
+}  // namespace
+
 UIInventoryIconsPanel::UIInventoryIconsPanel(QString name, double visibleHeight, int rowHeight)
     : Node(std::move(name)),
       list_(
@@ -87,7 +97,7 @@ void UIInventoryIconsPanel::RefreshInfiniteScroll(ItemList items, bool refreshPo
 void UIInventoryIconsPanel::FillItem(int index, UIEquipmentDescriptionPanel& view) {
   if (index < 0 || index >= RowCount()) return;
   const ItemPtr& item = currentItems_[static_cast<std::size_t>(index)];
-  const bool selected = selectedItem_ && item == selectedItem_;
+  const bool selected = SameItem(item, selectedItem_);
   if (&view == selectedIcon_ && !selected) selectedIcon_ = nullptr;
   if (selected) selectedIcon_ = &view;
   view.SetActive(true);
@@ -96,7 +106,7 @@ void UIInventoryIconsPanel::FillItem(int index, UIEquipmentDescriptionPanel& vie
 
 void UIInventoryIconsPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
   if (selectedIcon_) selectedIcon_->SetSelected(false);
-  if (selectedItem_ && icon.Item() == selectedItem_) {
+  if (SameItem(icon.Item(), selectedItem_)) {
     selectedIcon_ = nullptr;
     selectedItem_ = nullptr;
     return;

@@ -22,7 +22,7 @@ class InventoryPanelOwner {
   virtual void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item) = 0;
 };
 
-class UIInventoryPanel : public UIInventoryIconsPanel {
+class UIInventoryPanel : public zv::UIInventoryIconsPanel {
   Q_OBJECT
   QML_NAMED_ELEMENT(SelectionListState)
   QML_UNCREATABLE("built by the game")

@@ -64,6 +64,12 @@ TEST_F(ItemCards, ThePopupOpensWhenEnabledAndNoItemClosesItLeavingTheRest) {
   EXPECT_EQ(popup.doubleFirstLine()->text(), "Found in the Ashen Caves.");
   EXPECT_EQ(popup.itemIcon()->Item(), popup.DrawnItem());
 
+  // The back key closes it, as every popup.
+  back.Back();
+  EXPECT_FALSE(popup.active());
+  popup.Refresh(Ore(), WorkMode::Crafting, false, true, false);
+  ASSERT_TRUE(popup.active());
+
   popup.Refresh(nullptr, WorkMode::Crafting, false, true, false);
   EXPECT_FALSE(popup.active());
   EXPECT_EQ(popup.Item(), nullptr);

@@ -17,6 +17,7 @@
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/NewStatPopup.h"
 #include "rules/fight/Fight.h"
+#include "rules/items/EquipmentKinds.h"
 #include "rules/world/Arena.h"
 #include "save/SaveLoad.h"
 #include "ui/items/Items.h"
@@ -66,6 +67,17 @@ Window {
 )";
 
 MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
+
+// The card of the first authored item that `pick` takes, as a reward row opens it.
+void ShowFirstItem(UIManager& ui, const std::function<bool(const InventoryItem&)>& pick) {
+  for (const auto& [id, item] : GameManager::Instance()->Items()) {
+    if (pick(*item)) {
+      MapOf(ui).hooks.showItemCard(*item);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no authored item to show";
+}
 
 struct Stop {
   std::string name;
@@ -204,15 +216,21 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.Clear();
          ui.RefreshQuestPapers();
        }},
-      // A material tapped among rewards: the plain item card.
+      // Items tapped among rewards: the plain card of a material, the equipment and infusion cards.
       {"material-card",
+       [](UIManager& ui) { ShowFirstItem(ui, [](const InventoryItem& item) { return item.Stackable(); }); }},
+      {"equipment-card",
        [](UIManager& ui) {
-         for (const auto& [id, item] : GameManager::Instance()->Items()) {
-           if (item->Stackable()) {
-             MapOf(ui).hooks.showItemCard(*item);
-             break;
-           }
-         }
+         ui.ItemDescriptionPanel->Disable(false, true, true, false);
+         ShowFirstItem(ui, [](const InventoryItem& item) {
+           const auto* piece = dynamic_cast<const EquippableItem*>(&item);
+           return piece && piece->BonusAttributes().size() >= 2 && !piece->IsInfusion();
+         });
+       }},
+      {"infusion-card",
+       [](UIManager& ui) {
+         ui.EquipmentPanel->Disable(false, true, true, false);
+         ShowFirstItem(ui, [](const InventoryItem& item) { return dynamic_cast<const Infusion*>(&item) != nullptr; });
        }},
       {"workshop-tab",
        [](UIManager& ui) {
