@@ -179,7 +179,7 @@ Column {
                 model: root.card ? root.card.infusionSlots : []
                 delegate: Rectangle {
                     id: slot
-                    required property InfusionSlotState modelData
+                    required property CardInfusionSlotState modelData
                     visible: modelData.frame.shown
                     width: 30
                     height: 30

@@ -105,7 +105,7 @@ Item {
                     model: root.node ? root.node.infusionSlots : []
                     delegate: Rectangle {
                         id: slot
-                        required property InfusionSlotState modelData
+                        required property CardInfusionSlotState modelData
                         visible: modelData.frame.shown
                         width: 12
                         height: 12

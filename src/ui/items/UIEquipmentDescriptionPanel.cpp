@@ -61,7 +61,7 @@ UIEquipmentDescriptionPanel::UIEquipmentDescriptionPanel(QString name, bool popu
         std::make_unique<UIStatField>(AttributeType::NONE, StatFieldParts{}, QStringLiteral("StatLine%1").arg(i)));
     Adopt(*fields_.back());
   }
-  for (auto& slot : infusionSlots_) slot = std::make_unique<InfusionSlotState>(this);
+  for (auto& slot : infusionSlots_) slot = std::make_unique<CardInfusionSlotState>(this);
   for (Widget* mark :
        std::initializer_list<Widget*>{&attunementIcon_, &lockedInCombatImage_, &bigEntityIcon_, &newIcon_})
     mark->SetShown(false);
@@ -205,7 +205,7 @@ void UIEquipmentDescriptionPanel::RefreshInfusionSlots(const EquippableItem& equ
   const int slots = equip.InfusionSlots();
   infusionClickable_.SetInteractable(slots > 0);
   for (int s = 0; s < static_cast<int>(infusionSlots_.size()); ++s) {
-    InfusionSlotState& slot = *infusionSlots_[static_cast<std::size_t>(s)];
+    CardInfusionSlotState& slot = *infusionSlots_[static_cast<std::size_t>(s)];
     if (s >= slots) {
       slot.frame()->SetShown(false);
       continue;

@@ -23,9 +23,9 @@ class Entity;
 class EquippableItem;
 
 // One infusion slot of a card: its frame, the infusion's picture and the lock mark.
-class InfusionSlotState : public QObject {
+class CardInfusionSlotState : public QObject {
   Q_OBJECT
-  QML_NAMED_ELEMENT(InfusionSlotState)
+  QML_NAMED_ELEMENT(CardInfusionSlotState)
   QML_UNCREATABLE("owned by a card")
   ZV_WIDGET(zv::Widget, frame)
   ZV_WIDGET(zv::Picture, image)
@@ -83,7 +83,7 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   Entity* CurrentEntity() const { return currentEntity_; }
   Adventurer* CurrentAdventurer() const;
   const std::vector<std::unique_ptr<UIStatField>>& Fields() const { return fields_; }
-  InfusionSlotState& InfusionSlot(int i) { return *infusionSlots_[static_cast<std::size_t>(i)]; }
+  CardInfusionSlotState& InfusionSlot(int i) { return *infusionSlots_[static_cast<std::size_t>(i)]; }
   // The lines shown by the last refresh.
   int ShownLines() const { return lineCount(); }
 
@@ -106,7 +106,7 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   Entity* currentEntity_ = nullptr;
   UIEntityIcon equippedEntity_;
   std::vector<std::unique_ptr<UIStatField>> fields_;
-  std::array<std::unique_ptr<InfusionSlotState>, 3> infusionSlots_;
+  std::array<std::unique_ptr<CardInfusionSlotState>, 3> infusionSlots_;
 
  private:
   std::vector<Connection> buttons_;
