@@ -10,7 +10,7 @@ namespace zv {
 namespace {
 
 std::vector<std::uint8_t> Fixture(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+  const auto path = std::filesystem::path(ZV_SAVE_FIXTURES) / name;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << path;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
