@@ -96,6 +96,8 @@ GameScenes::GameScenes(Scene& scene, LoadedContent content) : scene_(scene), con
 
 GameScenes::~GameScenes() {
   if (main_) DestroyMainScene(scene_.Root(), std::move(main_));
+  // The holder's frame goes too: the scene tree may outlive these scenes.
+  if (loading_) scene_.Root().Remove(*loading_);
   if (save_) save_->WaitForWriter();
   save_.reset();
   holder_.reset();

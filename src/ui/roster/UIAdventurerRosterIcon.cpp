@@ -286,6 +286,8 @@ void UIAdventurerRosterIcon::RefreshCombatTimer() {
   } else if (!restTimer_.Started()) {
     timerButton_.SetShown(false);
     restButton_.SetShown(true);
+    // A hero back from a fight may be wounded now.
+    RefreshRestButton();
   }
 }
 

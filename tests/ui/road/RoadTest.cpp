@@ -1,8 +1,8 @@
 // The new player's road, walked with real presses on the real window over an empty data folder and
 // the platform's fake clock: the introduction, a first hero, the first area, the guided first fight,
 // its wait and its collection, and a second fight from the results. The game is quit in the middle of
-// that fight and started again over the same files: the fight goes on and is collected. Quick second
-// taps on collect and repeat do nothing more.
+// that fight and started again over the same files: the fight goes on, is collected, and the hero
+// rests. Quick second taps on pay, collect and repeat do nothing more.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -122,7 +122,7 @@ class Road : public GameScene {
   std::unique_ptr<Player> player;
 };
 
-TEST_F(Road, ANewPlayerFightsCollectsRepeatsAndAFightOutlivesAQuit) {
+TEST_F(Road, ANewPlayerFightsCollectsRepeatsRestsAndAFightOutlivesAQuit) {
   ASSERT_TRUE(StartGame());
   ASSERT_TRUE(OpenWindow());
   UIManager& ui = Ui();
@@ -152,10 +152,11 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsAndAFightOutlivesAQuit) {
   const int gems = Game().PlayerGems();
   const int reward = MapOf(ui).unlockArea()->gemsReward()->text().mid(QStringLiteral("Reward: ").size()).toInt();
   ASSERT_GT(reward, 0);
-  ASSERT_TRUE(player->Tap(MapOf(ui).unlockArea()->unlockButton(), 10));
+  ASSERT_TRUE(player->DoubleTap(MapOf(ui).unlockArea()->unlockButton()));
   ASSERT_TRUE(Until([&] { return MapOf(ui).Area(0).activeInHierarchy(); }, "the first area opens"));
   EXPECT_EQ(Data().PaidAreas(), 1);
-  EXPECT_EQ(Game().PlayerGems(), gems + reward);
+  EXPECT_EQ(Game().PlayerGems(), gems + reward) << "the area was paid for twice";
+  player->Settle(30);
 
   // The first arena: its information, then the team setup with the guided fight.
   ASSERT_TRUE(player->Tap(&FirstArena(), 10));
@@ -213,6 +214,18 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsAndAFightOutlivesAQuit) {
   ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the restored fight is collected"));
   auto& restored = dynamic_cast<UIPostFightPanel&>(again.PostFightPanel->Panel());
   ASSERT_TRUE(player->Tap(restored.closeButton(), 10));
+
+  // A rest for the hero who fought, from its roster tile.
+  ASSERT_TRUE(player->TapNamed("tab1"));
+  ASSERT_TRUE(Until([&] { return again.CurrentTab() == Tabs::Roster; }, "the roster shows"));
+  ASSERT_TRUE(again.hooks.rosterTiles);
+  auto* tile = dynamic_cast<UIAdventurerRosterIcon*>(again.hooks.rosterTiles().front());
+  ASSERT_NE(tile, nullptr);
+  Entity& hero = *Game().RecruitedAdventurers().front();
+  ASSERT_GT(hero.CurrentWounds(), 0) << "the fights left the hero unhurt";
+  ASSERT_TRUE(player->Tap(tile->restButton(), 10));
+  EXPECT_TRUE(hero.IsResting()) << "the rest did not start";
+  EXPECT_TRUE(tile->timerButton()->shown());
 }
 
 }  // namespace
