@@ -1,8 +1,8 @@
 // The new player's road, walked with real presses on the real window over an empty data folder and
 // the platform's fake clock: the introduction, a first hero, the first area, the guided first fight,
 // its wait and its collection, and a second fight from the results. The game is quit in the middle of
-// that fight and started again over the same files: the fight goes on, is collected, and the hero
-// rests. Quick second taps on pay, collect and repeat do nothing more.
+// that fight and started again over the same files: the fight goes on and is collected; a third win
+// gives a harvest, and the hero rests. Quick second taps on pay, collect and repeat do nothing more.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -20,6 +20,7 @@
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIPreFightPanel.h"
+#include "ui/map/UIPurificationPanel.h"
 #include "ui/map/UIUnlockAreaPanel.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
@@ -122,7 +123,7 @@ class Road : public GameScene {
   std::unique_ptr<Player> player;
 };
 
-TEST_F(Road, ANewPlayerFightsCollectsRepeatsRestsAndAFightOutlivesAQuit) {
+TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit) {
   ASSERT_TRUE(StartGame());
   ASSERT_TRUE(OpenWindow());
   UIManager& ui = Ui();
@@ -213,7 +214,27 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsRestsAndAFightOutlivesAQuit) {
   ASSERT_TRUE(player->Tap(&FirstArena(), 10));
   ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the restored fight is collected"));
   auto& restored = dynamic_cast<UIPostFightPanel&>(again.PostFightPanel->Panel());
+
+  // A third win, and the arena gives up a harvest: started, waited for, collected.
+  ASSERT_TRUE(player->Tap(restored.repeatButton(), 10));
+  ASSERT_TRUE(Until([&] { return !again.PostFightPanel->activeInHierarchy() && !FirstArena().TimerEnded(); },
+                    "the third fight starts"));
+  for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
+  ASSERT_TRUE(player->Tap(&FirstArena(), 10));
+  ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the third fight is collected"));
   ASSERT_TRUE(player->Tap(restored.closeButton(), 10));
+  Arena& arena = *FirstArena().GetArena();
+  ASSERT_TRUE(Until([&] { return arena.State() == ArenaState::ReadyHarvest; }, "the arena offers a harvest"));
+  ASSERT_TRUE(player->Tap(&FirstArena(), 10));
+  ASSERT_EQ(arena.State(), ArenaState::Harvesting);
+  for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
+  ASSERT_TRUE(FirstArena().TimerEnded());
+  ASSERT_TRUE(player->DoubleTap(&FirstArena()));
+  UIPurificationPanel& harvest = *MapOf(again).purification();
+  ASSERT_TRUE(Until([&] { return harvest.activeInHierarchy(); }, "the harvest reward shows"));
+  EXPECT_EQ(arena.State(), ArenaState::ReadyFight) << "a second tap harvested again";
+  for (int tap = 0; tap < 2 && harvest.activeInHierarchy(); ++tap) ASSERT_TRUE(player->Tap(harvest.mainButton(), 20));
+  EXPECT_FALSE(harvest.activeInHierarchy());
 
   // A rest for the hero who fought, from its roster tile.
   ASSERT_TRUE(player->TapNamed("tab1"));
