@@ -13,6 +13,7 @@ Item {
 
     property EquipmentCardState node: null
 
+    objectName: "itemRow"
     readonly property bool selected: !!node && node.isSelected
 
     Rectangle {
