@@ -6,6 +6,8 @@
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
 #include "ui/hero/Hero.h"
+#include "ui/hero/UIAbilityDescriptionPanel.h"
+#include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
@@ -57,8 +59,12 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildPostFightScreens(ui, map);
   FightScreens& fight = BuildFightScreens(ui, map);
   BuildStatPopups(ui);
-  BuildItemsScreens(scene, ui, map);
+  ItemScreens& items = BuildItemsScreens(scene, ui, map);
   BuildHeroScreens(scene, ui);
+  // A weapon's or a rune's card shows its ability on the hero screens' popup.
+  items.hooks.showAbility = [](Ability& ability) {
+    if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
+  };
   BuildWorkshopScreens(scene, ui);
   ConnectGuidedTutorials(ui, fight, {});
 
