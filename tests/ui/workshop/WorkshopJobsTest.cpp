@@ -1,0 +1,270 @@
+// The job life cycle of the workshop's slots: where a job goes, how it is paid or queued, how won
+// fights advance it, how it finishes and is collected, and the upgrade-all action.
+#include <gtest/gtest.h>
+
+#include "WorkshopFixture.h"
+#include "core/settings/GameModeSettings.h"
+#include "core/settings/GlobalSettings.h"
+#include "core/settings/IAPSettings.h"
+#include "ui/workshop/WorkshopLinks.h"
+
+namespace zv::test {
+namespace {
+
+using WorkshopJobs = WorkshopTest;
+
+TEST_F(WorkshopJobs, JobsTakeTheGoldSlotsInOrderThenTheGemSlots) {
+  Prepare(2, 1);
+  SetGold(0);
+  EXPECT_TRUE(CraftAxe());
+  EXPECT_TRUE(CraftAxe());
+  EXPECT_EQ(Page().FirstAvailableIcon(), &Gem(0));
+  EXPECT_TRUE(CraftAxe());
+  EXPECT_EQ(Gem(0).Item()->ItemID(), kAxe);
+  EXPECT_EQ(Page().FirstAvailableIcon(), nullptr);
+  EXPECT_FALSE(CraftAxe()) << "with every slot taken nothing starts";
+  EXPECT_EQ(Gem(1).Item(), nullptr);
+  EXPECT_TRUE(Page().IsItemCurrentlyCrafting(kAxe));
+}
+
+TEST_F(WorkshopJobs, AJobIsPaidWhenItCanBeAndQueuedOtherwise) {
+  SetGold(100);
+  Give(kSkin, 3);
+  ASSERT_TRUE(CraftAxe());
+  EXPECT_FALSE(Gold(0).IsOnHold());
+  EXPECT_EQ(Gold(), 100 - AxeRecipe().GoldCost());
+  EXPECT_EQ(Held(kSkin), 0);
+  EXPECT_EQ(Gold(0).timerText()->text(), QStringLiteral("0%"));
+
+  ASSERT_TRUE(CraftAxe());
+  EXPECT_TRUE(Gold(1).IsOnHold());
+  EXPECT_EQ(Gold(1).timerText()->text(), QStringLiteral("Queued"));
+  EXPECT_TRUE(Gold(1).itemIcon()->grey());
+  const int work = Gold(1).DurationLeft();
+  Win();
+  EXPECT_EQ(Gold(1).DurationLeft(), work) << "a queued job makes no progress";
+  EXPECT_EQ(Gold(0).DurationLeft(), work - ArenaExp());
+}
+
+TEST_F(WorkshopJobs, GoldForOneOfTwoQueuedJobsReleasesTheEarlierSlot) {
+  SetGold(0);
+  Give(kSkin, 6);
+  ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(Gold(0).IsOnHold() && Gold(1).IsOnHold());
+  Game().AddGold(AxeRecipe().GoldCost(), std::nullopt, 0, ItemRarity::Common);
+  EXPECT_FALSE(Gold(0).IsOnHold());
+  EXPECT_TRUE(Gold(1).IsOnHold());
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(Held(kSkin), 3);
+  EXPECT_EQ(Gold(0).DurationLeft(), Gold(0).StartDuration()) << "a released job starts with its whole work";
+
+  // Materials arriving release the other once the gold is there too.
+  SetGold(AxeRecipe().GoldCost());
+  Give(kSkin, 1);
+  Game().OnItemAddedEvent();
+  EXPECT_FALSE(Gold(1).IsOnHold());
+  EXPECT_EQ(Held(kSkin), 1);
+}
+
+TEST_F(WorkshopJobs, EachWinTakesTheArenaExperienceOffEveryRunningJob) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    int empower;
+    bool boosted;
+  };
+  const Arena& arena = *Game().GetArenaByID(kArena);
+  const Case cases[] = {
+      {"plain", GameMode::Classic, 0, false},
+      {"boosted", GameMode::Classic, 0, true},
+      {"speedrun", GameMode::Speedrun, 0, false},
+      {"empowered", GameMode::Classic, 2, false},
+      {"empowered and boosted", GameMode::Classic, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Data().CurrentGameMode() = c.mode;
+    UIWorkshopItemIcon& slot = Gold(0);
+    slot.Release();
+    slot.SetItem(Game().GetItemByID(kAxe, false));
+    slot.StartTimer(100000);
+    slot.Boosted = c.boosted;
+    Win(c.empower);
+    // The boost multiplies the arena's share only, never the empowerment's.
+    const float empowered = static_cast<float>(c.empower * GlobalSettings::Instance().EmpowerExpBonus) * 0.01f *
+                            static_cast<float>(arena.BaseExp());
+    const float share = static_cast<float>(arena.Exp()) * (c.boosted ? IAPSettings::Instance().BoostedItemBonus : 1);
+    const int multiplier = c.mode == GameMode::Speedrun ? GameModeSettings::Instance().SpeedRunRewardMultiplier : 1;
+    EXPECT_EQ(100000 - slot.DurationLeft(), multiplier * RoundToInt(empowered + share));
+  }
+  const int before = Gold(0).DurationLeft();
+  Game().ZoneManagerValue().OnCombatFinished("no such arena", 0);
+  EXPECT_EQ(Gold(0).DurationLeft(), before);
+}
+
+TEST_F(WorkshopJobs, AFinishedJobCountsOnceInTheBadgeUntilCollected) {
+  SetGold(1000);
+  Give(kSkin, 6);
+  ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(CraftAxe());
+  WinUntilDone();
+  EXPECT_TRUE(Gold(0).TimerEnded());
+  EXPECT_EQ(Gold(0).DurationLeft(), 0) << "work spent past 0 is stored as 0";
+  EXPECT_EQ(Gold(0).timerText()->text(), QStringLiteral("<color=#E3991F>DONE</color>"));
+  EXPECT_EQ(Badge(), 2);
+  Win();
+  EXPECT_EQ(Badge(), 2) << "a finished job finishes once";
+
+  Gold(0).button()->click();
+  EXPECT_EQ(Badge(), 1);
+  EXPECT_EQ(Gold(0).Item(), nullptr);
+  EXPECT_TRUE(Gold(0).Available());
+}
+
+TEST_F(WorkshopJobs, SoloJobsRunHalfTheirWork) {
+  Data().CurrentGameMode() = GameMode::Solo;
+  SetGold(0);
+  ASSERT_TRUE(CraftAxe());
+  EXPECT_EQ(Gold(0).StartDuration(), AxeRecipe().CraftingTime() / 2);
+}
+
+TEST_F(WorkshopJobs, CollectingPutsEachKindOfJobIntoTheInventory) {
+  Data().WorkshopUpgrades()[static_cast<std::size_t>(WorkshopUpgrade::Weapon_BaseLevel)] = 3;
+  SetGold(100000);
+  Give(kSkin, 100);
+  Give(kTier1, 50);
+  const auto upgraded = OwnedAxe(2);
+  const auto dismantled = OwnedAxe(4);
+  ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(Upgrade(upgraded));
+  const int dismantleGold = GuildUtils::GetDismantlingGold(*dismantled);
+  const ItemList returned = GuildUtils::GetDismantlingIngredients(*dismantled);
+  ASSERT_FALSE(returned.empty());
+  const int skinsBefore = Held(kSkin);
+  ASSERT_TRUE(Dismantle(dismantled));
+  EXPECT_TRUE(upgraded->IsUpgrading);
+  EXPECT_TRUE(dismantled->IsDismantling);
+  WinUntilDone();
+
+  const std::size_t owned = Game().PlayerInventory().EquippableItems().size();
+  Gold(0).button()->click();
+  ASSERT_EQ(Game().PlayerInventory().EquippableItems().size(), owned + 1);
+  const auto crafted = std::dynamic_pointer_cast<EquippableItem>(Game().PlayerInventory().EquippableItems().back());
+  EXPECT_EQ(crafted->ItemID(), kAxe);
+  EXPECT_EQ(crafted->UpgradeLevel(), 3) << "a crafted weapon starts at the tree's weapon base level";
+  EXPECT_EQ(dynamic_cast<EquippableItem&>(*Game().GetItemByID(kAxe, false)).UpgradeLevel(), 0)
+      << "the catalogue's axe is untouched";
+
+  Gold(1).button()->click();
+  EXPECT_EQ(upgraded->UpgradeLevel(), 3);
+  EXPECT_FALSE(upgraded->IsUpgrading);
+
+  const std::int64_t gold = Gold();
+  Gold(2).button()->click();
+  EXPECT_FALSE(Owned(dismantled.get()));
+  EXPECT_EQ(Gold(), gold + dismantleGold);
+  int skins = 0;
+  for (const ItemPtr& material : returned) skins += material->ItemID() == kSkin ? material->StackedQuantity() : 0;
+  EXPECT_EQ(Held(kSkin), skinsBefore + skins);
+  EXPECT_EQ(Badge(), 0);
+}
+
+TEST_F(WorkshopJobs, UpgradeAllNeedsThreeFinishedJobsThatAreNotDismantling) {
+  SetGold(1000000);
+  Give(kSkin, 100);
+  Give(kTier1, 100);
+  const auto a = OwnedAxe(1);
+  const auto b = OwnedAxe(1);
+  const auto c = OwnedAxe(1);
+  ASSERT_TRUE(Upgrade(a));
+  ASSERT_TRUE(Upgrade(b));
+  ASSERT_TRUE(Dismantle(c));
+  WinUntilDone();
+  Page().RefreshRepeatAllButton();
+  EXPECT_FALSE(Page().upgradeAllButton()->shown());
+
+  Gold(2).button()->click();
+  const auto d = OwnedAxe(1);
+  ASSERT_TRUE(Upgrade(d));
+  WinUntilDone();
+  Page().RefreshRepeatAllButton();
+  EXPECT_TRUE(Page().upgradeAllButton()->shown());
+
+  Page().OpenRepeatAll();
+  std::int64_t price = 0;
+  for (const auto& item : {a, b, d}) {
+    auto next = std::dynamic_pointer_cast<EquippableItem>(item->Clone());
+    next->LevelUpEquipment();
+    price += next->UpgradeGoldCost();
+  }
+  EXPECT_EQ(Page().RepeatAllGold(), price);
+  const std::int64_t gold = Gold();
+  Page().repeatAllPanel()->confirmButton()->click();
+  for (const auto& item : {a, b, d}) {
+    EXPECT_EQ(item->UpgradeLevel(), 2);
+    EXPECT_TRUE(item->IsUpgrading) << "each piece is upgrading again";
+  }
+  EXPECT_EQ(Gold(), gold - price);
+  EXPECT_FALSE(Page().repeatAllPanel()->active());
+}
+
+TEST_F(WorkshopJobs, UpgradeAllPricesACraftFromTheLevelItComesOutAt) {
+  Data().WorkshopUpgrades()[static_cast<std::size_t>(WorkshopUpgrade::Weapon_BaseLevel)] = 4;
+  SetGold(1000000);
+  Give(kSkin, 9);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(CraftAxe());
+  WinUntilDone();
+  Page().OpenRepeatAll();
+  auto crafted = std::dynamic_pointer_cast<EquippableItem>(Game().GetItemByID(kAxe, true));
+  crafted->SetUpgradeLevel(4);
+  EXPECT_EQ(Page().RepeatAllGold(), 3 * static_cast<std::int64_t>(crafted->UpgradeGoldCost()));
+}
+
+TEST_F(WorkshopJobs, TheDoubleUpgradeRollFollowsTheTreesPercent) {
+  const auto axe = OwnedAxe();
+  auto& points = Data().WorkshopUpgrades()[static_cast<std::size_t>(WorkshopUpgrade::Weapon_SkipUpgrade)];
+  for (const int percent : {0, 100}) {
+    points = percent;
+    int doubles = 0;
+    for (int i = 0; i < 200; ++i) doubles += ShouldSkipUpgrade(*axe) ? 1 : 0;
+    EXPECT_EQ(doubles, percent * 2) << percent << " points";
+  }
+}
+
+// A results popup that fails while showing a collected job.
+class FailingResults final : public WorkshopLinks {
+ public:
+  void OpenCrafting(WorkMode) override {}
+  void ShowJobResult(UIWorkshopItemIcon&) override { throw std::runtime_error("no results popup"); }
+  void ShowDoubleUpgrade() override {}
+  void ShowRefund(UIWorkshopItemIcon&, const ItemList&, int) override {}
+  RewardOrigin ResultGoldOrigin() const override { return {}; }
+  void RefreshIngredientScreens() override {}
+  void OpenWorkshopTree() override {}
+  int WorkshopTreePoints() const override { return 0; }
+  void ShowMaterialCard(const ItemPtr&) override {}
+};
+
+TEST_F(WorkshopJobs, AFailingResultNeitherLosesNorRepeatsTheJob) {
+  SetGold(1000);
+  Give(kSkin, 3);
+  ASSERT_TRUE(CraftAxe());
+  WinUntilDone();
+  WorkshopLinks* scene = WorkshopLinks::Current();
+  FailingResults failing;
+  WorkshopLinks::Install(&failing);
+  const std::size_t owned = Game().PlayerInventory().EquippableItems().size();
+  Gold(0).button()->click();
+  Gold(0).button()->click();
+  WorkshopLinks::Install(scene);
+  EXPECT_EQ(Game().PlayerInventory().EquippableItems().size(), owned + 1) << "granted once";
+  EXPECT_TRUE(Gold(0).Available());
+  EXPECT_EQ(Badge(), 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("no results popup"), std::string::npos);
+  errors.clear();
+}
+
+}  // namespace
+}  // namespace zv::test
