@@ -428,9 +428,10 @@ void UIWorkshopPanel::SetUpIcons() {
   }
   for (int i = 0; i < kGemSlots; ++i)
     paidIcons_[static_cast<std::size_t>(i)]->SetLocked(i >= data.UnlockedCraftingIconsGems);
+  slotTaps_.clear();
   for (UIWorkshopItemIcon* icon : AllIcons()) {
     icon->Release();
-    taps_.push_back(icon->OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnIconClicked(tapped); }));
+    slotTaps_.push_back(icon->OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnIconClicked(tapped); }));
     icon->Init();
   }
 }

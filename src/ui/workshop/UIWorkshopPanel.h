@@ -186,6 +186,7 @@ class UIWorkshopPanel : public zv::Node, public Singleton<UIWorkshopPanel> {
   std::int64_t repeatAllGold_ = 0;
   ItemList repeatAllSummary_;
   std::vector<Connection> taps_;
+  std::vector<Connection> slotTaps_;  // hooked at each set-up
   Connection unlockTapped_;
 };
 

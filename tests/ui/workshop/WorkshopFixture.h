@@ -101,9 +101,17 @@ class WorkshopTest : public GameScene {
 
   // Saves as the game does, then starts the game again from the file.
   void Restart() {
+    // A save still being written holds the game busy, and a busy game saves nothing.
+    Game().SaveService().WaitForWriter();
     Game().ForceSave();
     Game().SaveService().WaitForWriter();
+    StartAgain();
+  }
+  // A new run over the files as they are: the old scenes go, with the loading scene's node.
+  void StartAgain() {
+    Node* loading = scene.Root().Find(QStringLiteral("DontDestroyHolder"));
     scenes.reset();
+    if (loading) scene.Root().Remove(*loading);
     scenes = std::make_unique<GameScenes>(scene, GameContent());
     scenes->Start();
     ASSERT_TRUE(StartGame());
