@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "ui/items/UIItemDescriptionPanel.h"
+#include "ui/shell/Counters.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
@@ -59,7 +60,7 @@ WorkshopScreens BuildWorkshopScreens(Scene& /*scene*/, UIManager& ui) {
   });
 
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("WorkshopScreen.qml"),
-             {{QStringLiteral("page"), QVariant::fromValue(&page)}, {QStringLiteral("ui"), QVariant::fromValue(&ui)}});
+             {{QStringLiteral("page"), QVariant::fromValue(&page)}, {QStringLiteral("workshopExp"), QVariant::fromValue(ui.WorkshopExp)}});
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("BusySlotPopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&busy)}});
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("BuyEnhancementPopup.qml"),

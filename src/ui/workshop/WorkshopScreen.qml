@@ -11,7 +11,7 @@ Item {
     id: root
 
     property WorkshopPageState page: null
-    property InterfaceRoot ui: null
+    property ExpBarState workshopExp: null
 
     anchors.fill: parent
 
@@ -23,98 +23,143 @@ Item {
         visible: !!root.page && root.page.activeInHierarchy
         opacity: root.page ? root.page.screen.group.alpha : 0
 
-        Row {
+        Item {
             id: header
             x: Theme.pad
             y: Theme.gap
             width: parent.width - 2 * Theme.pad
-            height: Theme.touch
-            spacing: Theme.gap
+            height: 48
 
             Caption {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - treeButton.width - Theme.gap
                 heading: true
                 text: "Workshop"
             }
+            Column {
+                anchors.right: treeButton.left
+                anchors.rightMargin: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                spacing: 3
+                Caption {
+                    text: root.workshopExp ? "Level " + root.workshopExp.levelText.text : ""
+                    font.pixelSize: Theme.textSmall
+                }
+                Bar {
+                    width: parent.width
+                    height: 6
+                    value: root.workshopExp ? root.workshopExp.slider.value : 0
+                    trail: value
+                    fill: Theme.progress
+                }
+            }
             Item {
                 id: treeButton
-                width: 110
-                height: Theme.touch
-                QuietButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 44
+                IconButton {
                     objectName: "treeButton"
                     anchors.fill: parent
-                    text: "Upgrades"
+                    name: "upgrade"
+                    topColor: root.page && root.page.workshopPathButton.interactable ? Theme.gold : Theme.disabled
+                    bottomColor: root.page && root.page.workshopPathButton.interactable ? Theme.goldBottom : Theme.disabled
                     button: root.page ? root.page.workshopPathButton : null
                 }
                 Badge {
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    anchors.margins: -4
                     visible: !!root.page && root.page.levelUpPlus.shown
                     text: "+"
                 }
             }
         }
 
-        Card {
-            id: slotsCard
+        Row {
+            id: modes
             anchors.top: header.bottom
             anchors.topMargin: Theme.gap
-            x: Theme.gap
-            width: parent.width - 2 * Theme.gap
-            height: parent.height - header.height - actions.height - 4 * Theme.gap
+            x: Theme.pad
+            width: parent.width - 2 * Theme.pad
+            spacing: Theme.gap
+            Item {
+                width: (parent.width - 2 * Theme.gap) / 3
+                height: Theme.touch
+                MainButton {
+                    objectName: "craftButton"
+                    anchors.fill: parent
+                    text: "Craft"
+                    button: root.page ? root.page.craftButton : null
+                }
+                Badge {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: -4
+                    visible: !!root.page && root.page.newCraftBadge.shown
+                    text: root.page ? root.page.newCraftCountText.text : ""
+                }
+            }
+            QuietButton {
+                objectName: "upgradeButton"
+                width: (parent.width - 2 * Theme.gap) / 3
+                height: Theme.touch
+                text: "Upgrade"
+                button: root.page ? root.page.upgradeButton : null
+            }
+            QuietButton {
+                objectName: "dismantleButton"
+                width: (parent.width - 2 * Theme.gap) / 3
+                height: Theme.touch
+                text: "Dismantle"
+                button: root.page ? root.page.dismantleButton : null
+            }
+        }
 
-            ScrollArea {
-                id: slotScroll
-                anchors.fill: parent
-                scroll: root.page ? root.page.scrollRect : null
-                contentHeight: slotColumn.height
-                interactive: !!root.page && root.page.scrollBar.shown
+        ScrollArea {
+            id: slotScroll
+            anchors.top: modes.bottom
+            anchors.topMargin: Theme.pad
+            anchors.bottom: actions.top
+            anchors.bottomMargin: Theme.gap
+            x: Theme.pad
+            width: parent.width - 2 * Theme.pad
+            scroll: root.page ? root.page.scrollRect : null
+            contentHeight: slotColumn.height
 
-                Column {
-                    id: slotColumn
-                    width: slotScroll.width
+            Column {
+                id: slotColumn
+                width: slotScroll.width
+                spacing: Theme.gap
+
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 4
                     spacing: Theme.gap
-
-                    Caption {
-                        quiet: true
-                        text: "Gold slots"
-                        font.pixelSize: Theme.textSmall
-                    }
-                    Grid {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        columns: 4
-                        spacing: 6
-                        Repeater {
-                            model: root.page ? root.page.goldSlots : []
-                            WorkshopSlot {
-                                required property WorkshopSlotState modelData
-                                slot: modelData
-                            }
+                    Repeater {
+                        model: root.page ? root.page.goldSlots : []
+                        WorkshopSlot {
+                            required property WorkshopSlotState modelData
+                            slot: modelData
                         }
                     }
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: Theme.cardEdge
-                        visible: !!root.page && root.page.dividerLine.shown
-                    }
-                    Caption {
-                        quiet: true
-                        text: "Gem slots"
-                        font.pixelSize: Theme.textSmall
-                    }
-                    Grid {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        columns: 4
-                        spacing: 6
-                        Repeater {
-                            model: root.page ? root.page.gemSlots : []
-                            WorkshopSlot {
-                                required property WorkshopSlotState modelData
-                                slot: modelData
-                            }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Theme.cardEdge
+                    visible: !!root.page && root.page.dividerLine.shown
+                }
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 4
+                    spacing: Theme.gap
+                    Repeater {
+                        model: root.page ? root.page.gemSlots : []
+                        WorkshopSlot {
+                            required property WorkshopSlotState modelData
+                            slot: modelData
                         }
                     }
                 }
@@ -135,41 +180,6 @@ Item {
                 visible: !!root.page && root.page.upgradeAllButton.shown
                 text: "Upgrade all again"
                 button: root.page ? root.page.upgradeAllButton : null
-            }
-            Row {
-                width: parent.width
-                spacing: Theme.gap
-                Item {
-                    width: (parent.width - 2 * Theme.gap) / 3
-                    height: Theme.touch
-                    MainButton {
-                        objectName: "craftButton"
-                        anchors.fill: parent
-                        text: "Craft"
-                        button: root.page ? root.page.craftButton : null
-                    }
-                    Badge {
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: -4
-                        visible: !!root.page && root.page.newCraftBadge.shown
-                        text: root.page ? root.page.newCraftCountText.text : ""
-                    }
-                }
-                QuietButton {
-                    objectName: "upgradeButton"
-                    width: (parent.width - 2 * Theme.gap) / 3
-                    height: Theme.touch
-                    text: "Upgrade"
-                    button: root.page ? root.page.upgradeButton : null
-                }
-                QuietButton {
-                    objectName: "dismantleButton"
-                    width: (parent.width - 2 * Theme.gap) / 3
-                    height: Theme.touch
-                    text: "Dismantle"
-                    button: root.page ? root.page.dismantleButton : null
-                }
             }
         }
     }

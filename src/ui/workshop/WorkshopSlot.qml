@@ -3,53 +3,59 @@ import Zv.Kit
 import Zv.Roster
 import Zv.Workshop
 
-// One job slot: the item over a fill that rises with the job's progress, the progress or "DONE" below
-// it, a sparkle while the job is boosted, and the padlock with the price while the slot is locked.
-Item {
+// One job slot on its card: the item with the job's progress bar and text under it, a glowing frame
+// while the job is boosted, or the padlock with its price while the slot is locked.
+Rectangle {
     id: root
 
     property WorkshopSlotState slot: null
+    readonly property bool locked: !!slot && slot.lockImage.shown
+    readonly property bool holding: !!slot && slot.itemIcon.shown && !locked
 
-    implicitWidth: Theme.tile + 10
-    implicitHeight: Theme.tile + 30
+    implicitWidth: 86
+    implicitHeight: 100
+    radius: Theme.radius
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.cardTop }
+        GradientStop { position: 1; color: Theme.cardBottom }
+    }
+    border.width: Theme.edge
+    border.color: root.slot && root.slot.paid ? Theme.gem : Theme.cardEdge
 
     Rectangle {
         id: square
         width: Theme.tile
         height: Theme.tile
         anchors.horizontalCenter: parent.horizontalCenter
+        y: 7
         radius: Theme.tileRadius
         color: Theme.well
-        border.width: Theme.edge
-        border.color: root.slot && root.slot.paid ? Theme.gem : Theme.cardEdge
-    }
-    Rectangle {
-        // The fill, from the bottom up.
-        anchors.bottom: square.bottom
-        anchors.horizontalCenter: square.horizontalCenter
-        width: square.width - 4
-        height: Math.max(0, (square.height - 4) * (root.slot ? root.slot.fillAmount : 0))
-        anchors.bottomMargin: 2
-        radius: Theme.tileRadius - 2
-        color: root.slot && root.slot.timerImage.grey ? Theme.gain : Theme.progress
-        opacity: 0.25
-        visible: !!root.slot && !!root.slot.itemIcon.shown && root.slot.timerObject.shown
+        visible: !root.holding
     }
     UIItemIcon {
         anchors.fill: square
         icon: root.slot
-        visible: !!root.slot && root.slot.activeInHierarchy && root.slot.itemIcon.shown && !root.slot.lockImage.shown
+        visible: root.holding
     }
     Icon {
         // A free slot: the anvil, waiting for a job.
         anchors.centerIn: square
         width: 30
         height: 30
-        visible: !!root.slot && !root.slot.itemIcon.shown && !root.slot.lockImage.shown
+        visible: !!root.slot && !root.holding && !root.locked
         name: "anvil"
         topColor: Theme.quietText
         bottomColor: Theme.disabled
         opacity: 0.6
+    }
+    Icon {
+        anchors.centerIn: square
+        width: 32
+        height: 32
+        visible: root.locked
+        name: "padlock"
+        topColor: Theme.text
+        bottomColor: Theme.quietText
     }
     Rectangle {
         anchors.fill: square
@@ -66,46 +72,48 @@ Item {
             NumberAnimation { from: 1; to: 0.3; duration: 700 }
         }
     }
-    Column {
-        anchors.centerIn: square
-        visible: !!root.slot && root.slot.lockImage.shown
-        spacing: 2
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 26
-            height: 26
-            name: "padlock"
-            topColor: Theme.quietText
-            bottomColor: Theme.disabled
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2
-            Icon {
-                width: 14
-                height: 14
-                anchors.verticalCenter: parent.verticalCenter
-                picture: root.slot ? root.slot.costImage : null
-                visible: !!root.slot && root.slot.costImage.shown
-            }
-            Caption {
-                label: root.slot ? root.slot.costText : null
-                font.pixelSize: Theme.textSmall
-            }
-        }
+
+    Bar {
+        id: progress
+        anchors.top: square.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: square.width
+        height: 6
+        visible: !!root.slot && root.slot.timerObject.shown
+        value: root.slot ? root.slot.fillAmount : 0
+        trail: value
+        fill: root.slot && root.slot.timerImage.grey ? Theme.gain : Theme.stamina
     }
     Caption {
-        anchors.top: square.bottom
-        anchors.topMargin: 3
+        anchors.top: progress.bottom
+        anchors.topMargin: 1
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !!root.slot && root.slot.timerObject.shown
         label: root.slot ? root.slot.timerText : null
         font.pixelSize: Theme.textSmall
         font.weight: Font.Bold
     }
+    Row {
+        anchors.top: square.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 3
+        visible: root.locked
+        Icon {
+            width: 14
+            height: 14
+            anchors.verticalCenter: parent.verticalCenter
+            picture: root.slot ? root.slot.costImage : null
+        }
+        Caption {
+            label: root.slot ? root.slot.costText : null
+            color: root.slot && root.slot.paid ? Theme.gem : Theme.gain
+            font.pixelSize: Theme.textNormal
+        }
+    }
     MouseArea {
-        anchors.fill: square
-        visible: !!root.slot && root.slot.lockImage.shown
+        anchors.fill: parent
         onClicked: root.slot.button.click()
     }
 }

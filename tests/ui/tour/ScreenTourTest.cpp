@@ -18,6 +18,7 @@
 #include "rules/combatants/NewStatPopup.h"
 #include "rules/fight/Fight.h"
 #include "rules/items/EquipmentKinds.h"
+#include "rules/items/Recipe.h"
 #include "rules/world/Arena.h"
 #include "save/SaveLoad.h"
 #include "ui/items/Items.h"
@@ -33,6 +34,8 @@
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UIBuyEnhancementPanel.h"
+#include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 #include "ui/workshop/Workshop.h"
 
@@ -234,12 +237,53 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        }},
       {"workshop-tab",
        [](UIManager& ui) {
-         BackButtonManager::Instance()->PressBack();
+         // The cards open over every tab: they close first.
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
          ui.EnableWorkshopTab();
          ui.WorkshopTabButton->button()->click();
          ui.TutorialPanel->Close();
        }},
       {"workshop-unlock-slot", [](UIManager&) { UIWorkshopPanel::Instance()->Icons()[1]->button()->click(); }},
+      // Jobs of every kind: two finished, one running, one boosted, one queued for gold.
+      {"workshop-jobs",
+       [](UIManager&) {
+         UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+         GameManager& game = *GameManager::Instance();
+         page.unlockPanel()->Close();
+         game.SavedState().UnlockedCraftingIcons() = 6;
+         game.SavedState().UnlockedCraftingIconsGems = 1;
+         page.LoadIcons();
+         for (auto& [id, recipe] : game.Recipes()) recipe->SetRecipeDiscovered(true);
+         const auto craft = [&](int id) {
+           const Recipe& recipe = *game.GetRecipeByResultID(id);
+           for (const ItemPtr& material : recipe.Ingredients()) game.AddItemToPlayerInventory(material, true, false);
+           game.SetPlayerGold(game.PlayerGold() + recipe.GoldCost());
+           page.StartJob(game.GetItemByID(id, false), WorkMode::Crafting, recipe.Ingredients(), recipe.GoldCost(),
+                         &recipe);
+         };
+         craft(1001);
+         craft(1002);
+         for (int i = 0; i < 40; ++i) game.ZoneManagerValue().OnCombatFinished("area_01_fight_01", 0);
+         craft(1001);
+         craft(1002);
+         page.Icons()[3]->Boosted = true;
+         game.ZoneManagerValue().OnCombatFinished("area_01_fight_01", 0);
+         game.SetPlayerGold(0);
+         page.StartJob(game.GetItemByID(1001, false), WorkMode::Crafting, {}, 0);
+         game.SetPlayerGold(5000);
+       }},
+      {"workshop-busy-slot",
+       [](UIManager&) {
+         GameManager::Instance()->SavedState().GuildLevel() = 20;
+         UIWorkshopPanel::Instance()->Icons()[4]->button()->click();
+       }},
+      {"workshop-buy-material",
+       [](UIManager&) {
+         GameManager& game = *GameManager::Instance();
+         game.SavedState().PaidAreas() = 4;
+         UIBuyEnhancementPanel::Instance()->Activate(90002, 3);
+       }},
   };
   for (const Stop& stop : stops) {
     stop.open(Ui());
