@@ -60,7 +60,8 @@ WorkshopScreens BuildWorkshopScreens(Scene& /*scene*/, UIManager& ui) {
   });
 
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("WorkshopScreen.qml"),
-             {{QStringLiteral("page"), QVariant::fromValue(&page)}, {QStringLiteral("workshopExp"), QVariant::fromValue(ui.WorkshopExp)}});
+             {{QStringLiteral("page"), QVariant::fromValue(&page)},
+              {QStringLiteral("workshopExp"), QVariant::fromValue(ui.WorkshopExp)}});
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("BusySlotPopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&busy)}});
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("BuyEnhancementPopup.qml"),
