@@ -35,6 +35,12 @@ class GameAdverts {
   virtual void InitializeNetworks() = 0;
   // The game manager goes: stop listening.
   virtual void StopListening() = 0;
+  // A rewarded video or an interstitial advert can be shown now.
+  virtual bool IsAdReady() const { return false; }
+  // Shows an advert of that network when it has one ready; false otherwise (the interstitial network
+  // is then asked for another). Its result reaches GameManager::HandleShowResult later.
+  virtual bool ShowRewardedVideoAd() { return false; }
+  virtual bool ShowInterstitialAd() { return false; }
 };
 
 // The authored special records: the skill used without a weapon (the item rules read it), and the

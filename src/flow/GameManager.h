@@ -51,6 +51,9 @@
 
 namespace zv {
 
+// What a network answers for the advert it showed.
+using AdResult = IRewardedVideoNetwork::Result;
+
 class Adventurer;
 class Amplifier;
 class Arena;
@@ -272,6 +275,23 @@ class GameManager final : public Singleton<GameManager>,
   // timer restarted as needed.
   void OnPlantTimerFinished(float excessTime);
 
+  // ===== Rewarded adverts (GameManagerAdverts.cpp) ============================================
+  // Starts an advert of that kind. Gold and gems need a charge left; off a phone the reward comes at
+  // once, with an advert ticket too; otherwise one of the two networks shows an advert and its result
+  // comes later.
+  void ShowAd(AdType type);
+  bool IsAdReady() const;
+  // Tries the two networks, the one tried first alternating from call to call.
+  void ChooseAd();
+  // A network's result for the advert being shown; anything but finished grants nothing. A result
+  // that arrives while another is handled, or with no advert shown, is dropped.
+  void HandleShowResult(AdResult result);
+  void PostAdSuccess();
+  // A network began to show its advert.
+  void OnAdvertStarted() { showingAd_ = true; }
+  AdType CurrentAd() const { return currentAd_; }
+  bool ShowingAd() const { return showingAd_; }
+
   // ===== Properties ==========================================================================
   bool Initialized() const override { return initialized_; }
   bool FightsBoosted() const override { return boostedFightsTimeRemaining_ > 0; }
@@ -318,6 +338,8 @@ class GameManager final : public Singleton<GameManager>,
 
   ArenaButton* CurrentArenaIconAd = nullptr;  // nothing sets or reads it
   RosterTile* CurrentRosterIconAd = nullptr;  // the tile whose rest advert is pending
+  // The workshop's slot popup boosts its slot without gems (a finished workshop advert).
+  std::function<void()> boostWorkshopSlot;
 
   // ===== What the lower layers read and tell ==================================================
   // ClockGame (and the zones, quests and hero rules read the same saved state)

@@ -2,6 +2,7 @@
 
 #include "app/scene/GuidedTutorialsScene.h"
 #include "core/settings/Settings.h"
+#include "flow/AdvertNetworks.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
@@ -69,7 +70,12 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   ConnectGuidedTutorials(ui, fight, {});
 
   main->game = std::make_unique<GameManager>(save, holder);
+  GameManager& game = *main->game;
+  const Platform& platform = Platform::Current();
+  main->adverts = std::make_unique<AdvertNetworks>(game, platform.videoAdverts, platform.interstitialAdverts);
+  ui.hooks.showAd = [&game](AdType type) { game.ShowAd(type); };
   GameHooks hooks;
+  hooks.adverts = main->adverts.get();
   hooks.fight.defaultAbility = content.defaultAbility.get();
   hooks.fight.cybermancy = content.cybermancy.get();
   hooks.fight.cyberEntity = content.cyberEntity.get();

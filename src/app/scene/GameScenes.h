@@ -30,6 +30,7 @@ struct MainScene {
   std::unique_ptr<BackButtonManager> back;
   Node* driver = nullptr;  // runs the game manager's frame before the screens'
   UIManager* ui = nullptr;
+  std::unique_ptr<GameAdverts> adverts;  // outlives the game manager, which stops listening to it
   std::unique_ptr<GameManager> game;
 };
 

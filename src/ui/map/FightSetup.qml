@@ -223,11 +223,11 @@ Panel {
         Item {
             width: Theme.touch
             height: Theme.touch
-            visible: !!root.setup && root.setup.shareNode.active
+            visible: !!root.setup && root.setup.shareNode.active && root.setup.shareButton.shown
             opacity: root.setup ? root.setup.shareScreen.group.alpha : 0
             IconButton {
                 anchors.fill: parent
-                name: "scroll-unfurled"
+                name: "share"
                 button: root.setup ? root.setup.shareButton : null
             }
         }

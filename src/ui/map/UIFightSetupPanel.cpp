@@ -78,6 +78,7 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
   picker_->onNoHeroes = [this] { EnableNoAdventurersPanel(); };
   picker_->onOpened = [this] { DisableNoAdventurersPanel(); };
 
+  shareButton_.SetShown(false);
   connections_.push_back(shareButton_.Clicked.Subscribe([this] { OnShareFightButtonClick(); }));
   connections_.push_back(backdrop_.Clicked.Subscribe([this] { UnselectAll(); }));
   connections_.push_back(heroPageButton_.Clicked.Subscribe([this] { ShowHeroPage(); }));

@@ -98,7 +98,11 @@ class UIFightSetupPanel : public zv::Node {
 
   UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* calculating);
 
-  void SetLinks(FightSetupLinks links) { links_ = std::move(links); }
+  // The share button shows only when sharing is there to take it.
+  void SetLinks(FightSetupLinks links) {
+    links_ = std::move(links);
+    shareButton_.SetShown(static_cast<bool>(links_.shareFight));
+  }
   // The empower window shared with the arena information; the setup's level goes through it.
   void SetEmpowerWindow(UIPreFightPanel* window) { empowerWindow_ = window; }
 

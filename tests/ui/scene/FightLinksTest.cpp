@@ -268,5 +268,20 @@ TEST_F(FightLinks, EveryAdvertButtonAsksForItsAdvertAndClosesItsPanel) {
   EXPECT_EQ(Game().CurrentRosterIconAd, &tile) << "the rest advert heals this tile's hero";
 }
 
+// On a phone the boost advert of the map's bar goes to the video network, and its reward comes with
+// the network's answer.
+TEST_F(GameScene, OnAPhoneTheBoostAdvertIsShownByTheNetworkAndBoostsTheFightsWhenItEnds) {
+  platform.device.mobile = true;
+  platform.videoAdverts.ready = {"rewardedVideo"};
+  ASSERT_TRUE(StartGame());
+  platform.Pump();
+  Ui().mapTopBarAdButton()->click();
+  Ui().PreTimerAd->confirm()->click();
+  EXPECT_EQ(platform.videoAdverts.shown, std::vector<std::string>{"rewardedVideo"});
+  EXPECT_FALSE(Game().FightsBoosted());
+  platform.Pump();
+  EXPECT_TRUE(Game().FightsBoosted());
+}
+
 }  // namespace
 }  // namespace zv::test
