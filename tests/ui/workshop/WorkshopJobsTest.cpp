@@ -6,6 +6,8 @@
 #include "core/settings/GameModeSettings.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/items/EquipmentKinds.h"
 #include "ui/workshop/WorkshopLinks.h"
 
 namespace zv::test {
@@ -264,6 +266,47 @@ TEST_F(WorkshopJobs, AFailingResultNeitherLosesNorRepeatsTheJob) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors.front().find("no results popup"), std::string::npos);
   errors.clear();
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+TEST_F(WorkshopJobs, ADismantledInfusionLeavesThePieceItSitsIn) {
+  const auto host = OwnedAxe(0);
+  host->SetAuthoredInfusionSlots(1);
+  auto infusion = std::dynamic_pointer_cast<Infusion>(Game().GetItemByID(4001, true));
+  ASSERT_NE(infusion, nullptr);
+  Game().AddItemToPlayerInventory(infusion, true, false);
+  host->AddInfusion(infusion, 0);
+  ASSERT_EQ(host->GetInfusion(0), infusion.get());
+  ASSERT_TRUE(Dismantle(infusion));
+  EXPECT_EQ(host->GetInfusion(0), nullptr);
+  EXPECT_EQ(infusion->InfusedItem, nullptr);
+  WinUntilDone();
+  Gold(0).button()->click();
+  EXPECT_FALSE(Owned(infusion.get()));
+  EXPECT_EQ(host->InfusionCount(), 0);
+}
+
+TEST_F(WorkshopJobs, APieceIsInOneJobAtATimeAndNotTakenApartWhileWorn) {
+  SetGold(0);
+  const auto axe = OwnedAxe(1);
+  ASSERT_TRUE(Upgrade(axe));
+  EXPECT_FALSE(Upgrade(axe));
+  EXPECT_FALSE(Dismantle(axe));
+  EXPECT_TRUE(Gold(1).Available());
+
+  Game().RecruitAdventurer(Game().AvailableAdventurers().at(0)->AdventurerID(), false);
+  Adventurer& hero = *Game().RecruitedAdventurers().back();
+  const auto worn = OwnedAxe(0);
+  if (hero.GetEquippedItem(EquipmentSlot::Weapon)) hero.UnEquipItem(EquipmentSlot::Weapon, false, true, false, true);
+  hero.EquipItem(worn, EquipmentSlot::Weapon, false, false);
+  ASSERT_NE(worn->WearingHero(), nullptr);
+  EXPECT_FALSE(Dismantle(worn));
+  EXPECT_FALSE(worn->IsDismantling);
 }
 
 }  // namespace
