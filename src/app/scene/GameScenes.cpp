@@ -18,6 +18,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/Workshop.h"
 
 namespace zv {
@@ -66,7 +67,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   items.hooks.showAbility = [](Ability& ability) {
     if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
   };
-  BuildWorkshopScreens(scene, ui);
+  WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
   ConnectGuidedTutorials(ui, fight, {});
 
   main->game = std::make_unique<GameManager>(save, holder);
@@ -74,6 +75,8 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   const Platform& platform = Platform::Current();
   main->adverts = std::make_unique<AdvertNetworks>(game, platform.videoAdverts, platform.interstitialAdverts);
   ui.hooks.showAd = [&game](AdType type) { game.ShowAd(type); };
+  // A finished workshop advert boosts the slot of the workshop's busy-slot popup.
+  game.boostWorkshopSlot = [&busy = workshop.busySlot] { busy.BoostIcon(false); };
   GameHooks hooks;
   hooks.adverts = main->adverts.get();
   hooks.fight.defaultAbility = content.defaultAbility.get();

@@ -56,15 +56,25 @@ TEST_F(WorkshopActions, AGemBoostSpendsThePriceOnceAndTheJobGainsFaster) {
   EXPECT_EQ(events.back().values.at("Boost_Workshop"), std::to_string(IAPSettings::Instance().CostBoostItem));
 }
 
-TEST_F(WorkshopActions, AnAdvertBoostsTheSlotTheClosedPopupRemembers) {
+TEST_F(WorkshopActions, AnAdvertBoostsTheSlotThePopupRemembers) {
   SetGold(0);
   ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(CraftAxe());
   Gold(0).button()->click();
+  // Away from a phone the game grants a watched advert at once.
+  Busy().boostAdButton()->click();
+  EXPECT_TRUE(Gold(0).Boosted);
+  EXPECT_FALSE(Busy().active());
+  EXPECT_EQ(Busy().CurrentIcon(), nullptr);
+
+  // An advert that ends after the popup was closed still boosts that slot, once.
+  Gold(1).button()->click();
   Busy().closeButton()->click();
   Busy().BoostIcon(false);
-  EXPECT_TRUE(Gold(0).Boosted);
+  EXPECT_TRUE(Gold(1).Boosted);
+  Gold(1).Boosted = false;
   Busy().BoostIcon(false);
-  EXPECT_EQ(Busy().CurrentIcon(), nullptr);
+  EXPECT_FALSE(Gold(1).Boosted);
 }
 
 TEST_F(WorkshopActions, CancellingARunningUpgradeRefundsItsPriceAndFreesTheSlot) {
