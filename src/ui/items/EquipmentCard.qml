@@ -29,13 +29,16 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
+                visible: upgrade.visible || help.visible
                 MainButton {
+                    id: upgrade
                     visible: !!root.card && root.card.upgradeButton.shown
                     text: "Upgrade"
                     button: root.card ? root.card.upgradeButton : null
                     width: 150
                 }
                 QuietButton {
+                    id: help
                     visible: !!root.card && root.card.helpImage.shown
                     text: "Stats help"
                     button: root.card ? root.card.helpImage : null

@@ -55,12 +55,21 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Caption {
-                    label: root.card ? root.card.secondLineShort : null
+                    label: root.card ? root.card.kindLine : null
                     visible: text.length > 0
                     quiet: true
                     font.pixelSize: Theme.textSmall
                     anchors.verticalCenter: parent.verticalCenter
                 }
+            }
+            Caption {
+                width: parent.width
+                label: root.card ? root.card.secondLineShort : null
+                visible: text.length > 0
+                quiet: true
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                font.pixelSize: Theme.textSmall
             }
             Row {
                 visible: !!root.card && root.card.rpCost.text.length > 0

@@ -57,6 +57,7 @@ Item {
                 font.pixelSize: Theme.textSmall
                 text: !root.node ? ""
                       : root.node.secondLineShort.text.length > 0 ? root.node.secondLineShort.text
+                      : root.node.kindLine.text.length > 0 ? root.node.kindLine.text
                       : root.node.totalQuantity.text
                 visible: text.length > 0
             }

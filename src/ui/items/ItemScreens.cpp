@@ -3,6 +3,7 @@
 #include "rules/items/EquipmentKinds.h"
 #include "ui/items/ItemLinks.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
+#include "ui/items/UIInventoryIconsPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
 
 namespace zv {
@@ -47,6 +48,10 @@ ItemScreens::ItemScreens()
 
 ItemScreens::~ItemScreens() {
   if (ItemLinks::Current() == links_.get()) ItemLinks::Install(nullptr);
+}
+
+void ItemScreens::InitInventories() {
+  for (UIInventoryIconsPanel* list : Inventories) list->Init();
 }
 
 void ItemScreens::ShowItemCard(const ItemPtr& item) {

@@ -5,6 +5,7 @@
 // modules' build functions fill; an empty hook is skipped.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "rules/items/InventoryItem.h"
 #include "ui/kit/Node.h"
@@ -16,6 +17,7 @@ class EquippableItem;
 class ItemLinks;
 class UIEquipmentDescriptionPanel;
 class UIInfusionDescriptionPanel;
+class UIInventoryIconsPanel;
 class UIItemDescriptionPanel;
 
 struct ItemHooks {
@@ -39,6 +41,11 @@ class ItemScreens : public zv::Node {
   UIItemDescriptionPanel& MaterialCard() { return *material_; }
   UIEquipmentDescriptionPanel& EquipmentCard() { return *equipment_; }
   UIInfusionDescriptionPanel& InfusionCard() { return *infusion_; }
+
+  // Every item list of the scene, which the interface root initialises once at its set-up; the modules
+  // that build lists add them here.
+  std::vector<UIInventoryIconsPanel*> Inventories;
+  void InitInventories();
 
   ItemHooks hooks;
   // The stats help popup, when the scene has one; without it the cards offer no help button.

@@ -30,6 +30,7 @@ ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
         static_cast<UIItemDescriptionPanel*>(&items.InfusionCard())}) {
     ui.TagDisableOnStart(*card->screen());
   }
+  ui.hooks.initInventories = [&items] { items.InitInventories(); };
   // The map's rows show rewards and authored templates: the card draws a copy of its own, so nothing
   // it offers can reach an item that the player does not hold.
   map.hooks.showItemCard = [&items](const InventoryItem& item) { items.ShowItemCard(item.Clone()); };

@@ -12,6 +12,7 @@
 #include "rules/items/EquippableItem.h"
 #include "rules/items/Inventory.h"
 #include "ui/items/ItemLinks.h"
+#include "ui/items/UIInventoryFilterButton.h"
 #include "ui/kit/PictureRefs.h"
 
 namespace zv {
@@ -118,6 +119,9 @@ void UIEquipmentDescriptionPanel::RefreshFields(bool locationDescription) {
   itemIcon_.SetClickable(weapon);
 
   const EquippableItem* piece = DrawnPiece();
+  kindLine_.SetText(piece ? "Tier " + std::to_string(piece->ItemLevel()) + " \u00B7 " +
+                                UIInventoryFilterButton::Label(UIInventoryFilterButton::EquipmentToFilter(*piece))
+                          : std::string());
   upgradeButton_.SetShown(HeldCopy(dynamic_cast<const EquippableItem*>(currentItem_.get())) != nullptr);
   if (piece) {
     RefreshInfusionSlots(*piece);

@@ -49,6 +49,7 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   ZV_WIDGET(zv::Picture, bigEntityIcon)
   ZV_WIDGET(zv::Widget, newIcon)
   ZV_WIDGET(zv::Label, secondLineShort)
+  ZV_WIDGET(zv::Label, kindLine)  // "Tier 2 · 1H Weapon": the piece's tier and what it is
   ZV_WIDGET(zv::Button, upgradeButton)
   // The stat lines' arrangement: filled row by row (else column by column) with a fixed count of
   // columns (else rows), and the area's scale.

@@ -72,6 +72,8 @@ TEST_F(ItemLists, TheRarestComeFirstUnlessThePlayerReversedTheOrder) {
   list.Refresh(false, 0, true, true, true);
   EXPECT_EQ(Ids(list), (std::vector<int>{1, 3, 2}));
 
+  EXPECT_EQ(list.RowShowing(0)->kindLine()->text(), "Tier 1 \u00B7 Head");
+
   list.SetCurrentFilter(InventoryFilter::Weapons);
   list.Refresh(false, 0, false, true, true);
   EXPECT_TRUE(list.CurrentItems().empty());
@@ -182,6 +184,16 @@ TEST_F(ItemLists, WithoutASlotWidgetTheSelectionListShowsAllEquipment) {
   selection.Refresh(&Hero(0), false, 100, true, true);
   EXPECT_EQ(selection.CurrentFilter, InventoryFilter::Equip);
   EXPECT_EQ(Ids(selection), std::vector<int>{1});
+}
+
+TEST_F(ItemLists, TheFirstInitStartsWithEveryTierAndLaterOnesKeepTheFilter) {
+  UIInventoryIconsPanel fresh{QStringLiteral("Fresh")};
+  fresh.SetCurrentTierFilter(3);
+  fresh.Init();
+  EXPECT_EQ(fresh.CurrentTierFilter, -1);
+  fresh.SetCurrentTierFilter(5);
+  fresh.Init();
+  EXPECT_EQ(fresh.CurrentTierFilter, 5);
 }
 
 TEST_F(ItemLists, TierButtonsFollowThePlayersProgress) {

@@ -6,6 +6,7 @@
 #include "rules/items/EquipmentKinds.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
 #include "ui/map/MapScreens.h"
+#include "ui/shell/BackButtonManager.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv::test {
@@ -32,7 +33,9 @@ TEST_F(ItemsInTheGame, RewardRowsOpenTheCardOfTheirKind) {
   ASSERT_TRUE(StartGame());
   TapReward([](const InventoryItem& item) { return item.Stackable(); });
   EXPECT_TRUE(Ui().ItemDescriptionPanel->Panel().active());
-  Ui().ItemDescriptionPanel->Disable(false, true, true, false);
+  BackButtonManager::Instance()->PressBack();
+  Frames(2);
+  EXPECT_FALSE(Ui().ItemDescriptionPanel->Panel().active()) << "the back key closes the card";
 
   const InventoryItem* shown = nullptr;
   TapReward([&](const InventoryItem& item) {
