@@ -198,7 +198,11 @@ bool UIWorkshopPanel::StartJob(const ItemPtr& item, WorkMode mode, const ItemLis
     if (!equip || equip->IsUpgrading || equip->IsDismantling) return false;
     if (mode == WorkMode::Dismantling && equip->WearingHero()) return false;
   }
-  if (!recipe && equip) recipe = &equip->RecipeValue();
+  if (!recipe) {
+    // The game's own recipe of the item knows whether it was discovered; a copy's recipe does not.
+    Recipe* const* known = game->Recipes().Find(item->ItemID());
+    recipe = known && *known ? *known : equip ? &equip->RecipeValue() : nullptr;
+  }
 
   AdvanceCraftingTutorial();
   icon->SetItem(item);

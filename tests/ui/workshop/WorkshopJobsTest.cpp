@@ -268,12 +268,6 @@ TEST_F(WorkshopJobs, AFailingResultNeitherLosesNorRepeatsTheJob) {
   errors.clear();
 }
 
-}  // namespace
-}  // namespace zv::test
-
-namespace zv::test {
-namespace {
-
 TEST_F(WorkshopJobs, ADismantledInfusionLeavesThePieceItSitsIn) {
   const auto host = OwnedAxe(0);
   host->SetAuthoredInfusionSlots(1);
@@ -307,6 +301,20 @@ TEST_F(WorkshopJobs, APieceIsInOneJobAtATimeAndNotTakenApartWhileWorn) {
   ASSERT_NE(worn->WearingHero(), nullptr);
   EXPECT_FALSE(Dismantle(worn));
   EXPECT_FALSE(worn->IsDismantling);
+}
+
+TEST_F(WorkshopJobs, ACraftOfACopyIsPaidByTheGamesRecipeAndAnnounced) {
+  SetGold(100);
+  Give(kSkin, 3);
+  const Recipe& recipe = AxeRecipe();
+  const ItemPtr copy = Game().GetItemByID(kAxe, true);
+  ASSERT_TRUE(Page().StartJob(copy, WorkMode::Crafting, recipe.Ingredients(), recipe.GoldCost()));
+  EXPECT_FALSE(Gold(0).IsOnHold()) << "the copy's own recipe was never discovered, the game's was";
+  EXPECT_EQ(Gold(0).Item(), copy);
+  const auto& event = platform.analytics.events.back();
+  EXPECT_EQ(event.name, "Item_Crafted");
+  const int tier = dynamic_cast<const EquippableItem&>(*copy).ItemLevel();
+  EXPECT_EQ(event.values.at("Item_" + std::to_string(tier) + "_Weapon_Name"), copy->ItemName());
 }
 
 }  // namespace
