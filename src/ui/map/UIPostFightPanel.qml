@@ -17,7 +17,7 @@ Item {
     anchors.fill: parent
     anchors.topMargin: betweenBars ? Theme.topBarHeight : 0
     anchors.bottomMargin: betweenBars ? Theme.tabBarHeight : 0
-    visible: !!panel && panel.active
+    visible: !!panel && panel.activeInHierarchy
     opacity: panel ? panel.screen.group.alpha : 0
 
     Rectangle {

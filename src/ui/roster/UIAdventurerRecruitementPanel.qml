@@ -11,7 +11,7 @@ Item {
 
     property RecruitmentState panel: null
 
-    visible: !!panel && panel.active
+    visible: !!panel && panel.activeInHierarchy
     opacity: panel ? panel.screen.group.alpha : 0
 
     Rectangle {

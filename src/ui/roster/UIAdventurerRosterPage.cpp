@@ -132,6 +132,10 @@ void UIAdventurerRosterPage::Update(float) {
   instantRestAllButton_.SetInteractable(currentInstantRestCost_ > 0 && Game().PlayerGold() >= currentInstantRestCost_);
 }
 
+void UIAdventurerRosterPage::OnEnable() {
+  if (GameManager::Instance()) Refresh();
+}
+
 void UIAdventurerRosterPage::OnDisable() {
   instantRestPanel_.SetActive(false);
   CurrentSelectedRestingIcon = nullptr;

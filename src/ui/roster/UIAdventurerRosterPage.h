@@ -128,6 +128,8 @@ class UIAdventurerRosterPage : public zv::Node {
 
  protected:
   void Update(float dt) override;
+  // Shown: the tiles follow the roster as it is now.
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -19,6 +19,15 @@ TEST_F(RosterPage, TilesFollowTheRosterAndThePoolStaysWhole) {
   EXPECT_EQ(page.Icons().size(), 22u);
 }
 
+TEST_F(RosterPage, AHeroRecruitedWhileThePageWasHiddenHasATileWhenItShows) {
+  page.SetActive(false);
+  Recruit(3);
+  EXPECT_FALSE(Tile(3).active());
+  page.SetActive(true);
+  EXPECT_TRUE(Tile(3).active());
+  EXPECT_EQ(Tile(3).CurrentAdventurer(), &Hero(3));
+}
+
 TEST_F(RosterPage, TheRestGroupShowsFromTheFourthHero) {
   Frame();
   EXPECT_FALSE(page.restPanel()->shown());

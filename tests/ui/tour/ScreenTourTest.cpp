@@ -197,6 +197,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        [](UIManager& ui) {
          dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).detailsToggle()->SetIsOn(true);
        }},
+      // Another tab over the collected fight shows only that tab; back on the map the panel waits.
+      {"roster-over-post-fight", [](UIManager& ui) { ui.RosterTabButton->button()->click(); }},
+      {"post-fight-kept", [](UIManager& ui) { ui.MapTabButton->button()->click(); }},
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
