@@ -3,6 +3,7 @@
 #include "rules/items/EquipmentKinds.h"
 #include "ui/items/ItemLinks.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
+#include "ui/items/UIInventoryFilterButton.h"
 #include "ui/items/UIInventoryIconsPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
 
@@ -52,6 +53,7 @@ ItemScreens::~ItemScreens() {
 
 void ItemScreens::InitInventories() {
   for (UIInventoryIconsPanel* list : Inventories) list->Init();
+  for (UIInventoryTierFilterButton* button : TierButtons) button->Connect();
 }
 
 void ItemScreens::ShowItemCard(const ItemPtr& item) {

@@ -18,6 +18,7 @@ class ItemLinks;
 class UIEquipmentDescriptionPanel;
 class UIInfusionDescriptionPanel;
 class UIInventoryIconsPanel;
+class UIInventoryTierFilterButton;
 class UIItemDescriptionPanel;
 
 struct ItemHooks {
@@ -45,6 +46,8 @@ class ItemScreens : public zv::Node {
   // Every item list of the scene, which the interface root initialises once at its set-up; the modules
   // that build lists add them here.
   std::vector<UIInventoryIconsPanel*> Inventories;
+  // Every tier button of the scene, connected to the game at the same set-up.
+  std::vector<UIInventoryTierFilterButton*> TierButtons;
   void InitInventories();
 
   ItemHooks hooks;

@@ -59,8 +59,9 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   ZV_STATE(int, lineCount, SetLineCount, 0)
 
  public:
-  // The most bonuses an authored piece carries; a card has room for those and one line per infusion.
-  static constexpr int kMostBonuses = 6;
+  // The most bonuses an authored piece carries (a content test holds the records to it); a card has
+  // room for those and one line per infusion.
+  static constexpr int kMostBonuses = 3;
   static constexpr int kStatLines = kMostBonuses + 3;
 
   UIEquipmentDescriptionPanel(QString name, bool popup, int statLines = kStatLines);

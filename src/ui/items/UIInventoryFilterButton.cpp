@@ -165,11 +165,13 @@ void UIInventoryTierFilterButton::Refresh() {
   SetActive(Offered(tier_, game->SavedState()));
 }
 
-void UIInventoryTierFilterButton::OnCreate() {
+void UIInventoryTierFilterButton::Connect() {
   if (GameManager* game = GameManager::Instance()) {
     areaUnlocked_ = game->ZoneManagerValue().OnAreaUnlocked.Subscribe([this] { Refresh(); });
   }
   Refresh();
 }
+
+void UIInventoryTierFilterButton::OnCreate() { Connect(); }
 
 }  // namespace zv

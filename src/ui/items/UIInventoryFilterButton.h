@@ -74,6 +74,9 @@ class UIInventoryTierFilterButton : public zv::Node {
   static bool Offered(int tier, const SaveData_New& state);
   // Shows or hides the button from the game's saved state (nothing without a game).
   void Refresh();
+  // Follows the unlocking of areas from now on, and refreshes. A button made before the game manager
+  // is connected by the interface root's set-up (ItemScreens::TierButtons).
+  void Connect();
 
  protected:
   void OnCreate() override;

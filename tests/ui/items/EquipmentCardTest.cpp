@@ -20,6 +20,7 @@ class EquipmentCard : public ItemScreensTest {
     scene.Root().Adopt(popup);
     scene.Root().Adopt(row);
     scene.Root().Adopt(infusionCard);
+    scene.Root().Adopt(wide);
     scene.Start();
   }
   // The numbers of the lines shown, in order.
@@ -49,6 +50,8 @@ class EquipmentCard : public ItemScreensTest {
   UIEquipmentDescriptionPanel popup{QStringLiteral("Popup"), true};
   UIEquipmentDescriptionPanel row{QStringLiteral("Row"), false};
   UIInfusionDescriptionPanel infusionCard{QStringLiteral("InfusionCard"), true};
+  // A card with room for more lines than any authored piece needs.
+  UIEquipmentDescriptionPanel wide{QStringLiteral("Wide"), true, 9};
 };
 
 TEST_F(EquipmentCard, InfusionsJoinTheLineOfTheirStatAndKindOrFollowTheBonuses) {
@@ -121,11 +124,11 @@ TEST_F(EquipmentCard, TheGridFollowsTheKindAndShrinksPastSixLines) {
       piece = Piece<Armor>(30, c.slot, bonuses);
     }
     Infuse(*piece, {InfusionOf(A::Luck, 1), InfusionOf(A::Speed, 1), InfusionOf(A::Focus, 1)});
-    popup.Refresh(piece, WorkMode::Crafting, false, true, false);
-    EXPECT_EQ(popup.ShownLines(), c.bonuses + 3);
-    EXPECT_EQ(popup.gridByRows(), c.byRows);
-    EXPECT_EQ(popup.gridCount(), c.count);
-    EXPECT_FLOAT_EQ(popup.statsScale(), c.scale);
+    wide.Refresh(piece, WorkMode::Crafting, false, true, false);
+    EXPECT_EQ(wide.ShownLines(), c.bonuses + 3);
+    EXPECT_EQ(wide.gridByRows(), c.byRows);
+    EXPECT_EQ(wide.gridCount(), c.count);
+    EXPECT_FLOAT_EQ(wide.statsScale(), c.scale);
   }
 }
 
