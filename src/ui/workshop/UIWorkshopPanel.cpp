@@ -424,6 +424,8 @@ void UIWorkshopPanel::SetUpIcons() {
     data.UnlockedCraftingIconsGems = data.UnlockedCraftingIcons() - kGoldSlots;
     data.UnlockedCraftingIcons() = kGoldSlots;
   }
+  // The first gold slot has no price: it is always open, even for a slot stored without the count.
+  if (data.UnlockedCraftingIcons() < 1) data.UnlockedCraftingIcons() = 1;
   const std::vector<int>& costs = GlobalSettings::Instance().CraftingIconCosts;
   for (int j = 0; j < kGoldSlots; ++j) {
     UIWorkshopItemIcon& icon = *icons_[static_cast<std::size_t>(j)];

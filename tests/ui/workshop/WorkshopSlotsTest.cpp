@@ -20,6 +20,11 @@ TEST_F(WorkshopSlots, ALegacyCountPastEightOpensGemSlots) {
   EXPECT_FALSE(Gold(7).Locked());
   EXPECT_FALSE(Gem(2).Locked());
   EXPECT_TRUE(Gem(3).Locked());
+
+  Data().UnlockedCraftingIcons() = 0;
+  Page().LoadIcons();
+  EXPECT_FALSE(Gold(0).Locked()) << "the first gold slot is always open";
+  EXPECT_TRUE(Gold(1).Locked());
 }
 
 TEST_F(WorkshopSlots, LockedSlotsShowTheirPrice) {
