@@ -4,6 +4,7 @@
 // build function installs one over the interface root; until then (and in tests that install none)
 // every call is skipped and every question has the quiet answer.
 #include <functional>
+#include <memory>
 
 namespace zv {
 
@@ -16,7 +17,7 @@ class UIEntityStatsPanel;
 
 struct HeroLinks {
   // The plain item card of an item, in its crafting look.
-  std::function<void(InventoryItem&)> showItemCard;
+  std::function<void(std::shared_ptr<InventoryItem>)> showItemCard;
   // The equipment selection for a slot of a hero's card; `showAttunement` for the active rune slots.
   std::function<void(UIAdventurerEquipmentIcon&, Adventurer&, UIEntityStatsPanel*, bool showAttunement)>
       openEquipmentSelection;

@@ -1,8 +1,16 @@
 #include <QVariantMap>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "rules/combatants/Adventurer.h"
 #include "ui/hero/Hero.h"
 #include "ui/hero/HeroLinks.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/hero/UILevelUpPanel.h"
+#include "ui/items/UIItemDescriptionPanel.h"
+#include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv {
@@ -11,30 +19,80 @@ namespace {
 
 const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Hero/");
 
-// Holds the hero screens' links for as long as the main scene lives.
+// Holds the hero screens' links and the listeners of the page's closing for as long as the main scene
+// lives.
 class HeroScreens final : public Node {
  public:
   HeroScreens() : Node(QStringLiteral("HeroScreens")) { HeroLinks::Install(&links); }
   ~HeroScreens() override {
     if (&HeroLinks::Current() == &links) HeroLinks::Install(nullptr);
   }
+  // Each opener hears the page close once.
+  void OnPageClosed() {
+    std::vector<std::function<void()>> listeners = std::exchange(closedListeners, {});
+    for (auto& listener : listeners) listener();
+  }
+
   HeroLinks links;
+  std::vector<std::function<void()>> closedListeners;
+  Connection pageClosed;
 };
 
 QVariantMap One(const char* name, QObject* object) {
   return {{QString::fromLatin1(name), QVariant::fromValue(object)}};
 }
 
+template <typename T>
+T* PanelOf(UIBackableObject* screen) {
+  return screen ? dynamic_cast<T*>(&screen->Panel()) : nullptr;
+}
+
 }  // namespace
 
 void BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   auto& screens = ui.RosterTab().Make<HeroScreens>();
-  (void)screens;
+
+  auto& page = ui.RosterTab().Make<UIAdventurerPage>();
+  ui.AdventurerPage = page.screen();
+  ui.TagDisableOnStart(*page.screen());
+  auto& paths = ui.RosterTab().Make<UILevelUpPanel>(page);
+  ui.TagDisableOnStart(*paths.screen());
+  page.refreshPaths = [&paths] { paths.Refresh(); };
+  page.showTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
+  ui.Bind(page.pathButton()->Clicked, [&paths] { paths.screen()->Enable(false, true, false); });
+  screens.pageClosed = page.OnClosedEvent.Subscribe([&screens] { screens.OnPageClosed(); });
+
+  auto open = [&page, &screens](Adventurer& hero, std::function<void()> closed) {
+    if (closed) screens.closedListeners.push_back(std::move(closed));
+    page.Activate(hero);
+  };
+  ui.hooks.openHeroPage = open;
+  ui.hooks.openFirstAdventurer = [&ui, &page] {
+    if (!ui.hooks.rosterTiles) return;
+    const std::vector<RosterTile*> tiles = ui.hooks.rosterTiles();
+    auto* first = tiles.empty() ? nullptr : dynamic_cast<UIAdventurerRosterIcon*>(tiles.front());
+    if (first && first->CurrentAdventurer()) page.Activate(*first->CurrentAdventurer());
+  };
+  ui.hooks.refreshHeroPages = [&page, &paths] {
+    page.Refresh();
+    paths.RefreshPanel();
+  };
 
   auto& ability = ui.Popups().Make<UIAbilityDescriptionPanel>();
   UIAbilityDescriptionPanel::Install(&ability);
   ui.AbilityPanel = ability.screen();
   ui.TagDisableOnStart(*ability.screen());
+
+  // What the slots reach of the other screens.
+  HeroLinks& links = screens.links;
+  links.showItemCard = [&ui](std::shared_ptr<InventoryItem> item) {
+    if (auto* card = PanelOf<UIItemDescriptionPanel>(ui.ItemDescriptionPanel))
+      card->Refresh(std::move(item), WorkMode::Crafting, false, true, false);
+  };
+  links.fightSetupShown = [&ui] { return ui.FightSetupPanel && ui.FightSetupPanel->Panel().activeInHierarchy(); };
+
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
 }
 

@@ -30,6 +30,7 @@ void UIAbilityDescriptionPanel::Install(UIAbilityDescriptionPanel* panel) { inst
 void UIAbilityDescriptionPanel::Show(Ability* ability, UIAdventurerEquipmentIcon* itemIcon) {
   currentItemIcon_ = itemIcon;
   raycastBlocker_.SetShown(itemIcon == nullptr);
+  helpButton_.SetShown(HeroLinks::Current().describeAbility != nullptr);
   SetAbility(ability);
   backable_.Enable(false, true, false);
 }

@@ -99,6 +99,8 @@ std::optional<PictureRef> UIAdventurerEquipmentIcon::GetBackgroundSprite() const
 
 void UIAdventurerEquipmentIcon::OnSetItem() {
   auto* equipment = dynamic_cast<EquippableItem*>(Item().get());
+  // A slot of a hero's card always holds what the hero wears: the worn mark would say nothing here.
+  equippedImage()->SetShown(false);
   RefreshInfusionSlots(equipment);
   itemIcon()->SetShown(true);
   RefreshRecommandations();
@@ -149,7 +151,7 @@ void UIAdventurerEquipmentIcon::OnClick() {
   const HeroLinks& links = HeroLinks::Current();
   InventoryItem* item = Item().get();
   if (dynamic_cast<Amplifier*>(item)) {
-    if (links.showItemCard) links.showItemCard(*item);
+    if (links.showItemCard) links.showItemCard(Item());
     return;
   }
   auto* equipment = dynamic_cast<EquippableItem*>(item);

@@ -44,13 +44,25 @@ Item {
             }
         }
     }
-    Badge {
+    // A better recommended piece is known for the slot.
+    Rectangle {
         objectName: "recommendation"
         visible: !!root.icon && root.icon.newRecommendationImage.shown
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: -4
-        count: 1
-        text: "!"
+        anchors.margins: -5
+        width: 20
+        height: 20
+        radius: 10
+        color: Theme.bar
+        border.color: Theme.gain
+        border.width: 1
+        Icon {
+            anchors.fill: parent
+            anchors.margins: 3
+            name: "upgrade"
+            topColor: Theme.gain
+            bottomColor: Theme.gain
+        }
     }
 }

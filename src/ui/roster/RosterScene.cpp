@@ -35,7 +35,7 @@ class RosterScreens final : public Node, public RosterLinks {
     if (recruitment) recruitment();
   }
   void OpenHeroPage(Adventurer& hero, std::function<void()> closed) override {
-    if (heroPage) heroPage(hero, std::move(closed));
+    if (ui_.hooks.openHeroPage) ui_.hooks.openHeroPage(hero, std::move(closed));
   }
   bool FightTimerEnded(FightArenaIcon& arena) const override {
     auto* button = dynamic_cast<ArenaButton*>(&arena);
@@ -64,10 +64,9 @@ class RosterScreens final : public Node, public RosterLinks {
     if (ui_.hooks.showAd) ui_.hooks.showAd(AdType::Rest);
   }
 
-  // What the other screens connect: the recruitment screen and the hero page. Until the hero page is
-  // there, a tap on a portrait does nothing more.
+  // What the other screens connect: the recruitment screen. The hero page comes through the root's
+  // hooks.
   std::function<void()> recruitment;
-  std::function<void(Adventurer&, std::function<void()>)> heroPage;
 
  private:
   UIManager& ui_;

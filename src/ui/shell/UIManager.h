@@ -39,6 +39,7 @@
 
 namespace zv {
 
+class Adventurer;
 class BackButtonManager;
 class Entity;
 class GuidedTutorial;
@@ -66,6 +67,8 @@ struct UIManagerHooks {
   std::function<void(ArenaButton&)> collectArena;
   std::function<void()> hideArenaParticles;
   std::function<void()> openFirstAdventurer;  // the hero page of the first roster tile
+  // The hero page of a hero; `closed` runs once when the page reports its closing.
+  std::function<void(Adventurer&, std::function<void()> closed)> openHeroPage;
   // The game manager's calls into screens that other modules own.
   std::function<void()> refreshGuildPage;
   std::function<void()> refreshHeroPages;

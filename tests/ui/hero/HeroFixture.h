@@ -23,7 +23,7 @@ namespace zv::test {
 // What the equipment slots asked of the other screens.
 struct RecordedHeroLinks {
   RecordedHeroLinks() {
-    links.showItemCard = [this](InventoryItem& item) { calls.push_back("card " + item.ItemName()); };
+    links.showItemCard = [this](std::shared_ptr<InventoryItem> item) { calls.push_back("card " + item->ItemName()); };
     links.openEquipmentSelection = [this](UIAdventurerEquipmentIcon& icon, Adventurer& hero, UIEntityStatsPanel*,
                                           bool attunement) {
       calls.push_back("select " + std::to_string(ToInt(icon.Slot())) + " of " + hero.GetName() +

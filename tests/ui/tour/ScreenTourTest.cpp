@@ -21,12 +21,17 @@
 #include "rules/items/Recipe.h"
 #include "rules/world/Arena.h"
 #include "save/SaveLoad.h"
+#include "ui/hero/Hero.h"
+#include "ui/hero/UIAbilityDescriptionPanel.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/hero/UILevelUpPanel.h"
 #include "ui/items/Items.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/roster/Roster.h"
+#include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UIStatDescriptionPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
@@ -48,6 +53,7 @@ void InstallScreens(QQmlEngine& engine) {
   InstallMap(engine);
   InstallItems(engine);
   InstallWorkshop(engine);
+  InstallHero(engine);
 }
 
 const char* const kWindow = R"(
@@ -70,6 +76,15 @@ Window {
 )";
 
 MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
+UIAdventurerPage& HeroPage(UIManager& ui) { return dynamic_cast<UIAdventurerPage&>(ui.AdventurerPage->Panel()); }
+UILevelUpPanel& PathScreen(UIManager& ui) {
+  return *dynamic_cast<UILevelUpPanel*>(HeroPage(ui).Parent()->Find(QStringLiteral("LevelUpPanel")));
+}
+std::vector<UIAdventurerRosterIcon*> RosterTiles(UIManager& ui) {
+  std::vector<UIAdventurerRosterIcon*> tiles;
+  for (RosterTile* tile : ui.RosterTiles()) tiles.push_back(dynamic_cast<UIAdventurerRosterIcon*>(tile));
+  return tiles;
+}
 
 // The card of the first authored item that `pick` takes, as a reward row opens it.
 void ShowFirstItem(UIManager& ui, const std::function<bool(const InventoryItem&)>& pick) {
@@ -286,6 +301,38 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          GameManager& game = *GameManager::Instance();
          game.SavedState().PaidAreas() = 4;
          UIBuyEnhancementPanel::Instance()->Activate(90002, 3);
+       }},
+      // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
+      // ability popup.
+      {"hero-page",
+       [](UIManager& ui) {
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
+         ui.RosterTabButton->button()->click();
+         ui.InitRosterPage();
+         RosterTiles(ui).front()->portraitButton()->click();
+       }},
+      {"hero-guide", [](UIManager& ui) { HeroPage(ui).characterGuideButton()->click(); }},
+      {"hero-paths",
+       [](UIManager& ui) {
+         HeroPage(ui).guidePanel()->close()->click();
+         HeroPage(ui).pathButton()->click();
+       }},
+      {"hero-path-node",
+       [](UIManager& ui) {
+         UILevelUpButton& node = PathScreen(ui).Node(0, 0);
+         for (int tap = 0; tap < 2; ++tap) {
+           node.pointer()->down();
+           node.pointer()->up();
+         }
+       }},
+      {"ability",
+       [](UIManager& ui) {
+         PathScreen(ui).DeselectIcon();
+         PathScreen(ui).screen()->Disable(false, true, true, false);
+         Adventurer* hero = HeroPage(ui).CurrentAdventurer();
+         ASSERT_NE(hero, nullptr);
+         UIAbilityDescriptionPanel::Current()->Show(hero->DefaultRuneAbility(), nullptr);
        }},
   };
   for (const Stop& stop : stops) {

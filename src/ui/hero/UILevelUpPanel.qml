@@ -1,0 +1,205 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Roster
+import Zv.Hero
+
+// The path screen over the hero page: the hero's name and the points left, its three paths side by
+// side (name, reward with its progress, four nodes, guide), and the reset or cancel and confirm
+// buttons. The description of a node or a reward, the guide and the reset confirmation are popups.
+Panel {
+    id: root
+
+    property PathScreenState panel: null
+    readonly property real column: (width - 2 * Theme.pad - 2 * Theme.gap) / 3
+
+    node: panel
+    group: panel ? panel.screen.group : null
+    anchors.fill: parent
+    anchors.topMargin: Theme.topBarHeight
+    anchors.bottomMargin: Theme.tabBarHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+        MouseArea { anchors.fill: parent }
+    }
+
+    ScrollArea {
+        id: swipe
+        anchors.fill: parent
+        scroll: root.panel ? root.panel.scroll : null
+        contentWidth: width
+        contentHeight: height
+
+        Item {
+            width: swipe.width
+            height: swipe.height
+
+            Item {
+                id: header
+                width: parent.width
+                height: Theme.touch + 20
+                IconButton {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "return-arrow"
+                    button: root.panel ? root.panel.backButton : null
+                    onClicked: root.panel.backButton.click()
+                }
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * (Theme.touch + Theme.gap)
+                    Caption {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        heading: true
+                        label: root.panel ? root.panel.nameText : null
+                    }
+                    Caption {
+                        objectName: "pointsRemaining"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        quiet: true
+                        label: root.panel ? root.panel.pointsRemainingText : null
+                    }
+                }
+            }
+
+            Row {
+                id: paths
+                anchors.top: header.bottom
+                anchors.bottom: buttons.top
+                anchors.bottomMargin: Theme.pad
+                x: Theme.pad
+                spacing: Theme.gap
+                Repeater {
+                    model: root.panel ? root.panel.paths : []
+                    delegate: Card {
+                        id: path
+                        required property PathState modelData
+                        width: root.column
+                        height: paths.height
+                        padding: Theme.gap
+                        edgeColor: path.modelData.highlightFrame.shown ? Theme.goldEdge : Theme.cardEdge
+                        Column {
+                            width: parent.width
+                            spacing: 6
+                            Caption {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                font.family: Theme.titleFont
+                                font.pixelSize: Theme.textLarge
+                                color: Theme.title
+                                label: path.modelData.name
+                            }
+                            Caption {
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                visible: path.modelData.recommendedText.shown
+                                font.pixelSize: Theme.textSmall
+                                color: Theme.gain
+                                text: "Recommended"
+                            }
+                            Row {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                spacing: 6
+                                UIItemIcon {
+                                    width: 44
+                                    height: 44
+                                    icon: path.modelData.reward
+                                }
+                                Caption {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    font.pixelSize: Theme.textSmall + 1
+                                    label: path.modelData.bonusValue
+                                }
+                            }
+                            Repeater {
+                                model: path.modelData.nodes
+                                delegate: PathNode {
+                                    required property PathNodeState modelData
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: Math.min(58, path.width - 2 * Theme.gap)
+                                    height: width + 18
+                                    node: modelData
+                                }
+                            }
+                        }
+                        QuietButton {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            implicitWidth: parent.width
+                            text: "Guide"
+                            button: path.modelData.guideButton
+                        }
+                    }
+                }
+            }
+
+            Row {
+                id: buttons
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.pad
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                QuietButton {
+                    objectName: "reset"
+                    implicitWidth: 170
+                    text: root.panel && root.panel.resetButtonTextCancel.shown ? "Cancel" : "Reset"
+                    button: root.panel ? root.panel.resetButton : null
+                    Row {
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        visible: !!root.panel && root.panel.resetButtonGoldIcon.shown
+                        Icon {
+                            width: 16
+                            height: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "two-coins"
+                            topColor: Theme.gold
+                            bottomColor: Theme.goldBottom
+                        }
+                        Caption {
+                            font.pixelSize: Theme.textSmall + 1
+                            label: root.panel ? root.panel.resetGoldCost : null
+                        }
+                    }
+                }
+                MainButton {
+                    objectName: "confirm"
+                    implicitWidth: 170
+                    text: "Confirm"
+                    button: root.panel ? root.panel.confirmButton : null
+                }
+            }
+        }
+    }
+
+    HeroPagePopup {
+        popup: root.panel ? root.panel.descriptionPanel : null
+        Column {
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: root.panel ? root.panel.descriptionPanel.fields : []
+                delegate: UIStatField {
+                    required property StatFieldState modelData
+                    visible: modelData.active
+                    width: parent.width
+                    field: modelData
+                }
+            }
+        }
+    }
+    HeroPagePopup {
+        popup: root.panel ? root.panel.guidePanel : null
+    }
+    HeroPagePopup {
+        popup: root.panel ? root.panel.resetPanel : null
+        confirmText: "Reset"
+    }
+}
