@@ -8,6 +8,8 @@
 #include "save/SaveLoad.h"
 #include "ui/hero/Hero.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/hero/UILevelUpPanel.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
 #include "ui/map/FightScreens.h"
@@ -62,13 +64,16 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   FightScreens& fight = BuildFightScreens(ui, map);
   BuildStatPopups(ui);
   ItemScreens& items = BuildItemsScreens(scene, ui, map);
-  BuildHeroScreens(scene, ui);
+  const HeroPages heroes = BuildHeroScreens(scene, ui);
   // A weapon's or a rune's card shows its ability on the hero screens' popup.
   items.hooks.showAbility = [](Ability& ability) {
     if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
-  ConnectGuidedTutorials(ui, fight, {});
+  GuideLinks guides;
+  guides.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
+  guides.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
+  ConnectGuidedTutorials(ui, fight, guides);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameManager& game = *main->game;

@@ -5,7 +5,15 @@ class QQmlEngine;
 namespace zv {
 
 class Scene;
+class UIAdventurerPage;
+class UILevelUpPanel;
 class UIManager;
+
+// The hero screens the rest of the scene asks after.
+struct HeroPages {
+  UIAdventurerPage& page;
+  UILevelUpPanel& paths;
+};
 
 // Registers the hero screens' QML module (Zv.Hero) with the engine, and the map's and the item screens' it builds on.
 void InstallHero(QQmlEngine& engine);
@@ -13,6 +21,6 @@ void InstallHero(QQmlEngine& engine);
 // Adds the hero screens to the main scene: the hero page and its path screen under the roster tab, the
 // ability popup, their views, the roster's and the team setup's way to the hero page, and the links the
 // equipment slots use.
-void BuildHeroScreens(Scene& scene, UIManager& ui);
+HeroPages BuildHeroScreens(Scene& scene, UIManager& ui);
 
 }  // namespace zv

@@ -49,7 +49,7 @@ T* PanelOf(UIBackableObject* screen) {
 
 }  // namespace
 
-void BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
+HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   auto& screens = ui.RosterTab().Make<HeroScreens>();
 
   auto& page = ui.RosterTab().Make<UIAdventurerPage>();
@@ -94,6 +94,7 @@ void BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
+  return {page, paths};
 }
 
 }  // namespace zv

@@ -232,8 +232,8 @@ Panel {
                     width: parent.width
                     spacing: Theme.gap
                     MainButton {
-                        objectName: "paths"
-                        width: (parent.width - Theme.gap) / 2
+                        objectName: "heroPathButton"
+                        width: statsButton.visible ? (parent.width - Theme.gap) / 2 : parent.width
                         text: root.page && root.page.pathGray.shown ? "Paths (guild level 3)" : "Paths"
                         button: root.page ? root.page.pathButton : null
                         Badge {
@@ -245,6 +245,7 @@ Panel {
                         }
                     }
                     QuietButton {
+                        id: statsButton
                         width: (parent.width - Theme.gap) / 2
                         text: "Stats"
                         button: root.page ? root.page.skillDescriptionButton : null

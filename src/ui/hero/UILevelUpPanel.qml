@@ -120,6 +120,8 @@ Panel {
                                 model: path.modelData.nodes
                                 delegate: PathNode {
                                     required property PathNodeState modelData
+                                    required property int index
+                                    objectName: index === 0 && path.modelData === root.panel.paths[0] ? "pathNode" : ""
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     width: Math.min(58, path.width - 2 * Theme.gap)
                                     height: width + 18
