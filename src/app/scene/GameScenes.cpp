@@ -70,7 +70,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
     if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
-  GuideLinks guides;
+  GuideLinks guides = SceneGuideLinks(ui);
   guides.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
   guides.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
   ConnectGuidedTutorials(ui, fight, guides);

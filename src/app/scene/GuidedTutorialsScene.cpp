@@ -3,10 +3,14 @@
 // they hold still always comes back.
 #include "app/scene/GuidedTutorialsScene.h"
 
+#include "flow/GameManager.h"
 #include "rules/combatants/Entity.h"
+#include "rules/items/EquippableItem.h"
 #include "ui/map/FightScreens.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/UIWorkshopItemIcon.h"
+#include "ui/workshop/UIWorkshopPanel.h"
 
 namespace zv {
 
@@ -29,7 +33,54 @@ QString SlotName(UIEntityIcon* slot) {
          QString::number(slot->PositionNumber());
 }
 
+// A screen of the interface root that a module may not have built; its check is missing then.
+std::function<bool()> OpenCheck(UIBackableObject* screen) {
+  if (!screen) return {};
+  return [screen] { return screen->Panel().activeInHierarchy(); };
+}
+
+// The workshop's gold slots that answer `which`, first to last.
+UIWorkshopItemIcon* FirstWorkshopSlot(const std::function<bool(const UIWorkshopItemIcon&)>& which, int* index) {
+  UIWorkshopPanel* page = UIWorkshopPanel::Instance();
+  if (!page) return nullptr;
+  const QVariantList slots = page->goldSlots();
+  for (int i = 0; i < slots.size(); ++i) {
+    auto* slot = qobject_cast<UIWorkshopItemIcon*>(slots[i].value<QObject*>());
+    if (slot && which(*slot)) {
+      if (index) *index = i;
+      return slot;
+    }
+  }
+  return nullptr;
+}
+
+QString WorkshopSlotName(const std::function<bool(const UIWorkshopItemIcon&)>& which) {
+  int index = -1;
+  return FirstWorkshopSlot(which, &index) ? QStringLiteral("workshopSlot") + QString::number(index) : QString();
+}
+
+bool HasJob(const UIWorkshopItemIcon& slot) {
+  return !slot.Locked() && (slot.Item() || slot.DurationLeft() > 0 || slot.TimerEnded());
+}
+
 }  // namespace
+
+GuideLinks SceneGuideLinks(UIManager& ui) {
+  GuideLinks links;
+  links.heroPageOpen = OpenCheck(ui.AdventurerPage);
+  links.selectionOpen = OpenCheck(ui.EquipmentSelectionPanel);
+  links.craftingOpen = OpenCheck(ui.CraftingPanel);
+  links.runeToEquip = [] {
+    GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    for (const auto& item : game->PlayerInventory().EquippableItems()) {
+      const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+      if (equipment && equipment->IsRune() && !equipment->WearingHero()) return true;
+    }
+    return false;
+  };
+  return links;
+}
 
 void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links) {
   UIFightSetupPanel& setup = fight.setup;
@@ -70,14 +121,18 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links
 
   // The crafting overlay lives in the workshop, the path overlay on the hero page and its paths.
   GuidedTutorial& crafting = *ui.CraftingGuide;
+  const auto anyJob = [] { return FirstWorkshopSlot(HasJob, nullptr) != nullptr; };
   crafting.SetHost([&ui, links] { return ui.CurrentTab() == Tabs::Workshop || Has(links.craftingOpen); });
   crafting.SetRule(1, {.applies = {},
-                       .done = [links] { return Has(links.craftingOpen); },
-                       .target = [] { return QStringLiteral("workshopFreeSlot"); }});
+                       .done = [links, anyJob] { return Has(links.craftingOpen) || anyJob(); },
+                       .target = [] { return WorkshopSlotName(&UIWorkshopItemIcon::Available); }});
   crafting.SetRule(2, {.applies = [links] { return Has(links.craftingOpen); },
                        .done = [links] { return !Has(links.craftingOpen); },
                        .target = [] { return QStringLiteral("craftingStart"); }});
-  crafting.SetRule(3, {.applies = {}, .done = {}, .target = [] { return QStringLiteral("workshopJob"); }});
+  // The job's step lasts until what it made is collected.
+  crafting.SetRule(
+      3,
+      {.applies = anyJob, .done = [anyJob] { return !anyJob(); }, .target = [] { return WorkshopSlotName(HasJob); }});
 
   GuidedTutorial& path = *ui.PathGuide;
   path.SetHost([links] { return Has(links.heroPageOpen) || Has(links.pathsOpen); });

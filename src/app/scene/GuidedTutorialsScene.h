@@ -16,6 +16,8 @@ struct GuideLinks {
   std::function<bool()> pathsOpen;
 };
 
+// The links as the interface root holds them, once every module has built its screens.
+GuideLinks SceneGuideLinks(UIManager& ui);
 void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links);
 
 }  // namespace zv

@@ -94,14 +94,16 @@ Item {
         }
     }
 
-    // The text, kept clear of the control: at the bottom when the control is in the upper half.
+    // The text, kept clear of the control: at the bottom when the control is in the upper half, else
+    // just over the pointer, so that what the player arranged above stays in sight.
     Card {
         id: card
         readonly property bool atBottom: !root.target || root.spot.y + root.spot.height / 2 < root.height / 2
         x: Theme.pad
         width: root.width - 2 * Theme.pad
         height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap
-        y: atBottom ? root.height - height - Theme.tabBarHeight - Theme.gap : Theme.topBarHeight + Theme.gap
+        y: atBottom ? root.height - height - Theme.tabBarHeight - Theme.gap
+                    : Math.max(Theme.topBarHeight + Theme.gap, ring.y - hand.height - 12 - Theme.gap - height)
         edgeColor: Theme.goldEdge
 
         Caption {

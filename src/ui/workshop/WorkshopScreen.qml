@@ -141,6 +141,8 @@ Item {
                         model: root.page ? root.page.goldSlots : []
                         WorkshopSlot {
                             required property WorkshopSlotState modelData
+                            required property int index
+                            objectName: "workshopSlot" + index
                             slot: modelData
                         }
                     }

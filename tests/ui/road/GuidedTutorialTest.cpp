@@ -64,10 +64,13 @@ TEST_F(GuidedTutorials, TheCraftingOverlayLastsWhileTheWorkshopShowsAndEndsWhenI
   GuidedTutorial& guide = *Ui().CraftingGuide;
   ASSERT_TRUE(guide.activeInHierarchy());
   EXPECT_EQ(guide.current(), &guide.Step(1));
+  EXPECT_EQ(guide.Step(1).target(), QStringLiteral("workshopSlot0")) << "the first free slot";
   EXPECT_EQ(Game().PlayerGold(), gold + 40) << "the starting gift";
   EXPECT_TRUE(BackKeyDead());
 
-  // The screen that runs step 2 moves it on to 3 itself; the overlay follows.
+  // A screen that runs a step may move the overlay on itself (as the crafting screen moves step 2 to
+  // 3 when a job starts); the overlay follows, to a step that waits for its own screen's move.
+  guide.SetRule(3, {.applies = {}, .done = {}, .target = {}});
   guide.Step(1).Screen().Disable(false, false, true, true);
   guide.Step(3).Screen().Enable(false, false, true);
   Frames(2);

@@ -29,12 +29,15 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPostFightPanel.h"
+#include "ui/map/UIPreFightPanel.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UIStatDescriptionPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
+#include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
@@ -187,9 +190,31 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          first.OnClicked();
        }},
       {"area-map-after-harvest", [](UIManager& ui) { MapOf(ui).purification()->mainButton()->click(); }},
+      // The first arena's information, its team setup and the guided first fight over it.
+      {"arena-information",
+       [](UIManager& ui) {
+         MapOf(ui).purification()->mainButton()->click();
+         ui.TutorialPanel->Close();
+         MapOf(ui).Area(0).ArenaButtons().front()->OnClicked();
+       }},
+      {"fight-setup",
+       [](UIManager& ui) { dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click(); }},
+      // The overlay waits for the setup's opening clips to end.
+      {"fight-guide", [this](UIManager&) { Frames(90); }},
+      {"fight-guide-start",
+       [](UIManager& ui) {
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         setup.OnLeftIconClicked(setup.LeftIcon(0));
+         if (setup.picker()->activeInHierarchy()) setup.picker()->OnIconClicked(setup.picker()->Entry(0));
+         if (!setup.SelectedAdventurer()) setup.OnLeftIconClicked(setup.LeftIcon(0));
+         setup.OnRightIconClicked(setup.RightIcon(0));
+       }},
       // A fight started as the team setup starts one, then collected on its button.
       {"post-fight",
        [](UIManager& ui) {
+         ui.CombatGuide->skip()->click();
+         for (UIBackableObject* screen : {ui.FightSetupPanel, ui.PreFightPanel})
+           if (screen->Panel().activeInHierarchy()) screen->Disable(false, true, true, true);
          MapOf(ui).purification()->mainButton()->click();
          ui.TutorialPanel->Close();
          GameManager& game = *GameManager::Instance();
