@@ -98,20 +98,27 @@ class Road : public GameScene {
   UIArenaIcon& FirstArena() { return *MapOf(Ui()).Area(0).ArenaButtons().front(); }
   GuidedTutorial& Guide() { return *Ui().CombatGuide; }
 
+  // The overlay's ring is drawn around the control its step names.
+  bool RingOnTarget(const GuidedStep& step, QQuickItem*& ring) {
+    ring = player->Named(QStringLiteral("guideRing"));
+    QQuickItem* target = step.target().isEmpty() ? nullptr : player->Named(step.target());
+    if (!ring || !target) return false;
+    const QRectF around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    return around.contains(Player::Middle(*target));
+  }
   // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.
   ::testing::AssertionResult FollowFightGuide() {
     for (int step = 0; step < 12; ++step) {
       GuidedStep* current = Guide().current();
       if (!current) return ::testing::AssertionFailure() << "the fight overlay ended before the fight started";
       if (current == &Guide().Step(9)) return ::testing::AssertionSuccess();
-      // The ring finds its control on the view's next look.
+      // The ring finds its control on the view's next look, and follows it while it moves.
       QQuickItem* ring = nullptr;
-      for (int i = 0; i < 30 && !ring; ++i) {
+      for (int i = 0; i < 100 && !RingOnTarget(*current, ring); ++i) {
         player->Settle(1);
         PumpFor(20);
-        ring = player->Named(QStringLiteral("guideRing"));
       }
-      if (!ring)
+      if (!RingOnTarget(*current, ring))
         return ::testing::AssertionFailure() << "step " << current->name().toStdString() << " points at \""
                                              << current->target().toStdString() << "\", which is not drawn";
       if (auto tapped = player->Tap(ring, 5); !tapped) return tapped;
@@ -171,7 +178,11 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
 
   // The last step points at the start button: held, the fight starts and the overlay is gone.
   QQuickItem* start = nullptr;
-  ASSERT_TRUE(Until([&] { return (start = player->Named(QStringLiteral("guideRing"))) != nullptr; }, "a ring"));
+  for (int i = 0; i < 100 && !RingOnTarget(Guide().Step(9), start); ++i) {
+    player->Settle(1);
+    PumpFor(20);
+  }
+  ASSERT_TRUE(RingOnTarget(Guide().Step(9), start)) << "the last step points at the start button";
   player->Hold(Player::Middle(*start), 180);
   ASSERT_TRUE(Until([&] { return !ui.FightSetupPanel->activeInHierarchy(); }, "the fight starts"));
   EXPECT_FALSE(Guide().activeInHierarchy());
