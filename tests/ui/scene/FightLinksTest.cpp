@@ -90,6 +90,17 @@ TEST_F(FightLinks, ThePanelsSetupButtonOpensTheTeamSetupWithTheSameHero) {
   ASSERT_TRUE(PostFight().active());
   ASSERT_TRUE(PostFight().setupButton()->shown());
 
+  // A reward, once revealed, opens its card.
+  Frames(60);
+  PostFightReward& reward = PostFight().Reward(0);
+  ASSERT_TRUE(reward.shown() && reward.item);
+  reward.button()->click();
+  Frames(30);
+  const auto open = [](UIBackableObject* card) { return card && card->Panel().activeInHierarchy(); };
+  EXPECT_TRUE(open(Ui().ItemDescriptionPanel) || open(Ui().EquipmentPanel));
+  BackButtonManager::Instance()->PressBack();
+  Frames(30);
+
   PostFight().setupButton()->click();
   Frames(30);
   EXPECT_FALSE(PostFight().active());

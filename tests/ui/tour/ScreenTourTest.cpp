@@ -243,14 +243,15 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
-         BackButtonManager::Instance()->PressBack();
+         // The back key is read on the next frame, so the new-stat popup is closed here.
+         ui.NewStatPanel->Disable(false, true, true, false);
          UIStatDescriptionPanel::Current()->Activate(AttributeType::CriticalDamage);
-         (void)ui;
        }},
       // Home from an area page: the map's views must give way to the guild hall.
       {"guild-hall-after-map",
        [](UIManager& ui) {
-         BackButtonManager::Instance()->PressBack();
+         // The first press closes the popup on top, the second goes home.
+         ui.GuildTabButton->button()->click();
          ui.GuildTabButton->button()->click();
        }},
       {"guild-hall-grown",
