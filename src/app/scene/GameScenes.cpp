@@ -8,8 +8,6 @@
 #include "save/SaveLoad.h"
 #include "ui/hero/Hero.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
-#include "ui/hero/UIAdventurerPage.h"
-#include "ui/hero/UILevelUpPanel.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
 #include "ui/map/FightScreens.h"
@@ -70,10 +68,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
     if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
-  GuideLinks guides = SceneGuideLinks(ui);
-  guides.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
-  guides.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
-  ConnectGuidedTutorials(ui, fight, guides);
+  ConnectGuidedTutorials(ui, fight, SceneGuideLinks(ui, heroes));
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameManager& game = *main->game;

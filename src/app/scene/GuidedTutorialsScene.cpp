@@ -6,6 +6,10 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/Entity.h"
 #include "rules/items/EquippableItem.h"
+#include "ui/hero/Hero.h"
+#include "ui/hero/UIAdventurerEquipmentIcon.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/hero/UILevelUpPanel.h"
 #include "ui/map/FightScreens.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/UIManager.h"
@@ -65,9 +69,18 @@ bool HasJob(const UIWorkshopItemIcon& slot) {
 
 }  // namespace
 
-GuideLinks SceneGuideLinks(UIManager& ui) {
+GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes) {
   GuideLinks links;
-  links.heroPageOpen = OpenCheck(ui.AdventurerPage);
+  links.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
+  links.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
+  links.emptyRuneSlot = [page = &heroes.page] {
+    const QVariantList runes = page->equipmentSlots()->runes();
+    for (int i = 0; i < runes.size(); ++i) {
+      auto* slot = qobject_cast<UIAdventurerEquipmentIcon*>(runes[i].value<QObject*>());
+      if (slot && slot->active() && !slot->Item()) return i;
+    }
+    return -1;
+  };
   links.selectionOpen = OpenCheck(ui.EquipmentSelectionPanel);
   links.craftingOpen = OpenCheck(ui.CraftingPanel);
   links.runeToEquip = [] {
@@ -103,9 +116,11 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links
   combat.SetRule(4, {.applies = [&setup, runeSteps] { return runeSteps() && setup.SelectedAdventurer(); },
                      .done = [links] { return Has(links.heroPageOpen); },
                      .target = [] { return QStringLiteral("setupHeroPage"); }});
-  combat.SetRule(5, {.applies = [links, runeSteps] { return runeSteps() && Has(links.heroPageOpen); },
+  const auto emptyRune = [links] { return links.emptyRuneSlot ? links.emptyRuneSlot() : -1; };
+  combat.SetRule(5, {.applies = [links, runeSteps,
+                                 emptyRune] { return runeSteps() && Has(links.heroPageOpen) && emptyRune() >= 0; },
                      .done = [links] { return Has(links.selectionOpen) || !Has(links.heroPageOpen); },
-                     .target = [] { return QStringLiteral("heroRuneSlot"); }});
+                     .target = [emptyRune] { return QStringLiteral("heroRune") + QString::number(emptyRune()); }});
   // Equipping moves step 6 on to 7 itself; leaving the selection without a rune leads on as well.
   combat.SetRule(6, {.applies = [links] { return Has(links.selectionOpen); },
                      .done = [links] { return !Has(links.selectionOpen); },

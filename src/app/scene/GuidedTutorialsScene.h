@@ -5,19 +5,21 @@
 namespace zv {
 
 struct FightScreens;
+struct HeroPages;
 class UIManager;
 
 // What the overlays ask of screens that other modules own; a missing one passes its steps over.
 struct GuideLinks {
   std::function<bool()> heroPageOpen;
+  std::function<int()> emptyRuneSlot;   // the first open rune slot of the hero page, -1 for none
   std::function<bool()> selectionOpen;  // the equipment selection
   std::function<bool()> runeToEquip;    // the player owns a rune that no hero wears
   std::function<bool()> craftingOpen;
   std::function<bool()> pathsOpen;
 };
 
-// The links as the interface root holds them, once every module has built its screens.
-GuideLinks SceneGuideLinks(UIManager& ui);
+// The links to the screens of the interface root and the hero pages, once every module built them.
+GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes);
 void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links);
 
 }  // namespace zv

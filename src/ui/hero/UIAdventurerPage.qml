@@ -60,6 +60,7 @@ Panel {
                     height: Theme.touch + 12
                     IconButton {
                         id: back
+                        objectName: "heroBack"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         name: "return-arrow"
@@ -180,6 +181,8 @@ Panel {
                                 model: root.slots ? root.slots.runes : []
                                 delegate: UIAdventurerEquipmentIcon {
                                     required property EquipmentSlotState modelData
+                                    required property int index
+                                    objectName: "heroRune" + index
                                     width: root.slot
                                     height: root.slot
                                     icon: modelData

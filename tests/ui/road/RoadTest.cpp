@@ -108,8 +108,10 @@ class Road : public GameScene {
   }
   // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.
   ::testing::AssertionResult FollowFightGuide() {
+    std::string walked;
     for (int step = 0; step < 12; ++step) {
       GuidedStep* current = Guide().current();
+      if (current) walked += " " + current->name().toStdString();
       if (!current) return ::testing::AssertionFailure() << "the fight overlay ended before the fight started";
       if (current == &Guide().Step(9)) return ::testing::AssertionSuccess();
       // The ring finds its control on the view's next look, and follows it while it moves.
@@ -123,7 +125,7 @@ class Road : public GameScene {
                                              << current->target().toStdString() << "\", which is not drawn";
       if (auto tapped = player->Tap(ring, 5); !tapped) return tapped;
     }
-    return ::testing::AssertionFailure() << "the fight overlay never reached its last step";
+    return ::testing::AssertionFailure() << "the fight overlay never reached its last step:" << walked;
   }
 
   std::unique_ptr<QmlWindow> window;
