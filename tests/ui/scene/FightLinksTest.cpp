@@ -139,6 +139,26 @@ TEST_F(FightLinks, AnExhaustedHeroRestsOnItsTileAndRestAndRepeatPaysOnceAndFight
   EXPECT_FALSE(Game().Locked());
 }
 
+TEST_F(FightLinks, RestingWithATicketTakesTheTicketThroughTheRosterAndNoGold) {
+  Adventurer& fresh = Recruit(0, CombatPosition::TopFront);
+  Adventurer& spent = Recruit(1, CombatPosition::BotFront);
+  UIArenaIcon& button = FirstArena();
+  FightToTheEnd(button, {&fresh, &spent}, {&spent});
+  Data().InstantRestTickets = 1;
+  button.OnClicked();
+  ASSERT_TRUE(PostFight().ticketGroup()->shown());
+  EXPECT_EQ(PostFight().CurrentRestAllCostTickets(), 1);
+
+  Idle();
+  const std::int64_t gold = Game().PlayerGold();
+  PostFight().restAndRepeatButton()->click();
+  PostFight().confirmRestAllAndRepeatButtonTickets()->click();
+  EXPECT_EQ(Data().InstantRestTickets, 0);
+  EXPECT_EQ(Game().PlayerGold(), gold);
+  EXPECT_FALSE(spent.IsResting());
+  EXPECT_EQ(button.GetArena()->State(), ArenaState::Fighting);
+}
+
 TEST_F(FightLinks, EveryStartOfAFightWithThreeHeroesShowsTheOneCalculatingPanel) {
   std::vector<Entity*> team{&Recruit(0, CombatPosition::TopFront), &Recruit(1, CombatPosition::BotFront),
                             &Recruit(2, CombatPosition::TopBack)};
