@@ -15,7 +15,7 @@ Item {
     default property alias extra: more.data
 
     anchors.fill: parent
-    visible: !!popup && popup.active
+    visible: !!popup && popup.activeInHierarchy
     opacity: popup ? popup.screen.group.alpha : 0
 
     Dialog {

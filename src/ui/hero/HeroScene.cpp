@@ -10,6 +10,7 @@
 #include "ui/hero/UIAdventurerPage.h"
 #include "ui/hero/UILevelUpPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
+#include "ui/map/UIFightSetupPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/shell/UIManager.h"
 
@@ -90,6 +91,15 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
       card->Refresh(std::move(item), WorkMode::Crafting, false, true, false);
   };
   links.fightSetupShown = [&ui] { return ui.FightSetupPanel && ui.FightSetupPanel->Panel().activeInHierarchy(); };
+  // The team setup's hero card shows the hero's runes.
+  if (auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel)) {
+    UIEntityStatsPanel& card = *setup->heroCard();
+    auto& slots = card.Make<HeroEquipmentSlots>(5, QStringLiteral("SetupEquipmentSlots"));
+    card.SetEquipmentSlots(&slots, kViews + QStringLiteral("CardEquipmentSlots.qml"));
+    card.refreshEquipmentSlots = [&slots](UIEntityStatsPanel& shown) {
+      slots.Refresh(dynamic_cast<Adventurer*>(shown.GetEntity()), &shown);
+    };
+  }
 
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));

@@ -28,7 +28,10 @@ UIAbilityDescriptionPanel* UIAbilityDescriptionPanel::Current() { return install
 void UIAbilityDescriptionPanel::Install(UIAbilityDescriptionPanel* panel) { installed = panel; }
 
 void UIAbilityDescriptionPanel::Show(Ability* ability, UIAdventurerEquipmentIcon* itemIcon) {
+  if (currentItemIcon_ && currentItemIcon_ != itemIcon) currentItemIcon_->SetSelected(false);
   currentItemIcon_ = itemIcon;
+  // The slot that asked stays lit while its ability is described.
+  if (itemIcon) itemIcon->SetSelected(true);
   raycastBlocker_.SetShown(itemIcon == nullptr);
   helpButton_.SetShown(HeroLinks::Current().describeAbility != nullptr);
   SetAbility(ability);

@@ -216,6 +216,9 @@ void HeroEquipmentSlots::Refresh(Adventurer* hero, UIEntityStatsPanel* card) {
     // The hero's own rune fills the empty active rune slots; the slot shows it like any rune.
     icon->SetItem(std::move(worn));
   }
+  // The fifth rune slot is there for heroes with Spellweave.
+  if (UIAdventurerEquipmentIcon* fifth = SlotIcon(EquipmentSlot::ActiveRune5))
+    fifth->SetActive(hero && hero->GetAttributeValue(AttributeType::Spellweave, false) > 0);
 }
 
 void HeroEquipmentSlots::RefreshRecommandations() {

@@ -18,6 +18,8 @@ Panel {
 
     node: page
     group: page ? page.screen.group : null
+    // The page lives on the roster tab: it goes with the tab.
+    visible: !!page && page.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight
     anchors.bottomMargin: Theme.tabBarHeight

@@ -15,6 +15,8 @@ Panel {
 
     node: panel
     group: panel ? panel.screen.group : null
+    // The screen lives on the roster tab: it goes with the tab.
+    visible: !!panel && panel.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight
     anchors.bottomMargin: Theme.tabBarHeight

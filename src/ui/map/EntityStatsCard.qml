@@ -57,6 +57,18 @@ Card {
                 opacity: root.card && root.card.resting ? 0.5 : 1
             }
         }
+        // A hero's equipment slots, drawn by the module that gives them.
+        Loader {
+            id: equipment
+            width: parent.width
+            visible: status === Loader.Ready && !!root.card && root.card.equipmentSlots !== null
+            active: !!root.card && root.card.equipmentSlotsView !== ""
+            Component.onCompleted: equipment.load()
+            function load() {
+                if (root.card && root.card.equipmentSlotsView !== "")
+                    setSource(root.card.equipmentSlotsView, {slots: root.card.equipmentSlots})
+            }
+        }
         Row {
             spacing: Theme.pad
             Repeater {

@@ -174,6 +174,7 @@ void UIEntityStatsPanel::RefreshEquipmentIcons() {
   // The equipment icons of a hero's card belong to the hero page's widgets; the card shows the hero's
   // full picture.
   if (auto* hero = dynamic_cast<Adventurer*>(entity_)) ShowPicture(characterImage_, hero->SpriteFullImage());
+  if (refreshEquipmentSlots) refreshEquipmentSlots(*this);
 }
 
 void UIEntityStatsPanel::RefreshBars() {

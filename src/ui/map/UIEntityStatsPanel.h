@@ -63,6 +63,10 @@ class UIEntityStatsPanel : public zv::Node {
   ZV_WIDGET(zv::Button, removeItemsButton)
   ZV_STATE(bool, eternalBar, SetEternalBar, false)
   ZV_STATE(bool, resting, SetRestingState, false)
+  // The equipment slots a hero's card shows, when a higher module gives them, and the view that draws
+  // them.
+  Q_PROPERTY(QObject* equipmentSlots READ equipmentSlots CONSTANT)
+  Q_PROPERTY(QString equipmentSlotsView READ equipmentSlotsView CONSTANT)
 
  public:
   // `displayFieldsName`: the stat fields show the stat's name rather than a value.
@@ -85,6 +89,15 @@ class UIEntityStatsPanel : public zv::Node {
   UIBackableObject& BackableObject() { return backable_; }
   // Offers an automatic tutorial (the game's WalletScreens::ShowTutorial).
   std::function<void(AutoTutorials)> showTutorial;
+  // Shows the card's combatant in the equipment slots, when the card has them. The slots and their
+  // view are given while the scene is built, before any view loads.
+  std::function<void(UIEntityStatsPanel&)> refreshEquipmentSlots;
+  void SetEquipmentSlots(QObject* slots, QString view) {
+    equipmentSlots_ = slots;
+    equipmentSlotsView_ = std::move(view);
+  }
+  QObject* equipmentSlots() const { return equipmentSlots_; }
+  const QString& equipmentSlotsView() const { return equipmentSlotsView_; }
 
   StatFieldState& InnateStat() { return *innate_[0]; }
   StatFieldState& InnateStat2() { return *innate_[1]; }
@@ -110,6 +123,8 @@ class UIEntityStatsPanel : public zv::Node {
   std::vector<std::unique_ptr<StatFieldState>> fields_;
   std::array<std::unique_ptr<StatFieldState>, 2> innate_;
   Connection removeRunes_, removeItems_;
+  QObject* equipmentSlots_ = nullptr;
+  QString equipmentSlotsView_;
 };
 
 // The stat's name as players read it ("Critical Damage").

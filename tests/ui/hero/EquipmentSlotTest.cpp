@@ -170,10 +170,12 @@ TEST_F(EquipmentSlot_, ATapOpensTheSelectionAndOnTheSetupARuneIsDescribedFirst) 
   EXPECT_EQ(popup.CurrentItemIcon(), &slot);
   EXPECT_EQ(popup.abilityName()->text(), "Rune 20");
   EXPECT_FALSE(popup.raycastBlocker()->shown()) << "the slot stays pressable for the second tap";
+  EXPECT_TRUE(slot.Selected());
   EXPECT_TRUE(links.calls.empty());
   slot.button()->click();
   EXPECT_FALSE(popup.active());
   EXPECT_EQ(popup.CurrentItemIcon(), nullptr);
+  EXPECT_FALSE(slot.Selected());
   EXPECT_EQ(links.calls, (std::vector<std::string>{"unselected", "select 12 of Misnea with focus"}));
 
   // With skill durations switched off the setup goes straight to the selection.

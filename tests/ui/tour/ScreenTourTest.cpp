@@ -360,6 +360,25 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ASSERT_NE(hero, nullptr);
          UIAbilityDescriptionPanel::Current()->Show(hero->DefaultRuneAbility(), nullptr);
        }},
+      // The team setup's hero card with the hero's runes; a first tap on one describes its ability.
+      {"setup-hero-runes",
+       [](UIManager& ui) {
+         UIAbilityDescriptionPanel::Current()->Close();
+         ui.MapTabButton->button()->click();
+         Adventurer& hero = *HeroPage(ui).CurrentAdventurer();
+         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         MapOf(ui).hooks.openFightSetup(*first.GetArena(), first, 0, {&hero}, false, false, false);
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         for (int i = 0; i < 4; ++i) {
+           if (setup.LeftIcon(i).GetEntity()) {
+             setup.OnLeftIconClicked(setup.LeftIcon(i));
+             break;
+           }
+         }
+         auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());
+         ASSERT_NE(slots, nullptr);
+         slots->SlotIcon(EquipmentSlot::ActiveRune1)->button()->click();
+       }},
   };
   for (const Stop& stop : stops) {
     stop.open(Ui());
