@@ -67,6 +67,7 @@ void VisitSettingsRecords(Set& set, Visitor&& visit) {
   visit("FontSettings", set.fonts);
   visit("TextSettings", set.texts);
   visit("StartingInventory", set.startingInventory);
+  visit("WorkshopTreeSettings", set.workshopTree);
 }
 
 }  // namespace zv

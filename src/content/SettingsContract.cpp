@@ -3,6 +3,7 @@
 #include "content/FieldReader.h"
 #include "rules/items/InventoryItem.h"
 
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -213,6 +214,59 @@ void CheckStartingInventory(const StartingInventory& s, Checker& c) {
   }
 }
 
+// The tree's nodes: each once, with a tier the screen can lay out and a text it can fill in. The limit
+// tier holds exactly the four nodes whose texts count groups of five points, and every tier can be
+// opened with the points its category's lower tiers take (Endless, which hides the upgrade limits, too).
+void CheckWorkshopTree(const WorkshopTreeSettings& s, Checker& c) {
+  c.For("WorkshopTreeSettings");
+  std::array<int, kWorkshopUpgradeCount> seen{};
+  seen.fill(-1);
+  for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+    const WorkshopTreeNode& n = s.nodes[i];
+    const std::string at = "nodes[" + std::to_string(i) + "]";
+    const int number = static_cast<int>(n.node);
+    if (number < 0 || number >= kWorkshopUpgradeCount) {
+      c.Fail(at + ".node", "needs a node of the tree");
+      continue;
+    }
+    if (seen[number] >= 0) {
+      c.Fail(at + ".node", "the node is given twice; first at nodes[" + std::to_string(seen[number]) + "]");
+      continue;
+    }
+    seen[number] = static_cast<int>(i);
+    const bool limitNode = IsMaxUpgradesNode(n.node) || n.node == WorkshopUpgrade::Infusion_MaxSlots;
+    if (n.tier < 0 || n.tier > kWorkshopLimitTier)
+      c.Fail(at + ".tier", "must be 0 to " + std::to_string(kWorkshopLimitTier));
+    else if ((n.tier == kWorkshopLimitTier) != limitNode)
+      c.Fail(at + ".tier", limitNode ? "a limit node belongs to tier 4" : "tier 4 holds only the limit nodes");
+    const std::size_t marker = n.description.find('$');
+    if (marker == std::string::npos || marker + 1 >= n.description.size() ||
+        n.description[marker + 1] < '1' || n.description[marker + 1] > '9')
+      c.Fail(at + ".description", "needs the marker $ followed by the digit one point gives");
+    else if (n.description.find('$', marker + 1) != std::string::npos)
+      c.Fail(at + ".description", "holds the marker $ more than once");
+  }
+  for (int number = 0; number < kWorkshopUpgradeCount; ++number)
+    if (seen[number] < 0) c.Fail("nodes", "lacks node " + std::to_string(number));
+
+  for (const bool endless : {false, true}) {
+    for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+      const WorkshopTreeNode& n = s.nodes[i];
+      if (n.tier <= 0 || (endless && IsMaxUpgradesNode(n.node))) continue;
+      int below = 0;
+      for (const WorkshopTreeNode& other : s.nodes)
+        if (UpgradeToCategory(other.node) == UpgradeToCategory(n.node) && other.tier >= 0 && other.tier < n.tier &&
+            !(endless && IsMaxUpgradesNode(other.node)))
+          below += WorkshopUpgradeMaxPoints(other.node);
+      if (below < n.tier * kWorkshopPointsPerTier)
+        c.Fail("nodes[" + std::to_string(i) + "].tier",
+               std::string("cannot be reached") + (endless ? " in Endless" : "") + ": the lower tiers take " +
+                   std::to_string(below) + " points of the " + std::to_string(n.tier * kWorkshopPointsPerTier) +
+                   " it needs");
+    }
+  }
+}
+
 }  // namespace
 
 void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files, ContentErrors& errors) {
@@ -225,6 +279,7 @@ void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files
   CheckUI(settings.ui, c);
   CheckTexts(settings.texts, c);
   CheckStartingInventory(settings.startingInventory, c);
+  CheckWorkshopTree(settings.workshopTree, c);
 }
 
 }  // namespace zv

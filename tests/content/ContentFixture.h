@@ -3,11 +3,13 @@
 // as authors may split theirs, with the two icons it uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "content/ContentLoader.h"
+#include "content/EnumNames.h"
 
 namespace zv::fixture {
 
@@ -83,6 +85,19 @@ inline json Tuning() {
   };
 }
 
+// A workshop tree the loader takes: every node once, two tiers of two nodes below each limit node.
+inline json WorkshopTree() {
+  json nodes = json::array();
+  for (int n = 0; n < 36; ++n) {
+    const bool limit = n == 7 || n == 17 || n == 26 || n == 35;
+    const int first = n <= 7 ? 0 : n <= 17 ? 8 : n <= 26 ? 18 : 27;
+    nodes.push_back({{"node", std::string(EnumName(static_cast<WorkshopUpgrade>(n)))},
+                     {"tier", limit ? 4 : std::min(3, (n - first) / 2)},
+                     {"description", "Better by $2."}});
+  }
+  return {{"nodes", nodes}};
+}
+
 inline json Presentation() {
   return {
       {"UISettings",
@@ -94,6 +109,7 @@ inline json Presentation() {
        {{"guildTips", "Recruit."}, {"glossaryEntries", {{{"Title", "Power"}, {"Value", "Hits."}}}}}},
       {"FontSettings", json::object()},
       {"TextSettings", {{"EntityNames", {{{"Name", "Meadow"}, {"Index", 1}}, {{"Name", "Marsh"}, {"Index", 2}}}}}},
+      {"WorkshopTreeSettings", WorkshopTree()},
   };
 }
 

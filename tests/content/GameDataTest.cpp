@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/ContentLoader.h"
 #include "content/EmbeddedData.h"
@@ -99,6 +100,51 @@ TEST(GameData, ScreensFindEveryPictureAndText) {
   std::vector<std::string> names(s.ui.AreaNames);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "area names repeat";
+}
+
+// The tree's texts show what one point does; the digit after the marker is the value per point the rules
+// apply (for the limit nodes, per five points).
+TEST(GameData, WorkshopTreeHoldsEveryNodeOnceAndEachCanBeReached) {
+  const WorkshopTreeSettings& tree = GameData().settings.workshopTree;
+  ASSERT_EQ(tree.nodes.size(), 36u);
+  constexpr char kDigits[] = "43111511" "4311344441" "431122221" "321155551";
+  for (int n = 0; n < kWorkshopUpgradeCount; ++n) {
+    const auto upgrade = static_cast<WorkshopUpgrade>(n);
+    const WorkshopTreeNode* node = tree.Find(upgrade);
+    ASSERT_NE(node, nullptr) << n;
+    const std::size_t marker = node->description.find('$');
+    ASSERT_NE(marker, std::string::npos) << n;
+    EXPECT_EQ(node->description[marker + 1], kDigits[n]) << n << ": " << node->description;
+    const bool limit = n == 7 || n == 17 || n == 26 || n == 35;
+    EXPECT_EQ(node->tier == 4, limit) << n;
+  }
+
+  for (const bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "Endless" : "other modes");
+    // Spend points as a player would: fill every open node, confirm, and see what opens next.
+    std::map<WorkshopUpgradeCategory, int> confirmed;
+    std::map<WorkshopUpgrade, int> points;
+    for (bool grew = true; grew;) {
+      grew = false;
+      std::map<WorkshopUpgradeCategory, int> next = confirmed;
+      for (const WorkshopTreeNode& node : tree.nodes) {
+        if (endless && IsMaxUpgradesNode(node.node)) continue;
+        const WorkshopUpgradeCategory category = UpgradeToCategory(node.node);
+        if (points[node.node] > 0 || confirmed[category] < node.tier * kWorkshopPointsPerTier) continue;
+        points[node.node] = WorkshopUpgradeMaxPoints(node.node);
+        next[category] += points[node.node];
+        grew = true;
+      }
+      confirmed = next;
+    }
+    int total = 0;
+    for (const WorkshopTreeNode& node : tree.nodes) {
+      if (endless && IsMaxUpgradesNode(node.node)) continue;
+      EXPECT_GT(points[node.node], 0) << "node " << static_cast<int>(node.node) << " stays locked";
+      total += points[node.node];
+    }
+    EXPECT_EQ(total, endless ? 170 : 215);
+  }
 }
 
 }  // namespace

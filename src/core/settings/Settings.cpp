@@ -59,6 +59,7 @@ const UpgradeSettings& UpgradeSettings::Instance() { return Settings::Current().
 const FontSettings& FontSettings::Instance() { return Settings::Current().fonts; }
 const UISettings& UISettings::Instance() { return Settings::Current().ui; }
 const TutorialSettings& TutorialSettings::Instance() { return Settings::Current().tutorials; }
+const WorkshopTreeSettings& WorkshopTreeSettings::Instance() { return Settings::Current().workshopTree; }
 
 void TextSettings::OnLoaded() {
   for (const NameIndexPair& pair : EntityNames) EntityNamesDict[pair.Index] = pair.Name;

@@ -17,6 +17,7 @@
 #include "core/settings/TutorialSettings.h"
 #include "core/settings/UISettings.h"
 #include "core/settings/UpgradeSettings.h"
+#include "core/settings/WorkshopTreeSettings.h"
 
 namespace zv {
 
@@ -31,6 +32,7 @@ struct SettingsSet {
   TutorialSettings tutorials;
   TextSettings texts;
   StartingInventory startingInventory;
+  WorkshopTreeSettings workshopTree;
 };
 
 class Settings {
