@@ -120,7 +120,25 @@ ZV_ENUM_NAMES(AbilityEffectType, true, ZV_N(AbilityEffectType, NONE), ZV_N(Abili
 ZV_ENUM_NAMES(EnemySkillMode, false, ZV_N(EnemySkillMode, Normal), ZV_N(EnemySkillMode, Reflection),
               ZV_N(EnemySkillMode, Rift))
 
-ZV_ENUM_NAMES(WorkshopUpgrade, false, ZV_N(WorkshopUpgrade, Weapon_Crafting), ZV_N(WorkshopUpgrade, Weapon_Upgrading), ZV_N(WorkshopUpgrade, Weapon_BaseLevel), ZV_N(WorkshopUpgrade, Weapon_SkipUpgrade), ZV_N(WorkshopUpgrade, Weapon_WeaponEffects), ZV_N(WorkshopUpgrade, Weapon_OffhandStats), ZV_N(WorkshopUpgrade, Weapon_StrikeCount), ZV_N(WorkshopUpgrade, Weapon_MaxUpgrades), ZV_N(WorkshopUpgrade, Armor_Crafting), ZV_N(WorkshopUpgrade, Armor_Upgrading), ZV_N(WorkshopUpgrade, Armor_BaseLevel), ZV_N(WorkshopUpgrade, Armor_SkipUpgrade), ZV_N(WorkshopUpgrade, Armor_ChestStats), ZV_N(WorkshopUpgrade, Armor_FeetStats), ZV_N(WorkshopUpgrade, Armor_HeadStats), ZV_N(WorkshopUpgrade, Armor_HandsStats), ZV_N(WorkshopUpgrade, Armor_AuraStats), ZV_N(WorkshopUpgrade, Armor_MaxUpgrades), ZV_N(WorkshopUpgrade, Rune_Crafting), ZV_N(WorkshopUpgrade, Rune_Upgrading), ZV_N(WorkshopUpgrade, Rune_BaseLevel), ZV_N(WorkshopUpgrade, Rune_SkipUpgrade), ZV_N(WorkshopUpgrade, Rune_Offense), ZV_N(WorkshopUpgrade, Rune_Healing), ZV_N(WorkshopUpgrade, Rune_Buffs), ZV_N(WorkshopUpgrade, Rune_Debuffs), ZV_N(WorkshopUpgrade, Rune_MaxUpgrades), ZV_N(WorkshopUpgrade, Infusion_Crafting), ZV_N(WorkshopUpgrade, Infusion_Upgrading), ZV_N(WorkshopUpgrade, Infusion_BaseLevel), ZV_N(WorkshopUpgrade, Infusion_SkipUpgrade), ZV_N(WorkshopUpgrade, Infusion_Rare), ZV_N(WorkshopUpgrade, Infusion_Epic), ZV_N(WorkshopUpgrade, Infusion_Godly), ZV_N(WorkshopUpgrade, Infusion_Remnants), ZV_N(WorkshopUpgrade, Infusion_MaxSlots), ZV_N(WorkshopUpgrade, NONE))
+ZV_ENUM_NAMES(WorkshopUpgrade, false, ZV_N(WorkshopUpgrade, Weapon_Crafting), ZV_N(WorkshopUpgrade, Weapon_Upgrading),
+              ZV_N(WorkshopUpgrade, Weapon_BaseLevel), ZV_N(WorkshopUpgrade, Weapon_SkipUpgrade),
+              ZV_N(WorkshopUpgrade, Weapon_WeaponEffects), ZV_N(WorkshopUpgrade, Weapon_OffhandStats),
+              ZV_N(WorkshopUpgrade, Weapon_StrikeCount), ZV_N(WorkshopUpgrade, Weapon_MaxUpgrades),
+              ZV_N(WorkshopUpgrade, Armor_Crafting), ZV_N(WorkshopUpgrade, Armor_Upgrading),
+              ZV_N(WorkshopUpgrade, Armor_BaseLevel), ZV_N(WorkshopUpgrade, Armor_SkipUpgrade),
+              ZV_N(WorkshopUpgrade, Armor_ChestStats), ZV_N(WorkshopUpgrade, Armor_FeetStats),
+              ZV_N(WorkshopUpgrade, Armor_HeadStats), ZV_N(WorkshopUpgrade, Armor_HandsStats),
+              ZV_N(WorkshopUpgrade, Armor_AuraStats), ZV_N(WorkshopUpgrade, Armor_MaxUpgrades),
+              ZV_N(WorkshopUpgrade, Rune_Crafting), ZV_N(WorkshopUpgrade, Rune_Upgrading),
+              ZV_N(WorkshopUpgrade, Rune_BaseLevel), ZV_N(WorkshopUpgrade, Rune_SkipUpgrade),
+              ZV_N(WorkshopUpgrade, Rune_Offense), ZV_N(WorkshopUpgrade, Rune_Healing),
+              ZV_N(WorkshopUpgrade, Rune_Buffs), ZV_N(WorkshopUpgrade, Rune_Debuffs),
+              ZV_N(WorkshopUpgrade, Rune_MaxUpgrades), ZV_N(WorkshopUpgrade, Infusion_Crafting),
+              ZV_N(WorkshopUpgrade, Infusion_Upgrading), ZV_N(WorkshopUpgrade, Infusion_BaseLevel),
+              ZV_N(WorkshopUpgrade, Infusion_SkipUpgrade), ZV_N(WorkshopUpgrade, Infusion_Rare),
+              ZV_N(WorkshopUpgrade, Infusion_Epic), ZV_N(WorkshopUpgrade, Infusion_Godly),
+              ZV_N(WorkshopUpgrade, Infusion_Remnants), ZV_N(WorkshopUpgrade, Infusion_MaxSlots),
+              ZV_N(WorkshopUpgrade, NONE))
 
 #undef ZV_ENUM_NAMES
 #undef ZV_N

@@ -240,8 +240,8 @@ void CheckWorkshopTree(const WorkshopTreeSettings& s, Checker& c) {
     else if ((n.tier == kWorkshopLimitTier) != limitNode)
       c.Fail(at + ".tier", limitNode ? "a limit node belongs to tier 4" : "tier 4 holds only the limit nodes");
     const std::size_t marker = n.description.find('$');
-    if (marker == std::string::npos || marker + 1 >= n.description.size() ||
-        n.description[marker + 1] < '1' || n.description[marker + 1] > '9')
+    if (marker == std::string::npos || marker + 1 >= n.description.size() || n.description[marker + 1] < '1' ||
+        n.description[marker + 1] > '9')
       c.Fail(at + ".description", "needs the marker $ followed by the digit one point gives");
     else if (n.description.find('$', marker + 1) != std::string::npos)
       c.Fail(at + ".description", "holds the marker $ more than once");

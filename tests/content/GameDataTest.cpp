@@ -107,7 +107,11 @@ TEST(GameData, ScreensFindEveryPictureAndText) {
 TEST(GameData, WorkshopTreeHoldsEveryNodeOnceAndEachCanBeReached) {
   const WorkshopTreeSettings& tree = GameData().settings.workshopTree;
   ASSERT_EQ(tree.nodes.size(), 36u);
-  constexpr char kDigits[] = "43111511" "4311344441" "431122221" "321155551";
+  constexpr char kDigits[] =
+      "43111511"
+      "4311344441"
+      "431122221"
+      "321155551";
   for (int n = 0; n < kWorkshopUpgradeCount; ++n) {
     const auto upgrade = static_cast<WorkshopUpgrade>(n);
     const WorkshopTreeNode* node = tree.Find(upgrade);

@@ -18,6 +18,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/Crafting.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/Workshop.h"
 
@@ -68,6 +69,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
     if (UIAbilityDescriptionPanel* popup = UIAbilityDescriptionPanel::Current()) popup->Show(&ability, nullptr);
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
+  BuildCraftingScreens(scene, ui, workshop);
   ConnectGuidedTutorials(ui, fight, SceneGuideLinks(ui, heroes));
 
   main->game = std::make_unique<GameManager>(save, holder);

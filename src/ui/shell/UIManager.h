@@ -267,6 +267,11 @@ class UIManager final : public Node,
   UIBackableObject* CraftingPanel = nullptr;
   UIBackableObject* WorkshopPanel = nullptr;
   UIBackableObject* BuyEnhancementPanel = nullptr;
+  UIBackableObject* WorkshopLevelUpPanel = nullptr;
+  UIBackableObject* PostCraftingPanel = nullptr;
+  UIBackableObject* UpgradeFromRosterPanel = nullptr;
+  UIBackableObject* NewRecipePanel = nullptr;
+  UIBackableObject* CraftFromRosterPanel = nullptr;
   UIBackableObject* PostAdPanel = nullptr;
   UIBackableObject* GuildPage = nullptr;
   UIBackableObject* ErrorPanel = nullptr;

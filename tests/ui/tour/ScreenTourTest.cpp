@@ -20,6 +20,7 @@
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/Recipe.h"
 #include "rules/world/Arena.h"
+#include "save/SaveData_New.h"
 #include "save/SaveLoad.h"
 #include "ui/hero/Hero.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
@@ -44,6 +45,7 @@
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
+#include "ui/workshop/UIWorkshopLevelUpPanel.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 #include "ui/workshop/Workshop.h"
 
@@ -327,6 +329,35 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          GameManager& game = *GameManager::Instance();
          game.SavedState().PaidAreas() = 4;
          UIBuyEnhancementPanel::Instance()->Activate(90002, 3);
+       }},
+      // The upgrade tree at workshop level 30, a few points already confirmed, and a node's text.
+      {"workshop-tree",
+       [](UIManager& ui) {
+         // The popups of the stops before close first: the tree opens over the workshop's page.
+         BackButtonManager& back = *BackButtonManager::Instance();
+         for (const Tabs tab : {Tabs::Global, Tabs::Workshop}) {
+           const auto screens = back.GetCurrentScreens(tab);
+           for (UIBackableObject* screen : screens)
+             if (!screen->MainScreen() && screen != UIWorkshopPanel::Instance()->screen())
+               screen->Disable(false, true, true, false);
+         }
+         ui.ChangeTab(Tabs::Workshop);
+         SaveData_New& data = GameManager::Instance()->SavedState();
+         data.WorkshopLevel() = 30;
+         data.PaidAreas() = 4;
+         data.WorkshopUpgrades()[0] = 5;
+         data.WorkshopUpgrades()[1] = 3;
+         data.WorkshopUpgrades()[9] = 2;
+         UIWorkshopPanel::Instance()->RefreshLevelUpImage();
+         UIWorkshopPanel::Instance()->workshopPathButton()->click();
+         ui.TutorialPanel->Close();
+       }},
+      {"workshop-tree-node",
+       [](UIManager& ui) {
+         auto& tree = dynamic_cast<UIWorkshopLevelUpPanel&>(ui.WorkshopLevelUpPanel->Panel());
+         UIWorkshopLevelUpIcon& node = *tree.Icon(WorkshopUpgrade::Weapon_BaseLevel);
+         node.OnClicked();
+         node.OnClicked();
        }},
       // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
       // ability popup.
