@@ -342,6 +342,7 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
                screen->Disable(false, true, true, false);
          }
          ui.ChangeTab(Tabs::Workshop);
+         if (ui.CraftingTutorial->Panel().active()) ui.CraftingTutorial->Disable(false, true, true, false);
          SaveData_New& data = GameManager::Instance()->SavedState();
          data.WorkshopLevel() = 30;
          data.PaidAreas() = 4;
