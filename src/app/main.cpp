@@ -144,6 +144,9 @@ int main(int argc, char* argv[]) {
     if (sleep.SleptSeconds() > 0) events.Slept();
   });
 
+  // The screens outlive the views that show them: the engine, made after them, goes first at the
+  // end, so no binding of a closing window reads a screen that is already gone.
+  std::unique_ptr<zv::GameScenes> scenes;
   QQmlApplicationEngine engine;
   zv::InstallKit(engine);
   zv::InstallShell(engine);
@@ -168,7 +171,6 @@ int main(int argc, char* argv[]) {
 
   // The start-up steps, one per frame, so the loading screen shows how far they are. Then the loading
   // scene's holder takes over and builds the main scene.
-  std::unique_ptr<zv::GameScenes> scenes;
   const auto quit = [window] { window->close(); };
   std::vector<std::pair<QString, std::function<void()>>> steps{
       {QStringLiteral("Loading fonts"), [] { zv::InstallFonts(); }},
