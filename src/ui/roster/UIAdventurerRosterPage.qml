@@ -51,6 +51,7 @@ Item {
             height: 36
             anchors.verticalCenter: parent.verticalCenter
             text: "No runes"
+            textSize: Theme.textNormal
             button: root.page ? root.page.removeRunesButton : null
         }
         QuietButton {
@@ -58,6 +59,7 @@ Item {
             height: 36
             anchors.verticalCenter: parent.verticalCenter
             text: "No gear"
+            textSize: Theme.textNormal
             button: root.page ? root.page.removeGearButton : null
         }
         QuietButton {
@@ -65,6 +67,7 @@ Item {
             height: 36
             anchors.verticalCenter: parent.verticalCenter
             text: "No infusions"
+            textSize: Theme.textNormal
             button: root.page ? root.page.removeInfusionsButton : null
         }
     }

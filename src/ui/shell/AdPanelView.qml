@@ -63,7 +63,7 @@ Item {
                             color: Theme.title
                             style: Text.Outline
                             styleColor: Theme.darkText
-                            font.family: Theme.titleFont
+                            font.family: Theme.numberFont
                             font.pixelSize: Theme.titleSize
                             font.weight: Font.Bold
                         }

@@ -12,6 +12,8 @@ Item {
     property PointerState pointer: null
     property bool interactable: !button || button.interactable
     property bool gold: true
+    // Small buttons set in a row take a smaller text.
+    property int textSize: Theme.textLarge
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
     signal clicked()
 
@@ -43,11 +45,14 @@ Item {
         Text {
             id: caption
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 12)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: root.text
             textFormat: Text.PlainText
             color: root.gold ? Theme.darkText : Theme.text
             font.family: Theme.textFont
-            font.pixelSize: Theme.textLarge
+            font.pixelSize: root.textSize
             font.weight: Font.DemiBold
         }
     }

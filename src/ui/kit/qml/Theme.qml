@@ -103,6 +103,9 @@ QtObject {
     // Fonts
     readonly property string titleFont: "Vollkorn"
     readonly property string textFont: "Cabin"
+    // Numbers standing alone (levels, counters): the title font's old-style figures draw 1 as a small
+    // capital I, so they take the text font's lining figures.
+    readonly property string numberFont: textFont
     readonly property int textSmall: 11
     readonly property int textNormal: 14
     readonly property int textLarge: 17

@@ -46,7 +46,7 @@ Rectangle {
                 text: root.level
                 textFormat: Text.PlainText
                 color: Theme.title
-                font.family: Theme.titleFont
+                font.family: Theme.numberFont
                 font.pixelSize: Theme.textNormal
                 font.weight: Font.Bold
             }
