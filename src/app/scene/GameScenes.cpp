@@ -1,5 +1,8 @@
 #include "app/scene/GameScenes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "app/scene/GuidedTutorialsScene.h"
 #include "core/settings/Settings.h"
 #include "flow/AdvertNetworks.h"
@@ -112,7 +115,7 @@ GameScenes::GameScenes(Scene& scene, LoadedContent content) : scene_(scene), con
 }
 
 GameScenes::~GameScenes() {
-  if (main_) DestroyMainScene(scene_.Root(), std::move(main_));
+  TakeDownMainScene();
   // The holder's frame goes too: the scene tree may outlive these scenes.
   if (loading_) scene_.Root().Remove(*loading_);
   if (save_) save_->WaitForWriter();
@@ -138,11 +141,18 @@ void GameScenes::AfterFrame() {
   Enter(name);
 }
 
+void GameScenes::TakeDownMainScene() {
+  if (!main_) return;
+  std::unique_ptr<MainScene> old = std::move(main_);
+  // The views let go of the screens first, and the items they dropped go at once (they are deleted
+  // later otherwise): a view that outlived its screen would read it gone.
+  Q_EMIT mainSceneChanged();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DestroyMainScene(scene_.Root(), std::move(old));
+}
+
 void GameScenes::Enter(const std::string& name) {
-  if (main_) {
-    DestroyMainScene(scene_.Root(), std::move(main_));
-    Q_EMIT mainSceneChanged();
-  }
+  TakeDownMainScene();
   active_ = name;
   if (name == holder_->sceneName) {
     main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_);

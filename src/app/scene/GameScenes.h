@@ -79,6 +79,8 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   void mainSceneChanged();
 
  private:
+  // Tells the views the main scene is gone, then takes it down.
+  void TakeDownMainScene();
   void Enter(const std::string& name);
 
   Scene& scene_;
