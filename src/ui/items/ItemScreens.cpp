@@ -57,15 +57,24 @@ void ItemScreens::InitInventories() {
 }
 
 void ItemScreens::ShowItemCard(const ItemPtr& item) {
-  if (!item) return;
-  equipment_->helpImage()->SetShown(hasStatsHelp && hasStatsHelp());
   if (dynamic_cast<const Infusion*>(item.get())) {
     infusion_->Refresh(item, WorkMode::Crafting, false, true, false);
-  } else if (dynamic_cast<const EquippableItem*>(item.get())) {
+  } else {
+    ShowPlainCard(item);
+  }
+}
+
+void ItemScreens::ShowEquipmentCard(const ItemPtr& item) {
+  if (dynamic_cast<const EquippableItem*>(item.get())) {
+    equipment_->helpImage()->SetShown(hasStatsHelp && hasStatsHelp());
     equipment_->Refresh(item, WorkMode::Crafting, false, true, false);
   } else {
-    material_->Refresh(item, WorkMode::Crafting, false, true, false);
+    ShowPlainCard(item);
   }
+}
+
+void ItemScreens::ShowPlainCard(const ItemPtr& item) {
+  if (item) material_->Refresh(item, WorkMode::Crafting, false, true, false);
 }
 
 }  // namespace zv

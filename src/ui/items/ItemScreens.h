@@ -35,9 +35,12 @@ class ItemScreens : public zv::Node {
   ItemScreens();
   ~ItemScreens() override;
 
-  // Opens the card that suits the item: the infusion card for an infusion, the equipment card for
-  // other equipment and the plain card for anything else.
+  // Opens a card on the item as the screens that show a tapped item choose it: the infusion card for
+  // an infusion and the plain card for anything else; the equipment card for equipment and the plain
+  // card for anything else; or the plain card whatever the item.
   void ShowItemCard(const ItemPtr& item);
+  void ShowEquipmentCard(const ItemPtr& item);
+  void ShowPlainCard(const ItemPtr& item);
 
   UIItemDescriptionPanel& MaterialCard() { return *material_; }
   UIEquipmentDescriptionPanel& EquipmentCard() { return *equipment_; }

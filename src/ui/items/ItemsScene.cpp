@@ -1,5 +1,5 @@
 // The item screens in the main scene: the three item cards as popups over every tab, opened by the
-// map's reward rows and by any screen that shows a tapped item.
+// map's reward rows (each screen picks its card) and by any screen that shows a tapped item.
 #include <QVariant>
 
 #include "rules/items/InventoryItem.h"
@@ -25,6 +25,7 @@ ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
   ItemScreens& items = ui.Popups().Make<ItemScreens>();
   ui.ItemDescriptionPanel = items.MaterialCard().screen();
   ui.EquipmentPanel = items.EquipmentCard().screen();
+  ui.InfusionDescriptionPanel = items.InfusionCard().screen();
   for (UIItemDescriptionPanel* card :
        {&items.MaterialCard(), static_cast<UIItemDescriptionPanel*>(&items.EquipmentCard()),
         static_cast<UIItemDescriptionPanel*>(&items.InfusionCard())}) {
@@ -34,6 +35,8 @@ ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
   // The map's rows show rewards and authored templates: the card draws a copy of its own, so nothing
   // it offers can reach an item that the player does not hold.
   map.hooks.showItemCard = [&items](const InventoryItem& item) { items.ShowItemCard(item.Clone()); };
+  map.hooks.showPlainItemCard = [&items](const InventoryItem& item) { items.ShowPlainCard(item.Clone()); };
+  map.hooks.showEquipmentCard = [&items](const InventoryItem& item) { items.ShowEquipmentCard(item.Clone()); };
   // The stats help popup is the root's, once a module builds it.
   auto statsPanel = [&ui]() -> UIEntityStatsPanel* {
     return ui.StatsDescriptionPanel ? dynamic_cast<UIEntityStatsPanel*>(&ui.StatsDescriptionPanel->Panel()) : nullptr;

@@ -61,7 +61,7 @@ FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map) {
     s.OpenFightSetup(arena, button, empower, heroes, forceAnimation, practice, invincible);
   };
   s.information.showItem = [&map](const InventoryItem& item) {
-    if (map.hooks.showItemCard) map.hooks.showItemCard(item);
+    if (map.hooks.showPlainItemCard) map.hooks.showPlainItemCard(item);
   };
   s.setup.SetLinks(SetupLinks(ui));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/PreFight.qml"), One("info", &s.information));

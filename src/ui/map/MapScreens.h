@@ -62,7 +62,12 @@ struct MapHooks {
   std::function<void(Arena&, UIArenaIcon&, int, const std::vector<Entity*>&, bool, bool, bool)> openFightSetup;
   std::function<void(UIArenaIcon&, FightResults&, bool replay)> showFightResults;
   std::function<void(Adventurer&)> offerNewHero;
+  // A tapped reward: the infusion card for an infusion, else the plain card (the harvest reward); the
+  // plain card whatever the item (the arena information); the equipment card for equipment, else the
+  // plain card (the post-fight panel).
   std::function<void(const InventoryItem&)> showItemCard;
+  std::function<void(const InventoryItem&)> showPlainItemCard;
+  std::function<void(const InventoryItem&)> showEquipmentCard;
   std::function<void()> refreshAfterHarvest;
 };
 

@@ -44,7 +44,7 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
     if (ui_.hooks.useHealingPotion) ui_.hooks.useHealingPotion(hero, cost);
   }
   void ShowItemCard(const InventoryItem& item) override {
-    if (map_.hooks.showItemCard) map_.hooks.showItemCard(item);
+    if (map_.hooks.showEquipmentCard) map_.hooks.showEquipmentCard(item);
   }
   void RefreshRandomArena(DailyArenaType type) override { ui_.RefreshRandomArena(type); }
   void SetCalculatingShown(bool shown) override {

@@ -260,6 +260,7 @@ class UIManager final : public Node,
   UIBackableObject* AbilityPanel = nullptr;
   UIBackableObject* ItemDescriptionPanel = nullptr;
   UIBackableObject* EquipmentPanel = nullptr;
+  UIBackableObject* InfusionDescriptionPanel = nullptr;
   UIBackableObject* StatDescriptionPanel = nullptr;
   UIBackableObject* NewStatPanel = nullptr;
   UIBackableObject* StatSelectionPanel = nullptr;

@@ -91,11 +91,12 @@ std::vector<UIAdventurerRosterIcon*> RosterTiles(UIManager& ui) {
   return tiles;
 }
 
-// The card of the first authored item that `pick` takes, as a reward row opens it.
-void ShowFirstItem(UIManager& ui, const std::function<bool(const InventoryItem&)>& pick) {
+// The card of the first authored item that `pick` takes, as a reward row opens it: the harvest
+// reward's card, or with `equipment` the post-fight panel's.
+void ShowFirstItem(UIManager& ui, const std::function<bool(const InventoryItem&)>& pick, bool equipment = false) {
   for (const auto& [id, item] : GameManager::Instance()->Items()) {
     if (pick(*item)) {
-      MapOf(ui).hooks.showItemCard(*item);
+      (equipment ? MapOf(ui).hooks.showEquipmentCard : MapOf(ui).hooks.showItemCard)(*item);
       return;
     }
   }
@@ -271,10 +272,13 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"equipment-card",
        [](UIManager& ui) {
          ui.ItemDescriptionPanel->Disable(false, true, true, false);
-         ShowFirstItem(ui, [](const InventoryItem& item) {
-           const auto* piece = dynamic_cast<const EquippableItem*>(&item);
-           return piece && piece->BonusAttributes().size() >= 2 && !piece->IsInfusion();
-         });
+         ShowFirstItem(
+             ui,
+             [](const InventoryItem& item) {
+               const auto* piece = dynamic_cast<const EquippableItem*>(&item);
+               return piece && piece->BonusAttributes().size() >= 2 && !piece->IsInfusion();
+             },
+             true);
        }},
       {"infusion-card",
        [](UIManager& ui) {
