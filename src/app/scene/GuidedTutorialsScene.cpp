@@ -73,6 +73,7 @@ GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes) {
   GuideLinks links;
   links.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
   links.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
+  links.pathNodeDescribed = [paths = &heroes.paths] { return paths->CurrentlySelectedButton() != nullptr; };
   links.emptyRuneSlot = [page = &heroes.page] {
     const QVariantList runes = page->equipmentSlots()->runes();
     for (int i = 0; i < runes.size(); ++i) {
@@ -155,7 +156,7 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links
                    .done = [links] { return Has(links.pathsOpen); },
                    .target = [] { return QStringLiteral("heroPathButton"); }});
   path.SetRule(2, {.applies = [links] { return Has(links.pathsOpen); },
-                   .done = [links] { return !Has(links.pathsOpen); },
+                   .done = [links] { return !Has(links.pathsOpen) || Has(links.pathNodeDescribed); },
                    .target = [] { return QStringLiteral("pathNode"); }});
 }
 

@@ -16,6 +16,7 @@ struct GuideLinks {
   std::function<bool()> runeToEquip;    // the player owns a rune that no hero wears
   std::function<bool()> craftingOpen;
   std::function<bool()> pathsOpen;
+  std::function<bool()> pathNodeDescribed;  // a node of the paths is described
 };
 
 // The links to the screens of the interface root and the hero pages, once every module built them.

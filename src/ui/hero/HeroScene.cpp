@@ -12,6 +12,7 @@
 #include "ui/items/UIItemDescriptionPanel.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
+#include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv {
@@ -62,6 +63,11 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   page.showTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
   ui.Bind(page.pathButton()->Clicked, [&paths] { paths.screen()->Enable(false, true, false); });
   screens.pageClosed = page.OnClosedEvent.Subscribe([&screens] { screens.OnPageClosed(); });
+  // Short of gems for a look: the gem advert panel.
+  ui.Bind(page.confirmBuySkinButton()->button()->Clicked, [&ui, &page] {
+    page.confirmBuySkinPanel()->Close();
+    if (ui.GemAd) ui.GemAd->Open();
+  });
 
   auto open = [&page, &screens](Adventurer& hero, std::function<void()> closed) {
     if (closed) screens.closedListeners.push_back(std::move(closed));

@@ -141,6 +141,7 @@ void UIAdventurerPage::Refresh() {
   if (guildLevel >= 3 && showTutorial) showTutorial(AutoTutorials::PathPoints);
 
   currentSkin_ = hero->CurrentSkin();
+  HighlightSkin();
   buySkinButton_.SetShown(false);
   setSelector_.SetShown(game.SavedState().PaidAreas() > 4);
   recommendationButton_.SetShown(hero->AdventurerType() != AdventurerType::Veviz);
@@ -249,6 +250,12 @@ void UIAdventurerPage::OnSkinTapped(int index) {
     confirmBuySkinButton_.Init(look.gemCost);
   }
   currentSkin_ = index;
+  HighlightSkin();
+}
+
+void UIAdventurerPage::HighlightSkin() {
+  for (int i = 0; i < kSkinThumbnails; ++i)
+    skins_[static_cast<std::size_t>(i)]->highlight()->SetShown(i == currentSkin_);
 }
 
 void UIAdventurerPage::BuySkin() {

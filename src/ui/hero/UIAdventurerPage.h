@@ -58,6 +58,7 @@ class SkinThumbState : public QObject {
   QML_UNCREATABLE("owned by the hero page")
   ZV_WIDGET(zv::Picture, picture)
   ZV_WIDGET(zv::Button, button)
+  ZV_WIDGET(zv::Widget, highlight)
  public:
   using QObject::QObject;
 };
@@ -166,6 +167,7 @@ class UIAdventurerPage : public zv::Node {
 
  private:
   void OnScroll(double x);
+  void HighlightSkin();
   int IndexOfCurrent() const;
 
   UIBackableObject backable_;

@@ -299,18 +299,33 @@ Panel {
                             height: Theme.touch + 4
                             picture: look.modelData.picture
                             button: look.modelData.button
+                            // The look shown now.
+                            rarity: look.modelData.highlight.shown ? 4 : 1
                         }
                     }
-                    MainButton {
-                        implicitWidth: 130
-                        text: "Buy"
+                    QuietButton {
+                        objectName: "buyLook"
+                        implicitWidth: 150
                         button: root.page ? root.page.buySkinButton : null
-                        Caption {
-                            anchors.right: parent.right
-                            anchors.rightMargin: Theme.gap
-                            anchors.verticalCenter: parent.verticalCenter
-                            font.weight: Font.Bold
-                            label: root.page ? root.page.buySkinCost : null
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Caption {
+                                font.weight: Font.DemiBold
+                                text: "Buy look"
+                            }
+                            Icon {
+                                width: 16
+                                height: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "gems"
+                                topColor: Theme.gem
+                                bottomColor: Theme.gem
+                            }
+                            Caption {
+                                font.weight: Font.Bold
+                                label: root.page ? root.page.buySkinCost : null
+                            }
                         }
                     }
                 }
