@@ -107,7 +107,8 @@ void UIEquipmentDescriptionPanel::ClearDescription() {
   attunementIcon_.SetShown(false);
 }
 
-void UIEquipmentDescriptionPanel::RefreshFields(bool locationDescription) {
+// Equipment always shows its description, never where it is found.
+void UIEquipmentDescriptionPanel::RefreshFields(bool /*locationDescription*/) {
   ClearDescription();
   itemIcon_.SetItem(clonedItem_);
   itemName()->SetText(clonedItem_->ItemName());
@@ -142,7 +143,6 @@ void UIEquipmentDescriptionPanel::RefreshFields(bool locationDescription) {
   } else {
     RefreshFieldsItem(false);
   }
-  (void)locationDescription;
 }
 
 void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip) {

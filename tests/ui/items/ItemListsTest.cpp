@@ -6,6 +6,7 @@
 
 #include "ItemsFixture.h"
 #include "save/SaveData_New.h"
+#include "ui/items/ItemScreens.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
 #include "ui/items/UIInventoryFilterButton.h"
 #include "ui/items/UIInventoryIconsPanel.h"
@@ -217,6 +218,26 @@ TEST_F(ItemLists, TierButtonsFollowThePlayersProgress) {
   scene.Root().Adopt(button);
   EXPECT_FALSE(button.active());
   state.PaidAreas() = 4;
+  game->ZoneManagerValue().OnAreaUnlocked();
+  EXPECT_TRUE(button.active());
+}
+
+TEST_F(ItemLists, TheInterfaceRootsSetUpInitialisesTheListsAndConnectsTierButtonsMadeBeforeTheGame) {
+  UIInventoryIconsPanel early{QStringLiteral("Early")};
+  early.SetCurrentTierFilter(4);
+  UIInventoryTierFilterButton button(3, false);  // never created in a scene: not yet following the game
+  ItemScreens screens;
+  ItemLinks::Install(&links);
+  screens.Inventories.push_back(&early);
+  screens.TierButtons.push_back(&button);
+  Data().PaidAreas() = 1;
+  game->ZoneManagerValue().OnAreaUnlocked();
+  EXPECT_TRUE(button.active());
+
+  screens.InitInventories();
+  EXPECT_EQ(early.CurrentTierFilter, -1);
+  EXPECT_FALSE(button.active());
+  Data().PaidAreas() = 4;
   game->ZoneManagerValue().OnAreaUnlocked();
   EXPECT_TRUE(button.active());
 }
