@@ -98,6 +98,12 @@ UIAdventurerPage::UIAdventurerPage()
   scroll_.SetHorizontal(true);
   scroll_.SetVertical(false);
   confirmBuySkinPanel_.title()->SetText("Buy this look?");
+  // Whatever changes the card's gear (its take-off buttons, the equipment selection) redraws the slots
+  // and the stats.
+  statsPanel_.refreshEquipmentSlots = [this](UIEntityStatsPanel&) {
+    slots_.Refresh(currentAdventurer_, &statsPanel_);
+    if (equipmentPanel_.card()->GetEntity()) equipmentPanel_.Refresh(currentAdventurer_);
+  };
 }
 
 UIAdventurerPage::~UIAdventurerPage() = default;
@@ -129,9 +135,8 @@ void UIAdventurerPage::Refresh() {
   if (!hero) return;
   GameManager& game = Game();
   if (refreshPaths) refreshPaths();
-  statsPanel_.Init(hero, false, false);
-  slots_.Refresh(hero, &statsPanel_);
   equipmentPanel_.card()->Init(hero, false, false);
+  statsPanel_.Init(hero, false, false);
   equipmentPanel_.Refresh(hero);
 
   const int guildLevel = game.GuildLevel();
@@ -299,10 +304,7 @@ void UIAdventurerPage::OpenSkillDescription() {
 }
 
 void UIAdventurerPage::OnEquipmentChanged() {
-  if (!currentAdventurer_) return;
-  slots_.Refresh(currentAdventurer_, &statsPanel_);
-  statsPanel_.Refresh();
-  equipmentPanel_.Refresh(currentAdventurer_);
+  if (currentAdventurer_) statsPanel_.Refresh();
 }
 
 // ---- Swipe -------------------------------------------------------------------------------------

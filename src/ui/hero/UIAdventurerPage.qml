@@ -212,6 +212,24 @@ Panel {
                     }
                 }
 
+                // Everything off at once.
+                Row {
+                    anchors.right: parent.right
+                    spacing: Theme.gap
+                    QuietButton {
+                        objectName: "takeOffRunes"
+                        implicitWidth: 150
+                        text: "Take off runes"
+                        button: root.card ? root.card.removeRunesButton : null
+                    }
+                    QuietButton {
+                        objectName: "takeOffGear"
+                        implicitWidth: 150
+                        text: "Take off gear"
+                        button: root.card ? root.card.removeItemsButton : null
+                    }
+                }
+
                 // The stats with their values.
                 Card {
                     width: parent.width

@@ -158,6 +158,26 @@ TEST_F(HeroPage, ALookNotOwnedIsOfferedForGemsAndBoughtOnce) {
   EXPECT_EQ(hero.CurrentSkin(), 0) << "an owned look is worn at once";
 }
 
+TEST_F(HeroPage, TakingOffTheGearRedrawsTheSlotsAndTheStats) {
+  Adventurer& hero = Hero(0);
+  auto helmet = Wear(hero, 10, EquipmentSlot::Head);
+  helmet->BonusAttributes().push_back(heroes::Flat(AttributeType::Defense, 40));
+  hero.UnEquipItem(EquipmentSlot::Head, false, false, false, true);
+  hero.EquipItem(helmet, EquipmentSlot::Head, false, true);
+  page.Activate(hero);
+  // The hero has no Defense of its own: its line shows only while the helmet gives some.
+  const auto defenseShown = [&] {
+    for (const auto& field : page.equipmentPanel()->card()->Fields())
+      if (field->Type() == AttributeType::Defense) return field->line()->shown();
+    return false;
+  };
+  EXPECT_TRUE(defenseShown());
+  EXPECT_EQ(page.equipmentSlots()->SlotIcon(EquipmentSlot::Head)->Item(), helmet);
+  page.heroCard()->removeItemsButton()->click();
+  EXPECT_EQ(page.equipmentSlots()->SlotIcon(EquipmentSlot::Head)->Item(), nullptr);
+  EXPECT_FALSE(defenseShown());
+}
+
 TEST_F(HeroPage, ClosingThePageTellsItsListeners) {
   int closed = 0;
   Connection listener = page.OnClosedEvent.Subscribe([&closed] { ++closed; });
