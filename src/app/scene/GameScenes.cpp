@@ -13,6 +13,7 @@
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
+#include "ui/items/UIEquipmentSelectionPanelScene.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
 #include "ui/map/PostFightScene.h"
@@ -66,6 +67,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   FightScreens& fight = BuildFightScreens(ui, map);
   BuildStatPopups(ui);
   ItemScreens& items = BuildItemsScreens(scene, ui, map);
+  BuildSelectionScreens(scene, ui, items);
   const HeroPages heroes = BuildHeroScreens(scene, ui);
   // A weapon's or a rune's card shows its ability on the hero screens' popup.
   items.hooks.showAbility = [](Ability& ability) {
@@ -73,7 +75,11 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
   BuildCraftingScreens(scene, ui, workshop);
-  ConnectGuidedTutorials(ui, fight, SceneGuideLinks(ui, heroes));
+  GuideLinks guides = SceneGuideLinks(ui, heroes);
+  // The fight overlay's rune steps wait until the hero page, which lives on the roster tab, can show over
+  // the team setup: until then they are passed over.
+  guides.selectionOpen = {};
+  ConnectGuidedTutorials(ui, fight, guides);
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameManager& game = *main->game;

@@ -9,6 +9,8 @@
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/hero/UIAdventurerPage.h"
 #include "ui/hero/UILevelUpPanel.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
+#include "ui/items/UIInfusionPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
@@ -106,6 +108,14 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
       slots.Refresh(dynamic_cast<Adventurer*>(shown.GetEntity()), &shown);
     };
   }
+  links.openEquipmentSelection = [&ui](UIAdventurerEquipmentIcon& icon, Adventurer& hero, UIEntityStatsPanel* card,
+                                       bool showAttunement) {
+    if (auto* selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel))
+      selection->Activate(icon, icon.Slot(), hero, card, showAttunement);
+  };
+  links.openInfusion = [&ui](InventoryItem& piece) {
+    if (auto* infusion = PanelOf<UIInfusionPanel>(ui.InfusionPanel)) infusion->Refresh(piece);
+  };
 
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));

@@ -265,6 +265,8 @@ class UIManager final : public Node,
   UIBackableObject* NewStatPanel = nullptr;
   UIBackableObject* StatSelectionPanel = nullptr;
   UIBackableObject* EquipmentSelectionPanel = nullptr;
+  UIBackableObject* EquipmentComparisonPanel = nullptr;
+  UIBackableObject* InfusionPanel = nullptr;
   UIBackableObject* CraftingPanel = nullptr;
   UIBackableObject* WorkshopPanel = nullptr;
   UIBackableObject* BuyEnhancementPanel = nullptr;

@@ -14,6 +14,7 @@
 #include "Artifacts.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/NewStatPopup.h"
 #include "rules/fight/Fight.h"
@@ -27,6 +28,9 @@
 #include "ui/hero/UIAdventurerPage.h"
 #include "ui/hero/UILevelUpPanel.h"
 #include "ui/items/Items.h"
+#include "ui/items/UIEquipmentComparisonPanel.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
+#include "ui/items/UIInfusionPanel.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
@@ -35,6 +39,7 @@
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/roster/UIStatDescriptionPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
@@ -103,6 +108,25 @@ void ShowFirstItem(UIManager& ui, const std::function<bool(const InventoryItem&)
   ADD_FAILURE() << "no authored item to show";
 }
 
+// The player's copy of the first authored piece of a kind that passes `wanted`.
+template <typename Kind>
+std::shared_ptr<Kind> GiveFirst(const std::function<bool(const Kind&)>& wanted) {
+  GameManager& game = *GameManager::Instance();
+  for (const auto& [id, item] : game.Items()) {
+    const auto* piece = dynamic_cast<const Kind*>(item.get());
+    if (!piece || !wanted(*piece)) continue;
+    auto copy = std::dynamic_pointer_cast<Kind>(item->Clone());
+    game.PlayerInventory().AddItem(copy);
+    return copy;
+  }
+  return nullptr;
+}
+
+template <typename Panel>
+Panel& PanelOf(UIBackableObject* screen) {
+  return dynamic_cast<Panel&>(screen->Panel());
+}
+
 struct Stop {
   std::string name;
   std::function<void(UIManager&)> open;
@@ -132,6 +156,7 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
   ASSERT_TRUE(window.Ready());
   window.Window()->resize(405, height);
 
+  UIItemIcon slot(QStringLiteral("TourSlot"));  // a hero's slot widget, filled by the selection
   const std::vector<Stop> stops{
       {"introduction", [](UIManager&) {}},
       {"guild-hall",
@@ -284,6 +309,44 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        [](UIManager& ui) {
          ui.EquipmentPanel->Disable(false, true, true, false);
          ShowFirstItem(ui, [](const InventoryItem& item) { return dynamic_cast<const Infusion*>(&item) != nullptr; });
+       }},
+      // The first hero's second rune slot, with the runes the player holds.
+      {"equipment-selection",
+       [&slot](UIManager& ui) {
+         BackButtonManager::Instance()->GetCurrentScreen()->Disable(false, true, true, false);
+         for (int i = 0; i < 3; ++i)
+           GiveFirst<EquippableRune>(
+               [i](const EquippableRune& rune) { return rune.AbilityValue() && rune.AbilityValue()->Cost() > i; });
+         Adventurer& hero = *GameManager::Instance()->RecruitedAdventurers().front();
+         PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel)
+             .Activate(slot, EquipmentSlot::ActiveRune2, hero, nullptr, true);
+       }},
+      {"equipment-filters",
+       [](UIManager& ui) { PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel).filterButton()->click(); }},
+      // A chest piece worn by the first hero, compared as a crafted piece is.
+      {"equipment-comparison",
+       [](UIManager& ui) {
+         auto& selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel);
+         selection.FilterPanel().closeButton()->click();
+         selection.closeButton()->click();
+         auto chest = [](const Armor& piece) { return piece.Slot() == EquipmentSlot::Chest; };
+         auto worn = GiveFirst<Armor>(chest);
+         Adventurer& hero = *GameManager::Instance()->RecruitedAdventurers().front();
+         if (worn) hero.EquipItem(worn, EquipmentSlot::Chest, false, true);
+         PanelOf<UIEquipmentComparisonPanel>(ui.EquipmentComparisonPanel).Activate(GiveFirst<Armor>(chest), true);
+       }},
+      // The worn chest piece with one infusion in it and two to choose from.
+      {"infusion",
+       [](UIManager& ui) {
+         PanelOf<UIEquipmentComparisonPanel>(ui.EquipmentComparisonPanel).closeButton()->click();
+         Adventurer& hero = *GameManager::Instance()->RecruitedAdventurers().front();
+         std::shared_ptr<EquippableItem> piece = hero.SharedEquippedItem(EquipmentSlot::Chest);
+         for (int i = 0; i < 3; ++i) {
+           auto infusion = GiveFirst<Infusion>([](const Infusion&) { return true; });
+           if (piece && infusion && i == 0) piece->AddInfusion(infusion, 0);
+         }
+         if (piece) piece->SetBonusInfusionSlots(2);
+         PanelOf<UIInfusionPanel>(ui.InfusionPanel).Refresh(piece, true);
        }},
       {"workshop-tab",
        [](UIManager& ui) {
