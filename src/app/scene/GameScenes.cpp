@@ -13,6 +13,7 @@
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/items/UIEquipmentSelectionPanelScene.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
@@ -24,6 +25,7 @@
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/Crafting.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
+#include "ui/workshop/UIWorkshopPanel.h"
 #include "ui/workshop/Workshop.h"
 
 namespace zv {
@@ -75,6 +77,14 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
   BuildCraftingScreens(scene, ui, workshop);
+  // The equipment selection asks the workshop about its jobs and its free slots.
+  auto& selection = dynamic_cast<UIEquipmentSelectionPanel&>(ui.EquipmentSelectionPanel->Panel());
+  selection.links.isItemCurrentlyCrafting = [](int itemID) {
+    return UIWorkshopPanel::Instance() && UIWorkshopPanel::Instance()->IsItemCurrentlyCrafting(itemID);
+  };
+  selection.links.workshopHasFreeSlot = [] {
+    return UIWorkshopPanel::Instance() && UIWorkshopPanel::Instance()->FirstAvailableIcon() != nullptr;
+  };
   GuideLinks guides = SceneGuideLinks(ui, heroes);
   // The fight overlay's rune steps wait until the hero page, which lives on the roster tab, can show over
   // the team setup: until then they are passed over.
