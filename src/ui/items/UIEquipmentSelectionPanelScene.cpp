@@ -6,6 +6,7 @@
 #include "ui/items/UIEquipmentComparisonPanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/items/UIInfusionPanel.h"
+#include "ui/items/UIInventoryInfusionPanel.h"
 #include "ui/roster/UIStatSelectionPanel.h"
 #include "ui/shell/UIManager.h"
 
@@ -55,6 +56,10 @@ void BuildSelectionScreens(Scene& /*scene*/, UIManager& ui, ItemScreens& items) 
     if (ui.hooks.refreshHeroPages) ui.hooks.refreshHeroPages();
     selection.Refresh();
   });
+  // The interface root's set-up initialises the lists once.
+  items.Inventories.push_back(selection.inventory());
+  items.Inventories.push_back(comparison.inventory());
+  items.Inventories.push_back(infusion.inventory());
   items.hooks.openInfusions = [&infusion](const std::shared_ptr<EquippableItem>& piece) {
     infusion.Refresh(piece, true);
   };
