@@ -69,6 +69,8 @@ struct MapHooks {
   std::function<void(const InventoryItem&)> showPlainItemCard;
   std::function<void(const InventoryItem&)> showEquipmentCard;
   std::function<void()> refreshAfterHarvest;
+  // The new-recipe popup shows the recipes found since it last closed.
+  std::function<void()> refreshNewRecipes;
 };
 
 class MapScreens : public zv::Node, public MapAreaScreens {

@@ -46,6 +46,9 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
   void ShowItemCard(const InventoryItem& item) override {
     if (map_.hooks.showEquipmentCard) map_.hooks.showEquipmentCard(item);
   }
+  void RefreshNewRecipes() override {
+    if (map_.hooks.refreshNewRecipes) map_.hooks.refreshNewRecipes();
+  }
   void RefreshRandomArena(DailyArenaType type) override { ui_.RefreshRandomArena(type); }
   void SetCalculatingShown(bool shown) override {
     UIBackableObject* panel = ui_.CalculatingFightPanel;

@@ -93,6 +93,11 @@ void UIWorkshopLevelUpPanel::OnEnable() {
   SetPendingButtons(false);
 }
 
+// A node's text goes with the tree, so that it stays on no screen stack of its own.
+void UIWorkshopLevelUpPanel::OnDisable() {
+  if (descriptionNode_.active()) UnselectIcon();
+}
+
 void UIWorkshopLevelUpPanel::SetPendingButtons(bool interactable) {
   confirmButton_.SetInteractable(interactable);
   cancelButton_.SetInteractable(interactable);

@@ -74,6 +74,7 @@ class UIWorkshopLevelUpPanel : public zv::Node {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void RefreshLayout();

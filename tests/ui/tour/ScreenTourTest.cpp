@@ -50,6 +50,7 @@
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
+#include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopLevelUpPanel.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 #include "ui/workshop/Workshop.h"
@@ -426,6 +427,21 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          UIWorkshopLevelUpIcon& node = *tree.Icon(WorkshopUpgrade::Weapon_BaseLevel);
          node.OnClicked();
          node.OnClicked();
+       }},
+      // A finished job of the earlier stops collected: the results popup.
+      {"workshop-result",
+       [](UIManager& ui) {
+         ui.WorkshopLevelUpPanel->Disable(false, true, true, false);
+         UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+         for (UIWorkshopItemIcon* icon : page.Icons()) {
+           if (icon->TimerEnded()) {
+             page.Collect(*icon);
+             break;
+           }
+         }
+         ui.TutorialPanel->Close();
+         ASSERT_TRUE(ui.PostCraftingPanel->Panel().active());
+         ASSERT_FALSE(ui.WorkshopLevelUpPanel->Panel().active());
        }},
       // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
       // ability popup.
