@@ -33,6 +33,12 @@
 namespace zv::test {
 namespace {
 
+// The recipes a fight finds are announced over the post-fight panel by a popup of the workshop's, which
+// this window does not draw: it is closed as the player would close it.
+void CloseNewRecipes(UIManager& ui) {
+  if (ui.NewRecipePanel && ui.NewRecipePanel->Panel().active()) ui.NewRecipePanel->Disable(false, true, true, false);
+}
+
 void InstallScreens(QQmlEngine& engine) {
   InstallShell(engine);
   InstallRoster(engine);
@@ -198,6 +204,7 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   const auto goldBefore = Game().PlayerGold();
   ASSERT_TRUE(player->DoubleTap(&FirstArena()));
   ASSERT_TRUE(Until([&] { return ui.PostFightPanel->activeInHierarchy(); }, "the post-fight panel opens"));
+  CloseNewRecipes(ui);
   auto& results = dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel());
   const auto goldAfter = Game().PlayerGold();
   EXPECT_GT(goldAfter, goldBefore) << "a won first fight pays";
@@ -226,6 +233,7 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   ASSERT_TRUE(Until([&] { return MapOf(again).Area(0).activeInHierarchy(); }, "the map shows the first area"));
   ASSERT_TRUE(player->Tap(&FirstArena(), 10));
   ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the restored fight is collected"));
+  CloseNewRecipes(again);
   auto& restored = dynamic_cast<UIPostFightPanel&>(again.PostFightPanel->Panel());
 
   // A third win, and the arena gives up a harvest: started, waited for, collected.
@@ -235,6 +243,7 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
   ASSERT_TRUE(player->Tap(&FirstArena(), 10));
   ASSERT_TRUE(Until([&] { return again.PostFightPanel->activeInHierarchy(); }, "the third fight is collected"));
+  CloseNewRecipes(again);
   ASSERT_TRUE(player->Tap(restored.closeButton(), 10));
   Arena& arena = *FirstArena().GetArena();
   ASSERT_TRUE(Until([&] { return arena.State() == ArenaState::ReadyHarvest; }, "the arena offers a harvest"));
