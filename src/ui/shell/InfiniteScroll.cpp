@@ -114,6 +114,11 @@ void InfiniteScroll::Refresh(int count) {
   const double step = static_cast<double>(layout_.spacing) + layout_.height;
   lastOffset_ = FloorToInt((scroll_.contentY() - layout_.spacing - layout_.bottom + layout_.top) / step);
   LayOutVisibleRows();
+  // A view that shows no row yet (one added for a taller window while the list is at its top) is not
+  // drawn over the first row; the owner's fill shows it once it gets one.
+  for (int i = 0; i < PoolSize(); ++i) {
+    if (shown_[static_cast<std::size_t>(i)] < 0) nodes_[static_cast<std::size_t>(i)]->SetActive(false);
+  }
 }
 
 void InfiniteScroll::Clicked(int view) {

@@ -113,6 +113,25 @@ TEST_F(ItemLists, ATapSelectsASecondTapClearsAndTheHighlightFollowsItsItem) {
   EXPECT_EQ(list.CurrentlySelectedItem(), picked);
 }
 
+TEST_F(ItemLists, ATallerWindowsNewRowsShowTheirItems) {
+  for (int id = 1; id <= 30; ++id) Helm(id);
+  list.Refresh(false, 0, true, true, true);
+  const int pool = list.Scroll().PoolSize();
+  list.Scroll().Content().SetViewportHeight(900);
+  ASSERT_GT(list.Scroll().PoolSize(), pool);
+  // No view that shows no row stays drawn (at the top, over the first row).
+  for (int v = 0; v < list.Scroll().PoolSize(); ++v) {
+    EXPECT_TRUE(!list.Scroll().View(v).active() || list.Scroll().ShownIndex(v) >= 0) << "view " << v;
+  }
+  // The rows in sight of 900 points.
+  for (int i = 0; i < 900 / (UIInventoryIconsPanel::kRowHeight + 6); ++i) {
+    UIEquipmentDescriptionPanel* row = list.RowShowing(i);
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_EQ(row->Item(), list.CurrentItems()[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(row->itemName()->text().toStdString(), list.CurrentItems()[static_cast<std::size_t>(i)]->ItemName()) << i;
+  }
+}
+
 TEST_F(ItemLists, SelectIconFindsOnlyARowInView) {
   for (int id = 1; id <= 30; ++id) Helm(id);
   list.Refresh(false, 0, true, true, true);

@@ -160,6 +160,12 @@ TEST_F(RecyclingList, ATallerViewportAddsViewsToThePool) {
   ASSERT_EQ(list.PoolSize(), 7);
   list.scroll()->SetViewportHeight(740);
   EXPECT_EQ(list.PoolSize(), 9);
+  // At the top the rows laid out start at -1, so one new view has no row yet: it is not drawn (at the
+  // top, over the first row) until scrolling gives it one.
+  EXPECT_EQ(ActiveViews(list), 8);
+  for (int i = 0; i < list.PoolSize(); ++i) EXPECT_TRUE(!list.View(i).active() || list.ShownIndex(i) >= 0) << i;
+  list.scroll()->SetContentY(300);
+  scene.Tick(0.016f);
   EXPECT_EQ(ActiveViews(list), 9);
   list.scroll()->SetViewportHeight(300);
   EXPECT_EQ(list.PoolSize(), 9) << "views are never destroyed";
