@@ -72,6 +72,11 @@ bool HasJob(const UIWorkshopItemIcon& slot) {
 GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes) {
   GuideLinks links;
   links.heroPageOpen = [page = &heroes.page] { return page->activeInHierarchy(); };
+  // A page of another tab's stack stays out of sight while the map shows.
+  links.heroPageOverMap = [&ui] {
+    const Tabs tab = ui.AdventurerPage ? ui.AdventurerPage->Settings().tab : Tabs::Roster;
+    return tab == Tabs::Map || tab == Tabs::Global;
+  };
   links.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
   links.pathNodeDescribed = [paths = &heroes.paths] { return paths->CurrentlySelectedButton() != nullptr; };
   links.emptyRuneSlot = [page = &heroes.page] {
@@ -113,7 +118,9 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links
                      .done = [&setup] { return setup.SelectedAdventurer() != nullptr; },
                      .target = [&setup] { return SlotName(FirstSlot(setup, false, true)); }});
   // The rune steps need the hero page and the equipment selection, and a rune to put on.
-  const auto runeSteps = [links] { return links.heroPageOpen && links.selectionOpen && Has(links.runeToEquip); };
+  const auto runeSteps = [links] {
+    return links.heroPageOpen && links.selectionOpen && Has(links.heroPageOverMap) && Has(links.runeToEquip);
+  };
   combat.SetRule(4, {.applies = [&setup, runeSteps] { return runeSteps() && setup.SelectedAdventurer(); },
                      .done = [links] { return Has(links.heroPageOpen); },
                      .target = [] { return QStringLiteral("setupHeroPage"); }});

@@ -11,9 +11,10 @@ class UIManager;
 // What the overlays ask of screens that other modules own; a missing one passes its steps over.
 struct GuideLinks {
   std::function<bool()> heroPageOpen;
-  std::function<int()> emptyRuneSlot;   // the first open rune slot of the hero page, -1 for none
-  std::function<bool()> selectionOpen;  // the equipment selection
-  std::function<bool()> runeToEquip;    // the player owns a rune that no hero wears
+  std::function<bool()> heroPageOverMap;  // the hero page, opened from the team setup, shows over it
+  std::function<int()> emptyRuneSlot;     // the first open rune slot of the hero page, -1 for none
+  std::function<bool()> selectionOpen;    // the equipment selection
+  std::function<bool()> runeToEquip;      // the player owns a rune that no hero wears
   std::function<bool()> craftingOpen;
   std::function<bool()> pathsOpen;
   std::function<bool()> pathNodeDescribed;  // a node of the paths is described
