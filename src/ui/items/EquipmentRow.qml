@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
-import Zv.Map
 import Zv.Roster
 import Zv.Items
 
@@ -93,13 +92,33 @@ Item {
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            EntityIcon {
-                slot: root.node ? root.node.equippedEntity : null
-                showBar: false
-                width: 40
-                height: 40
-                scale: 40 / implicitWidth
-                transformOrigin: Item.TopLeft
+            // The wearer's portrait, with the lock of a piece taken off in a fight.
+            Rectangle {
+                visible: !!root.node && root.node.equippedEntity.active
+                width: 36
+                height: 36
+                radius: Theme.tileRadius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.heroTop }
+                    GradientStop { position: 1; color: Theme.heroBottom }
+                }
+                border.color: Theme.heroEdge
+                Icon {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    picture: root.node ? root.node.equippedEntity.entityIcon : null
+                }
+                Icon {
+                    visible: !!root.node && root.node.lockedInCombatImage.shown
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: -4
+                    name: "padlock"
+                    topColor: Theme.loss
+                    bottomColor: Theme.loss
+                    width: 14
+                    height: 14
+                }
             }
             Row {
                 spacing: 3

@@ -207,6 +207,17 @@ TEST_F(EquipmentCard, TheWearersPortraitAndTheCombatLockMark) {
   popup.Refresh(helm, WorkMode::Crafting, false, true, false);
   EXPECT_FALSE(popup.equippedEntity()->active());
   EXPECT_FALSE(popup.lockedInCombatImage()->shown());
+
+  // An infusion set in a worn piece shows the wearer of that piece.
+  Hero(0).Record().spritePortrait = "visored-helm";
+  auto chest = Held(Piece<Armor>(71, S::Chest, {Bonus(A::Power, 1)}));
+  chest->SetAuthoredInfusionSlots(1);
+  auto ember = Held(InfusionOf(A::Power, 3));
+  chest->AddInfusion(ember, 0);
+  Hero(0).EquipItem(chest, S::Chest, false, false);
+  row.Refresh(ember, WorkMode::Crafting, false, true, false);
+  EXPECT_TRUE(row.equippedEntity()->active());
+  EXPECT_EQ(row.equippedEntity()->entityIcon()->icon(), "visored-helm");
 }
 
 TEST_F(EquipmentCard, OnlyAPieceThePlayerHoldsOpensTheInfusionScreenOrTheWorkshop) {
