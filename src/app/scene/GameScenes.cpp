@@ -13,6 +13,7 @@
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/Items.h"
+#include "ui/items/UIEquipmentComparisonPanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/items/UIEquipmentSelectionPanelScene.h"
 #include "ui/map/FightScreens.h"
@@ -24,6 +25,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/Crafting.h"
+#include "ui/workshop/UIPostCraftingPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 #include "ui/workshop/Workshop.h"
@@ -85,11 +87,17 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   selection.links.workshopHasFreeSlot = [] {
     return UIWorkshopPanel::Instance() && UIWorkshopPanel::Instance()->FirstAvailableIcon() != nullptr;
   };
-  GuideLinks guides = SceneGuideLinks(ui, heroes);
-  // The fight overlay's rune steps wait until the hero page, which lives on the roster tab, can show over
-  // the team setup: until then they are passed over.
-  guides.selectionOpen = {};
-  ConnectGuidedTutorials(ui, fight, guides);
+  auto& upgradeOffer = dynamic_cast<UIPostCraftingPanel&>(ui.UpgradeFromRosterPanel->Panel());
+  selection.links.openUpgradeFromRoster = [&upgradeOffer](const std::shared_ptr<EquippableItem>& piece) {
+    upgradeOffer.Refresh(piece);
+  };
+  // The job results put a piece on a hero through the comparison screen.
+  auto& comparison = dynamic_cast<UIEquipmentComparisonPanel&>(ui.EquipmentComparisonPanel->Panel());
+  for (UIBackableObject* popup : {ui.PostCraftingPanel, ui.UpgradeFromRosterPanel}) {
+    dynamic_cast<UIPostCraftingPanel&>(popup->Panel()).openComparison =
+        [&comparison](const std::shared_ptr<EquippableItem>& piece) { comparison.Activate(piece, true); };
+  }
+  ConnectGuidedTutorials(ui, fight, SceneGuideLinks(ui, heroes));
 
   main->game = std::make_unique<GameManager>(save, holder);
   GameManager& game = *main->game;

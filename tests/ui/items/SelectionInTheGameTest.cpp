@@ -11,9 +11,11 @@
 #include "rules/items/Recipe.h"
 #include "ui/hero/HeroLinks.h"
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
+#include "ui/items/UIEquipmentComparisonPanel.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/items/UIInventoryPanel.h"
+#include "ui/workshop/UIPostCraftingPanel.h"
 
 namespace zv::test {
 namespace {
@@ -123,6 +125,49 @@ TEST_F(SelectionInTheGame, TheRecommendedPieceIsOfferedToCraftThenToWearAndHidde
   HeroLinks::Current().openEquipmentSelection(icon, hero, nullptr, false);
   EXPECT_FALSE(Selection().recommendedCard()->active());
   EXPECT_EQ(Selection().frameHeight(), 900);
+}
+
+TEST_F(SelectionInTheGame, TheSlotsPieceGoesToTheUpgradeOfferWhoseEquipButtonComparesAPieceAmongTheHeroes) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(Game().RecruitAdventurer(1, false));
+  Adventurer& hero = *Game().RecruitedAdventurers().front();
+  const InventoryItem* authored = nullptr;
+  for (const auto& [id, item] : Game().Items()) {
+    const auto* armor = dynamic_cast<const Armor*>(item.get());
+    if (armor && armor->Slot() == EquipmentSlot::Chest) {
+      authored = item.get();
+      break;
+    }
+  }
+  ASSERT_NE(authored, nullptr);
+  auto chest = std::dynamic_pointer_cast<Armor>(authored->Clone());
+  Game().PlayerInventory().AddItem(chest);
+  if (hero.GetEquippedItem(EquipmentSlot::Chest)) hero.UnEquipItem(EquipmentSlot::Chest, false, true, false, true);
+  hero.EquipItem(chest, EquipmentSlot::Chest, false, true);
+
+  UIAdventurerEquipmentIcon icon(EquipmentSlot::Chest, SkillIconPosition::Neutral, QStringLiteral("Slot"));
+  HeroLinks::Current().openEquipmentSelection(icon, hero, nullptr, false);
+  ASSERT_TRUE(Selection().upgradeButton()->shown());
+  Selection().UpgradeItem();
+  auto& offer = dynamic_cast<UIPostCraftingPanel&>(Ui().UpgradeFromRosterPanel->Panel());
+  EXPECT_TRUE(offer.active());
+  EXPECT_EQ(offer.CurrentItem(), chest);
+  offer.Close();
+  Selection().ClosePanel();
+
+  // A piece nobody wears: the offer's equip button lists the heroes to put it on.
+  auto spare = std::dynamic_pointer_cast<Armor>(authored->Clone());
+  Game().PlayerInventory().AddItem(spare);
+  offer.Refresh(spare);
+  offer.OnEquipToTapped();
+  auto& comparison = dynamic_cast<UIEquipmentComparisonPanel&>(Ui().EquipmentComparisonPanel->Panel());
+  ASSERT_TRUE(comparison.active());
+  EXPECT_TRUE(comparison.AllowEquipping());
+  EXPECT_EQ(comparison.CurrentEquip(), spare);
+  ASSERT_EQ(comparison.inventory()->RowHeroes().size(), 1u);
+  ASSERT_TRUE(comparison.inventory()->TapRow(0));
+  EXPECT_EQ(hero.GetEquippedItem(EquipmentSlot::Chest), spare.get());
+  EXPECT_EQ(chest->WearingHero(), nullptr);
 }
 
 }  // namespace
