@@ -3,14 +3,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 import Zv.Map
+import Zv.Roster
 
 // A stats card: the combatant's name and path points, its health and stamina, its innate stats and
-// the stats it has, two to a line. A hero's card carries the buttons that take off its runes or its
-// equipment.
+// the stats it has, two to a line. A hero's card shows what the hero wears, its gear and then its runes,
+// and carries the buttons that take off its runes or its equipment.
 Card {
     id: root
 
     property EntityStatsState card: null
+    // False where the screen shows the hero's runes itself, as its skills.
+    property bool showRunes: true
+    // Room kept under the card's lines for controls that a screen lays over the card's foot.
+    property real footer: 0
     readonly property real fieldWidth: (width - 2 * padding - Theme.pad) / 2
 
     visible: !!card && card.active
@@ -96,6 +101,26 @@ Card {
                 }
             }
         }
+        Repeater {
+            // The runes show here unless the screen or the module that gives slots of its own shows them.
+            model: !root.card ? [] : root.showRunes && root.card.equipmentSlotsView === ""
+                                     ? [root.card.gearIcons, root.card.runeIcons] : [root.card.gearIcons]
+            delegate: Flow {
+                id: equipmentRow
+                required property var modelData
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: equipmentRow.modelData
+                    delegate: UIItemIcon {
+                        required property var modelData
+                        icon: modelData
+                        width: 34
+                        height: 34
+                    }
+                }
+            }
+        }
         Row {
             anchors.right: parent.right
             spacing: Theme.gap
@@ -108,6 +133,11 @@ Card {
                 text: "Take off gear"
                 button: root.card ? root.card.removeItemsButton : null
             }
+        }
+        Item {
+            width: 1
+            height: root.footer
+            visible: root.footer > 0
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "content/EnumNames.h"
 #include "core/Format.h"
 #include "core/settings/UISettings.h"
+#include "flow/GameManager.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/AbilityEffect.h"
 #include "rules/combatants/Adventurer.h"
@@ -14,6 +15,47 @@
 #include "ui/kit/PictureRefs.h"
 
 namespace zv {
+
+namespace {
+
+constexpr std::array kGearSlots{EquipmentSlot::Head, EquipmentSlot::Chest,  EquipmentSlot::Hands,  EquipmentSlot::Feet,
+                                EquipmentSlot::Aura, EquipmentSlot::Weapon, EquipmentSlot::Offhand};
+constexpr std::array kRuneSlots{EquipmentSlot::ActiveRune1,  EquipmentSlot::ActiveRune2,  EquipmentSlot::ActiveRune3,
+                                EquipmentSlot::ActiveRune4,  EquipmentSlot::ActiveRune5,  EquipmentSlot::CharacterRune,
+                                EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2, EquipmentSlot::PassiveRune3,
+                                EquipmentSlot::PassiveRune4, EquipmentSlot::PassiveRune5};
+
+// The hero's own rune and the passive runes have no empty look on the card.
+bool ShownOnlyWhenWorn(EquipmentSlot slot) {
+  switch (slot) {
+    case EquipmentSlot::CharacterRune:
+    case EquipmentSlot::PassiveRune1:
+    case EquipmentSlot::PassiveRune2:
+    case EquipmentSlot::PassiveRune3:
+    case EquipmentSlot::PassiveRune4:
+    case EquipmentSlot::PassiveRune5:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A two-handed weapon is authored for its own slot and goes in the weapon slot.
+bool FitsSlot(const EquippableItem& item, EquipmentSlot slot) {
+  return item.Slot() == slot || (slot == EquipmentSlot::Weapon && item.Slot() == EquipmentSlot::Weapon2h);
+}
+
+template <typename T>
+QVariantList Objects(const T& begin, const T& end) {
+  QVariantList out;
+  for (auto it = begin; it != end; ++it) out.push_back(QVariant::fromValue(static_cast<QObject*>(*it)));
+  return out;
+}
+
+}  // namespace
+
+UIStatsCardEquipmentIcon::UIStatsCardEquipmentIcon(EquipmentSlot slot, QString name)
+    : UIItemIcon(std::move(name), true), slot_(slot) {}
 
 QString StatName(AttributeType type) {
   const std::string_view name = EnumName(type);
@@ -44,6 +86,16 @@ UIEntityStatsPanel::UIEntityStatsPanel(QString name, bool displayFieldsName, Scr
   for (int i = 1; i <= kAttributeCount; ++i)
     fields_.push_back(std::make_unique<StatFieldState>(static_cast<AttributeType>(i)));
   for (auto& innate : innate_) innate = std::make_unique<StatFieldState>(AttributeType::NONE);
+  for (EquipmentSlot slot : kGearSlots)
+    equipmentIcons_.push_back(&Make<UIStatsCardEquipmentIcon>(slot, QStringLiteral("Equipment%1").arg(ToInt(slot))));
+  gearCount_ = equipmentIcons_.size();
+  for (EquipmentSlot slot : kRuneSlots)
+    equipmentIcons_.push_back(&Make<UIStatsCardEquipmentIcon>(slot, QStringLiteral("Equipment%1").arg(ToInt(slot))));
+  for (UIStatsCardEquipmentIcon* icon : equipmentIcons_) {
+    icon->StatsPanel = this;
+    icon->SetClickable(false);
+    icon->SetActive(false);
+  }
   removeRunes_ = removeRunesButton_.Clicked.Subscribe([this] { RemoveAllRunes(); });
   removeItems_ = removeItemsButton_.Clicked.Subscribe([this] { RemoveAllItems(); });
 }
@@ -52,6 +104,29 @@ QVariantList UIEntityStatsPanel::fieldObjects() const {
   QVariantList out;
   for (const auto& field : fields_) out.push_back(QVariant::fromValue(static_cast<QObject*>(field.get())));
   return out;
+}
+
+UIStatsCardEquipmentIcon* UIEntityStatsPanel::EquipmentIcon(EquipmentSlot slot) const {
+  for (UIStatsCardEquipmentIcon* icon : equipmentIcons_)
+    if (icon->Slot() == slot) return icon;
+  return nullptr;
+}
+
+QVariantList UIEntityStatsPanel::gearIconObjects() const {
+  return Objects(equipmentIcons_.begin(), equipmentIcons_.begin() + static_cast<std::ptrdiff_t>(gearCount_));
+}
+
+QVariantList UIEntityStatsPanel::runeIconObjects() const {
+  return Objects(equipmentIcons_.begin() + static_cast<std::ptrdiff_t>(gearCount_), equipmentIcons_.end());
+}
+
+bool UIEntityStatsPanel::Recruited(const Adventurer& hero) const {
+  if (isRecruited) return isRecruited(hero);
+  const GameManager* game = GameManager::Instance();
+  if (!game) return true;
+  for (const auto& recruited : game->RecruitedAdventurers())
+    if (recruited.get() == &hero) return true;
+  return false;
 }
 
 void UIEntityStatsPanel::ShowCard() {
@@ -110,6 +185,7 @@ void UIEntityStatsPanel::Init(EquippableItem* item) {
   bonusDamageTip_.SetShown(false);
   removeRunesButton_.SetShown(false);
   removeItemsButton_.SetShown(false);
+  RefreshEquipmentIcons();
 }
 
 void UIEntityStatsPanel::Init(Ability* ability) {
@@ -118,6 +194,7 @@ void UIEntityStatsPanel::Init(Ability* ability) {
   entity_ = nullptr;
   equipment_ = nullptr;
   RefreshFields();
+  RefreshEquipmentIcons();
   removeRunesButton_.SetShown(false);
   removeItemsButton_.SetShown(false);
   if (!ability) return;
@@ -171,10 +248,39 @@ void UIEntityStatsPanel::RefreshFields() {
 }
 
 void UIEntityStatsPanel::RefreshEquipmentIcons() {
-  // The equipment icons of a hero's card belong to the hero page's widgets; the card shows the hero's
-  // full picture.
-  if (auto* hero = dynamic_cast<Adventurer*>(entity_)) ShowPicture(characterImage_, hero->SpriteFullImage());
+  auto* hero = dynamic_cast<Adventurer*>(entity_);
+  if (!hero) {
+    // An enemy, an item or an ability has no equipment to show.
+    for (UIStatsCardEquipmentIcon* icon : equipmentIcons_) {
+      icon->SetCurrentAdventurer(nullptr);
+      icon->SetItem(nullptr);
+      icon->SetActive(false);
+    }
+  } else {
+    RefreshHeroEquipmentIcons(*hero);
+  }
+  // A module above this one may give the card slots of its own.
   if (refreshEquipmentSlots) refreshEquipmentSlots(*this);
+}
+
+void UIEntityStatsPanel::RefreshHeroEquipmentIcons(Adventurer& hero) {
+  const bool recruited = Recruited(hero);
+  for (UIStatsCardEquipmentIcon* icon : equipmentIcons_) {
+    std::shared_ptr<EquippableItem> item;
+    if (recruited) {
+      item = hero.SharedEquippedItem(icon->Slot());
+    } else {
+      for (const auto& starting : hero.StartingItems())
+        if (starting && FitsSlot(*starting, icon->Slot())) {
+          item = starting;
+          break;
+        }
+    }
+    icon->SetCurrentAdventurer(&hero);
+    icon->SetActive(item != nullptr || !ShownOnlyWhenWorn(icon->Slot()));
+    icon->SetItem(std::move(item));
+  }
+  ShowPicture(characterImage_, hero.SpriteFullImage());
 }
 
 void UIEntityStatsPanel::RefreshBars() {

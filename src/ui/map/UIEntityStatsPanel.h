@@ -1,7 +1,7 @@
 #pragma once
 // The stats card of one combatant, item or ability: name, portrait, path points, innate stats, the
-// stat fields that apply, and the health and stamina bars, which follow the combatant every frame.
-// It opens and closes through its screen component.
+// stat fields that apply, a hero's equipment, and the health and stamina bars, which follow the
+// combatant every frame. It opens and closes through its screen component.
 #include <array>
 #include <functional>
 #include <memory>
@@ -12,13 +12,38 @@
 #include "core/Enums.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
 
 class Ability;
+class Adventurer;
 class EquippableItem;
 class Entity;
+class UIEntityStatsPanel;
+
+// One equipment slot on a hero's card: the item the hero wears there, or, for a hero not yet recruited,
+// the starting item meant for it.
+class UIStatsCardEquipmentIcon : public zv::UIItemIcon {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(StatsCardEquipmentIconState)
+  QML_UNCREATABLE("owned by a card")
+ public:
+  UIStatsCardEquipmentIcon(EquipmentSlot slot, QString name);
+  EquipmentSlot Slot() const { return slot_; }
+  Adventurer* CurrentAdventurer() const { return adventurer_; }
+  void SetCurrentAdventurer(Adventurer* hero) { adventurer_ = hero; }
+  UIEntityStatsPanel* StatsPanel = nullptr;
+
+ protected:
+  // Everything on a hero's card is the hero's own: the worn mark would say nothing.
+  void OnSetItem() override { equippedImage()->SetShown(false); }
+
+ private:
+  EquipmentSlot slot_;
+  Adventurer* adventurer_ = nullptr;
+};
 
 // One stat line of the card: the stat's picture and name, or its value.
 class StatFieldState : public QObject {
@@ -46,6 +71,8 @@ class UIEntityStatsPanel : public zv::Node {
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
   Q_PROPERTY(QVariantList fields READ fieldObjects CONSTANT)
+  Q_PROPERTY(QVariantList gearIcons READ gearIconObjects CONSTANT)
+  Q_PROPERTY(QVariantList runeIcons READ runeIconObjects CONSTANT)
   ZV_WIDGET(zv::Label, nameField)
   ZV_WIDGET(zv::Label, pathPointsField)
   ZV_WIDGET(zv::Picture, portrait)
@@ -98,6 +125,16 @@ class UIEntityStatsPanel : public zv::Node {
   }
   QObject* equipmentSlots() const { return equipmentSlots_; }
   const QString& equipmentSlotsView() const { return equipmentSlotsView_; }
+  // Whether the hero is in the player's guild; a hero that is not shows its starting items. Unset, the
+  // game's recruited heroes are asked.
+  std::function<bool(const Adventurer&)> isRecruited;
+
+  // The card's equipment slots: gear first, then the active runes, the hero's own rune and the
+  // passive runes.
+  const std::vector<UIStatsCardEquipmentIcon*>& EquipmentIcons() const { return equipmentIcons_; }
+  UIStatsCardEquipmentIcon* EquipmentIcon(EquipmentSlot slot) const;
+  QVariantList gearIconObjects() const;
+  QVariantList runeIconObjects() const;
 
   StatFieldState& InnateStat() { return *innate_[0]; }
   StatFieldState& InnateStat2() { return *innate_[1]; }
@@ -113,6 +150,8 @@ class UIEntityStatsPanel : public zv::Node {
 
  private:
   void ShowCard();
+  bool Recruited(const Adventurer& hero) const;
+  void RefreshHeroEquipmentIcons(Adventurer& hero);
 
   UIBackableObject backable_;
   bool displayFieldsName_;
@@ -122,6 +161,8 @@ class UIEntityStatsPanel : public zv::Node {
   bool showLowestHealth_ = false;
   std::vector<std::unique_ptr<StatFieldState>> fields_;
   std::array<std::unique_ptr<StatFieldState>, 2> innate_;
+  std::vector<UIStatsCardEquipmentIcon*> equipmentIcons_;
+  std::size_t gearCount_ = 0;
   Connection removeRunes_, removeItems_;
   QObject* equipmentSlots_ = nullptr;
   QString equipmentSlotsView_;
