@@ -1,6 +1,7 @@
 import QtQuick
 import Zv.Kit
 import Zv.Map
+import Zv.Roster
 import Zv.Shell
 
 // The team setup: the arena's name, the heroes on the left and the enemies on the right at their
@@ -148,6 +149,24 @@ Panel {
         y: heroes.y + heroes.height + Theme.gap
         width: root.width - 2 * Theme.pad
         card: root.setup ? root.setup.heroCard : null
+        showRunes: false
+        footer: 40
+        // The hero's skills, four or five for a Spellweaver, as the runes that grant them.
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 4
+            Repeater {
+                model: !root.setup ? [] : root.setup.hero5Skills.shown ? root.setup.heroSkills2
+                                       : root.setup.hero4Skills.shown ? root.setup.heroSkills : []
+                delegate: UIItemIcon {
+                    required property var modelData
+                    icon: modelData
+                    width: 40
+                    height: 40
+                }
+            }
+        }
         Row {
             anchors.left: parent.left
             anchors.bottom: parent.bottom

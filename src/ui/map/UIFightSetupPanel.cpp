@@ -9,6 +9,7 @@
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/Entity.h"
 #include "rules/fight/Fight.h"
+#include "rules/items/EquippableItem.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
 #include "ui/kit/PictureRefs.h"
@@ -56,8 +57,19 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
     rightIcons_.push_back(&Make<UIEntityIcon>(QStringLiteral("Enemy%1").arg(i), true, kPositions[i]));
   }
   for (auto& skill : enemySkills_) skill = std::make_unique<SkillState>();
+  for (int i = 0; i < 4; ++i) heroSkills_.push_back(&Make<UIItemIcon>(QStringLiteral("HeroSkill%1").arg(i)));
+  for (int i = 0; i < 5; ++i) heroSkills2_.push_back(&Make<UIItemIcon>(QStringLiteral("HeroSkill2_%1").arg(i)));
+  for (UIItemIcon* icon : heroSkills_) icon->SetClickable(false);
+  for (UIItemIcon* icon : heroSkills2_) icon->SetClickable(false);
+  hero4Skills_.SetShown(false);
+  hero5Skills_.SetShown(false);
   heroCard_ = &Make<UIEntityStatsPanel>(QStringLiteral("HeroCard"), false, Part());
   enemyCard_ = &Make<UIEntityStatsPanel>(QStringLiteral("EnemyCard"), false, Part());
+  heroCard_->isRecruited = [this](const Adventurer& hero) {
+    for (Entity* recruited : game_.RecruitedHeroes())
+      if (recruited == &hero) return true;
+    return false;
+  };
   picker_ = &Make<UIHeroFightSelectionPanel>(QStringLiteral("HeroPicker"), HeroSelectionMode::Fight, game, Popup());
   startButton_ = &Make<UIStartFightButton>(QStringLiteral("StartFightButton"), true);
   abandonButton_ = &Make<UIStartFightButton>(QStringLiteral("AbandonFightButton"), false);
@@ -104,6 +116,9 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
 
 QVariantList UIFightSetupPanel::leftIconObjects() const { return Objects(leftIcons_); }
 QVariantList UIFightSetupPanel::rightIconObjects() const { return Objects(rightIcons_); }
+QVariantList UIFightSetupPanel::heroSkillObjects() const { return Objects(heroSkills_); }
+QVariantList UIFightSetupPanel::heroSkill2Objects() const { return Objects(heroSkills2_); }
+
 QVariantList UIFightSetupPanel::enemySkillObjects() const {
   QVariantList out;
   for (const auto& skill : enemySkills_) out.push_back(QVariant::fromValue(static_cast<QObject*>(skill.get())));
@@ -321,6 +336,22 @@ void UIFightSetupPanel::ShowEnemySkills(Entity& enemy) {
   }
 }
 
+void UIFightSetupPanel::ShowHeroSkills(Entity* entity) {
+  auto* hero = dynamic_cast<Adventurer*>(entity);
+  const bool five = hero && hero->GetAttributeValue(AttributeType::Spellweave, false) > 0;
+  hero5Skills_.SetShown(hero && five);
+  hero4Skills_.SetShown(hero && !five);
+  static constexpr std::array kRuneSlots{EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2,
+                                         EquipmentSlot::ActiveRune3, EquipmentSlot::ActiveRune4,
+                                         EquipmentSlot::ActiveRune5};
+  for (const auto* row : {&heroSkills_, &heroSkills2_}) {
+    for (std::size_t i = 0; i < row->size(); ++i) {
+      (*row)[i]->SetItem(hero ? hero->SharedEquippedItem(kRuneSlots[i]) : nullptr);
+      (*row)[i]->equippedImage()->SetShown(false);  // the hero's own runes, on the hero's card
+    }
+  }
+}
+
 void UIFightSetupPanel::UnselectEnemy() {
   if (enemyCard_->active()) enemyCard_->BackableObject().Disable(true, true, true, false);
   if (currentSelectedRightIcon_) currentSelectedRightIcon_->SetHighlight(false);
@@ -342,6 +373,7 @@ void UIFightSetupPanel::ShowHeroDescription() {
   if (!selectedAdventurer_) return;
   selectedAdventurer_->SetLoneWolf(adventurerCount_ == 1);
   heroCard_->Init(selectedAdventurer_, false, false);
+  ShowHeroSkills(selectedAdventurer_);
 }
 
 void UIFightSetupPanel::ShowHeroPage() {
@@ -351,7 +383,10 @@ void UIFightSetupPanel::ShowHeroPage() {
 }
 
 void UIFightSetupPanel::OnAdventurerPageClosed() {
-  if (selectedAdventurer_) heroCard_->Init(selectedAdventurer_, false, false);
+  if (selectedAdventurer_) {
+    heroCard_->Init(selectedAdventurer_, false, false);
+    ShowHeroSkills(selectedAdventurer_);
+  }
   ClearSelectedIcons();
 }
 

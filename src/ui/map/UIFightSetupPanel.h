@@ -22,6 +22,7 @@
 #include "ui/map/UIEntityStatsPanel.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
 #include "ui/map/UIStartFightButton.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/AutoFade.h"
 #include "ui/shell/UIBackableObject.h"
 
@@ -68,6 +69,8 @@ class UIFightSetupPanel : public zv::Node {
   Q_PROPERTY(QVariantList leftIcons READ leftIconObjects CONSTANT)
   Q_PROPERTY(QVariantList rightIcons READ rightIconObjects CONSTANT)
   Q_PROPERTY(QVariantList enemySkills READ enemySkillObjects CONSTANT)
+  Q_PROPERTY(QVariantList heroSkills READ heroSkillObjects CONSTANT)
+  Q_PROPERTY(QVariantList heroSkills2 READ heroSkill2Objects CONSTANT)
   Q_PROPERTY(zv::UIHeroFightSelectionPanel* picker READ picker CONSTANT)
   Q_PROPERTY(zv::UIEntityStatsPanel* heroCard READ heroCard CONSTANT)
   Q_PROPERTY(zv::UIEntityStatsPanel* enemyCard READ enemyCard CONSTANT)
@@ -89,6 +92,8 @@ class UIFightSetupPanel : public zv::Node {
   ZV_WIDGET(zv::Widget, enemy4Skills)
   ZV_WIDGET(zv::Widget, enemy5Skills)
   ZV_WIDGET(zv::Picture, fifthSkillIcon)
+  ZV_WIDGET(zv::Widget, hero4Skills)
+  ZV_WIDGET(zv::Widget, hero5Skills)
   ZV_WIDGET(zv::Pose, heroesPose)
   ZV_WIDGET(zv::Pose, enemiesPose)
   ZV_WIDGET(zv::Pose, titlePose)
@@ -160,6 +165,11 @@ class UIFightSetupPanel : public zv::Node {
   QVariantList leftIconObjects() const;
   QVariantList rightIconObjects() const;
   QVariantList enemySkillObjects() const;
+  QVariantList heroSkillObjects() const;
+  QVariantList heroSkill2Objects() const;
+  // The selected hero's skills, as the items that grant them: four, or five for a Spellweaver.
+  const std::vector<UIItemIcon*>& HeroSkills() const { return heroSkills_; }
+  const std::vector<UIItemIcon*>& HeroSkills2() const { return heroSkills2_; }
 
  protected:
   void OnEnable() override;
@@ -169,6 +179,7 @@ class UIFightSetupPanel : public zv::Node {
  private:
   bool PositionEnabled(CombatPosition position) const;
   void ShowEnemySkills(Entity& enemy);
+  void ShowHeroSkills(Entity* hero);
   // Step 4 and 5 of the start routine: the fight is computed, whatever happens Locked drops.
   void ComputeFight(std::vector<Entity*> left, std::vector<Entity*> right);
   Routine CalculateThenStart(std::vector<Entity*> left, std::vector<Entity*> right);
@@ -186,6 +197,7 @@ class UIFightSetupPanel : public zv::Node {
   std::vector<UIEntityIcon*> leftIcons_;
   std::vector<UIEntityIcon*> rightIcons_;
   std::array<std::unique_ptr<SkillState>, 5> enemySkills_;
+  std::vector<UIItemIcon*> heroSkills_, heroSkills2_;
   UIHeroFightSelectionPanel* picker_;
   UIEntityStatsPanel* heroCard_;
   UIEntityStatsPanel* enemyCard_;

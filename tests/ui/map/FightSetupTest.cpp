@@ -82,6 +82,30 @@ TEST_F(FightSetup, PlacingAHeroTwiceMovesItAndRemovingTheLastHidesStartAndShare)
   EXPECT_FALSE(setup.shareNode()->active());
 }
 
+TEST_F(FightSetup, TheHeroCardShowsFourSkillsOrFiveForASpellweaver) {
+  Arena& arena = MakeArena(Record());
+  FakeSetupIcon icon(arena);
+  Adventurer& hero = Recruit("Misnea");
+  auto rune = heroes::MakeRune(20, 1);
+  auto fifth = heroes::MakeRune(21, 1);
+  heroes::EquipLikeScreen(hero, rune, EquipmentSlot::ActiveRune2);
+  Open(arena, icon);
+  for (int spellweave : {0, 1}) {
+    SCOPED_TRACE(spellweave);
+    heroes::SetStat(hero, AttributeType::Spellweave, spellweave);
+    if (spellweave) heroes::EquipLikeScreen(hero, fifth, EquipmentSlot::ActiveRune5);
+    setup.SelectHero(CombatPosition::TopFront, &hero);
+    EXPECT_EQ(setup.hero4Skills()->shown(), spellweave == 0);
+    EXPECT_EQ(setup.hero5Skills()->shown(), spellweave > 0);
+    const auto& row = spellweave ? setup.HeroSkills2() : setup.HeroSkills();
+    ASSERT_EQ(row.size(), spellweave ? 5u : 4u);
+    EXPECT_EQ(row[1]->Item(), rune) << "the second skill is the second rune's";
+    if (spellweave) {
+      EXPECT_EQ(row[4]->Item(), fifth);
+    }
+  }
+}
+
 TEST_F(FightSetup, SoloModePlacesTheOnlyHeroAndNoFreeHeroShowsTheNotice) {
   Arena& arena = MakeArena(Record());
   FakeSetupIcon icon(arena);

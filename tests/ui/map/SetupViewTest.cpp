@@ -1,6 +1,7 @@
 // The setup and the arena information in a window, pressed as a player would, and drawn to
 // artifacts/screens/: setup.png and setup-tall.png (405 x 720 and 405 x 900, two heroes placed, an enemy
-// looked at), setup-picker.png, setup-calculating.png and prefight.png.
+// looked at), setup-hero.png (the hero card with its gear and skills), setup-picker.png,
+// setup-calculating.png and prefight.png.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -115,6 +116,7 @@ TEST_F(SetupView, APlayerPicksTwoHeroesLooksAtAnEnemyAndHoldsToFight) {
     view->Tap(Centre(*view, &setup.picker()->Entry(0)));
     Settle(*view, 20);
     EXPECT_EQ(setup.AdventurerCount(), 2);
+    if (height == 720) Save(*view, "screens/setup-hero.png");
     view->Tap(Centre(*view, &setup.RightIcon(0)));
     Settle(*view, 20);
     EXPECT_TRUE(setup.enemyCard()->active());
