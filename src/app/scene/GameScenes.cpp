@@ -18,6 +18,7 @@
 #include "ui/items/UIEquipmentSelectionPanelScene.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/Map.h"
+#include "ui/map/MapScreens.h"
 #include "ui/map/PostFightScene.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/StatScene.h"
@@ -72,6 +73,9 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildStatPopups(ui);
   ItemScreens& items = BuildItemsScreens(scene, ui, map);
   BuildSelectionScreens(scene, ui, items);
+  ui.hooks.showItemCard = [&map](const InventoryItem& item) {
+    if (map.hooks.showItemCard) map.hooks.showItemCard(item);
+  };
   const HeroPages heroes = BuildHeroScreens(scene, ui);
   // A weapon's or a rune's card shows its ability on the hero screens' popup.
   items.hooks.showAbility = [](Ability& ability) {

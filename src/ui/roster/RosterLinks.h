@@ -1,6 +1,7 @@
 #pragma once
 // What the roster's screens ask of screens that live elsewhere: the tabs and the roster tab's badge,
-// the recruitment screen, the hero page, the fight a hero is in on the map, and the rest advert. The
+// the recruitment screen, the hero page, the fight a hero is in on the map, the rest advert and the
+// item cards. The
 // interface root installs one; until it does (and in tests that install none) every call is skipped
 // and every question has the quiet answer.
 #include <functional>
@@ -12,6 +13,7 @@ namespace zv {
 
 class Adventurer;
 class FightArenaIcon;
+class InventoryItem;
 
 class RosterLinks {
  public:
@@ -30,6 +32,8 @@ class RosterLinks {
   virtual void GoToFight(FightArenaIcon& arena) = 0;
   // The rewarded advert that rests the hero of GameManager::CurrentRosterIconAd.
   virtual void ShowRestAdvert() = 0;
+  // The card of an item the player does not hold, such as a recipe shown for a hero to recruit.
+  virtual void ShowItemCard(const InventoryItem& item) = 0;
 
   // The links in use, or null.
   static RosterLinks* Current();

@@ -63,6 +63,9 @@ class RosterScreens final : public Node, public RosterLinks {
   void ShowRestAdvert() override {
     if (ui_.hooks.showAd) ui_.hooks.showAd(AdType::Rest);
   }
+  void ShowItemCard(const InventoryItem& item) override {
+    if (ui_.hooks.showItemCard) ui_.hooks.showItemCard(item);
+  }
 
   // What the other screens connect: the recruitment screen. The hero page comes through the root's
   // hooks.

@@ -7,6 +7,7 @@
 #include "rules/items/EquippableItem.h"
 #include "rules/items/ItemGuildUtils.h"
 #include "ui/kit/PictureRefs.h"
+#include "ui/roster/RosterLinks.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
 
@@ -77,8 +78,9 @@ UIAdventurerRecruitementPanel::UIAdventurerRecruitementPanel()
     icons_.push_back(&Make<UIAdventurerRecruitmentIcon>(*this, QStringLiteral("Recruit%1").arg(i)));
   }
   for (int i = 0; i < kRecipeIcons; ++i) {
-    recipes_.push_back(new Picture(this));
-    recipes_.back()->SetShown(false);
+    UIItemIcon& recipe = Make<UIItemIcon>(QStringLiteral("Recipe%1").arg(i), false);
+    taps_.push_back(recipe.OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnItemClicked(tapped); }));
+    recipes_.push_back(&recipe);
   }
   taps_.push_back(recruitButton_.Clicked.Subscribe([this] { RecruitAdventurer(); }));
   taps_.push_back(closeButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
@@ -120,6 +122,11 @@ void UIAdventurerRecruitementPanel::RefreshAdventurersList() {
   RefreshRecruitButtons();
 }
 
+void UIAdventurerRecruitementPanel::OnItemClicked(UIItemIcon& icon) {
+  if (!icon.Item()) return;
+  if (RosterLinks* links = RosterLinks::Current()) links->ShowItemCard(*icon.Item());
+}
+
 void UIAdventurerRecruitementPanel::OnIconClicked(UIAdventurerRecruitmentIcon& icon) {
   const Adventurer* hero = icon.GetAdventurer();
   if (!hero) return;
@@ -133,8 +140,8 @@ void UIAdventurerRecruitementPanel::OnIconClicked(UIAdventurerRecruitmentIcon& i
   recipesObject_.SetShown(announce);
   for (std::size_t k = 0; k < recipes_.size(); ++k) {
     const bool shown = announce && k < recipes.size() && recipes[k];
-    recipes_[k]->SetShown(shown);
-    ShowPicture(*recipes_[k], shown ? PictureRef::Parse(recipes[k]->Icon()) : PictureRef{});
+    recipes_[k]->SetActive(shown);
+    recipes_[k]->SetItem(shown ? recipes[k] : nullptr);
   }
   unlockText_.SetText("Recruit " + hero->GetName() + " to unlock these recipes:");
   adventurerName_.SetText(hero->GetName());

@@ -10,6 +10,7 @@
 #include "core/Event.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 #include "ui/shell/UIGetGemsButton.h"
 
@@ -80,6 +81,9 @@ class UIAdventurerRecruitementPanel : public zv::Node {
   void OnIconClicked(UIAdventurerRecruitmentIcon& icon);
   void RefreshRecruitButtons();
   void RecruitAdventurer();
+  // A recipe's picture: the card of the item it makes.
+  void OnItemClicked(UIItemIcon& icon);
+  const std::vector<UIItemIcon*>& RecipeIcons() const { return recipes_; }
 
   // Paid in gems (and once per player), or in gold like every other hero.
   static bool PaidInGems(const Adventurer& hero);
@@ -95,7 +99,7 @@ class UIAdventurerRecruitementPanel : public zv::Node {
  private:
   UIBackableObject backable_;
   std::vector<UIAdventurerRecruitmentIcon*> icons_;
-  std::vector<Picture*> recipes_;
+  std::vector<UIItemIcon*> recipes_;
   UIGetGemsButton getGems_;
   UIAdventurerRecruitmentIcon* currentIcon_ = nullptr;
   std::vector<Connection> taps_;

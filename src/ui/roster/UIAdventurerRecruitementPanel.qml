@@ -129,12 +129,11 @@ Item {
                 spacing: Theme.gap
                 Repeater {
                     model: root.panel ? root.panel.recipeIcons : []
-                    Tile {
-                        required property PictureState modelData
+                    UIItemIcon {
+                        required property ItemIconState modelData
                         width: 48
                         height: 48
-                        picture: modelData
-                        rarity: 1
+                        icon: modelData
                     }
                 }
             }

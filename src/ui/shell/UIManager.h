@@ -43,6 +43,7 @@ class Adventurer;
 class BackButtonManager;
 class Entity;
 class GuidedTutorial;
+class InventoryItem;
 class SimplePanel;
 class TopBarMeter;
 class UIExpBar;
@@ -69,6 +70,8 @@ struct UIManagerHooks {
   std::function<void()> openFirstAdventurer;  // the hero page of the first roster tile
   // The hero page of a hero; `closed` runs once when the page reports its closing.
   std::function<void(Adventurer&, std::function<void()> closed)> openHeroPage;
+  // The card of an item the player does not hold; the card draws a copy of its own.
+  std::function<void(const InventoryItem&)> showItemCard;
   // The game manager's calls into screens that other modules own.
   std::function<void()> refreshGuildPage;
   std::function<void()> refreshHeroPages;

@@ -5,6 +5,7 @@
 #include "Artifacts.h"
 #include "QmlWindow.h"
 #include "RosterFixture.h"
+#include "rules/items/EquipmentKinds.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
 #include "ui/shell/Shell.h"
@@ -48,6 +49,33 @@ TEST_F(Recruitment, ListsTheRecruitableHeroesAndSelectsTheFirst) {
   EXPECT_EQ(panel.adventurerName()->text(), "Fios");
   EXPECT_TRUE(Entry(0).grayPanel()->shown());
   EXPECT_EQ(panel.unlockText()->text(), "Recruit Fios to unlock these recipes:");
+}
+
+TEST_F(Recruitment, TheRecipesAHeroUnlocksAreItemsWhoseTapOpensTheirCard) {
+  auto helmet = std::make_shared<Armor>();
+  helmet->SetItemID(501);
+  helmet->SetSlot(EquipmentSlot::Head);
+  helmet->SetAuthoredRarity(ItemRarity::Rare);
+  auto boots = std::make_shared<Armor>();
+  boots->SetItemID(502);
+  boots->SetSlot(EquipmentSlot::Feet);
+  holder->Adventurers()[2]->HeroRecord().unlockedRecipes = {helmet, boots};
+  Open();
+  Entry(1).button()->click();  // Fios
+  ASSERT_TRUE(panel.recipesObject()->shown());
+  const auto& recipes = panel.RecipeIcons();
+  ASSERT_NE(recipes[0]->Item(), nullptr);
+  ASSERT_NE(recipes[1]->Item(), nullptr);
+  EXPECT_EQ(recipes[0]->Item()->ItemID(), 501);
+  EXPECT_EQ(recipes[1]->Item()->ItemID(), 502);
+  EXPECT_TRUE(recipes[1]->active());
+  EXPECT_FALSE(recipes[2]->active()) << "only as many pictures as recipes";
+  recipes[1]->button()->click();
+  EXPECT_EQ(links.cards, std::vector<int>{502});
+
+  Entry(0).button()->click();  // Mirley unlocks nothing
+  EXPECT_FALSE(panel.recipesObject()->shown());
+  EXPECT_FALSE(recipes[0]->active());
 }
 
 TEST_F(Recruitment, GoldHeroesCostTheNextRecruitsPriceAndTheButtonFollowsTheGold) {

@@ -13,6 +13,7 @@
 #include "clock/TimerManager.h"
 #include "core/settings/Settings.h"
 #include "rules/combatants/Adventurer.h"
+#include "rules/items/InventoryItem.h"
 #include "ui/kit/Node.h"
 #include "ui/roster/RosterLinks.h"
 #include "ui/roster/UIAdventurerRosterPage.h"
@@ -32,6 +33,7 @@ class FakeRosterLinks final : public RosterLinks {
   std::string FightTimerText(FightArenaIcon&) const override { return fightEnded ? "Done" : "Busy"; }
   void GoToFight(FightArenaIcon&) override { ++fightsShown; }
   void ShowRestAdvert() override { ++restAdverts; }
+  void ShowItemCard(const InventoryItem& item) override { cards.push_back(item.ItemID()); }
 
   Tabs tab = Tabs::Roster;
   int badge = 0;
@@ -41,6 +43,7 @@ class FakeRosterLinks final : public RosterLinks {
   bool fightEnded = false;
   int fightsShown = 0;
   int restAdverts = 0;
+  std::vector<int> cards;
 };
 
 inline SettingsSet RosterSettings() {
