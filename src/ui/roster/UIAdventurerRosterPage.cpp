@@ -137,7 +137,8 @@ void UIAdventurerRosterPage::OnEnable() {
 }
 
 void UIAdventurerRosterPage::OnDisable() {
-  instantRestPanel_.SetActive(false);
+  // Closed through its screen, so the tab's back stack does not keep a popup nobody sees.
+  instantRestPanel_.Close();
   CurrentSelectedRestingIcon = nullptr;
 }
 

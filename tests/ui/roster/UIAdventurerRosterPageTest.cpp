@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RosterFixture.h"
+#include "ui/shell/BackButtonManager.h"
 
 namespace zv::test {
 namespace {
@@ -129,6 +130,17 @@ TEST_F(RosterPage, TheRecruitButtonOpensRecruitmentWhileAHeroCanBeRecruited) {
   game->AvailableAdventurers().clear();
   page.Refresh();
   EXPECT_FALSE(page.recruitButton()->shown());
+}
+
+TEST_F(RosterPage, LeavingThePageClosesTheRestPopupSoTheNextBackActsOnTheTab) {
+  BackButtonManager manager;
+  InstantRestHeroPanel& popup = *page.instantRestPanel();
+  popup.Open();
+  ASSERT_EQ(manager.GetCurrentScreens(Tabs::Roster), std::vector<UIBackableObject*>{popup.screen()});
+  page.SetActive(false);
+  page.SetActive(true);
+  EXPECT_FALSE(popup.active());
+  EXPECT_TRUE(manager.GetCurrentScreens(Tabs::Roster).empty()) << "no invisible popup waits for the next back press";
 }
 
 }  // namespace
