@@ -637,12 +637,16 @@ void UIArenaIcon::OfferNewHeroes(bool byAreaCount, const std::string& arenaID) {
   }
 }
 
-void UIArenaIcon::AbandonFight() {
+void UIArenaIcon::ReleaseHeroes() {
   for (Entity* hero : currentFightingEntities_) {
     if (hero) hero->SetIsInCombat(false);
   }
   currentFightingEntities_.clear();
   currentResults_.reset();
+}
+
+void UIArenaIcon::AbandonFight() {
+  ReleaseHeroes();
   currentArenaIndex_ = 0;
   for (Arena* stage : Arenas()) {
     if (stage->State() == ArenaState::Fighting) stage->SetState(ArenaState::ReadyFight);

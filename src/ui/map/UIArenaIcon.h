@@ -132,6 +132,8 @@ class UIArenaIcon : public zv::Node, public ArenaButton {
   void RestoreRecord(const SerializedArena& record);
   // Marks the stored heroes in combat at this button, in roster order.
   std::vector<Entity*> GatherHeroes(const SerializedResults& stored);
+  // The heroes held here leave combat (and a second stage's hold); no results are kept.
+  void ReleaseHeroes();
   std::optional<FightResults> RunFight(Fight& fight, int duration);
   void SetPlaying();
 

@@ -88,6 +88,8 @@ void UIArenaIcon::LoadArenaIconFromData() {
     } catch (const std::exception& e) {
       Log::Error(e.what());
       Log::Error(std::string("while restoring the arena ") + record->ID);
+      // Whatever the failed record already held is let go, so the next record starts clean.
+      ReleaseHeroes();
       currentArenaIndex_ = 0;
     }
   }
@@ -175,9 +177,7 @@ std::optional<FightResults> UIArenaIcon::RunFight(Fight& fight, int duration) {
   } catch (const std::exception& e) {
     Log::Error(e.what());
     Log::Error(std::string("while computing the restored fight of ") + arenaID_);
-    for (Entity* hero : currentFightingEntities_) hero->SetIsInCombat(false);
-    currentFightingEntities_.clear();
-    currentResults_.reset();
+    ReleaseHeroes();
     if (arena) arena->SetState(arena->DefaultState());
   }
   game.SetLocked(false);
