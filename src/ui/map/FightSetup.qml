@@ -150,9 +150,12 @@ Panel {
         width: root.width - 2 * Theme.pad
         card: root.setup ? root.setup.heroCard : null
         showRunes: false
-        footer: 40
-        // The hero's skills, four or five for a Spellweaver, as the runes that grant them.
+        footer: heroSkills.visible ? 40 : 0
+        // The hero's skills, four or five for a Spellweaver, as the runes that grant them, unless the
+        // card carries rune slots of the hero screens.
         Row {
+            id: heroSkills
+            visible: !!root.setup && root.setup.heroCard.equipmentSlotsView === ""
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             spacing: 4
