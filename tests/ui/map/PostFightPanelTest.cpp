@@ -197,6 +197,56 @@ TEST_F(PostFight, TheDetailedRowsShowTheSameHeroesAndAKeptFightShowsItsKeptTexts
   EXPECT_EQ(panel->DetailedHeroRow(0).damage()->text(), "kept");
 }
 
+TEST_F(PostFight, EveryRewardIsGrantedEvenBeyondTheEightPictures) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  button.GetArena()->Record().rewardItems.assign(10, RewardItem{kMaterial, 100, 0, 1, 1, false});
+  const FightResults results = Collect(button, {&hero});
+  const int before = map.Game().GetPlayerInventoryQuantity(kMaterial);
+  panel->Activate(&button, results, true, nullptr);
+  EXPECT_EQ(map.Game().GetPlayerInventoryQuantity(kMaterial) - before, 10);
+}
+
+TEST_F(PostFight, AReopenedPracticeOffersNoRestAndLeavesTheEnemiesHealthAlone) {
+  UIArenaIcon& button = map.Button(0);
+  Arena& arena = *button.GetArena();
+  arena.Record().eternal = true;
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  FightResults results = Collect(button, {&hero}, true);
+  ASSERT_TRUE(results.practiceFight);
+  panel->Activate(&button, results, true, nullptr);
+  Entity& foe = *arena.Enemies()[0];
+  results.aspectHealth.fill(0.8f);
+  foe.ForceSetCurrentHealthRatio(0.3f);
+  hero.SetWounds(1.0f);
+  map.Game().SetPlayerGold(1'000'000);
+  const std::int64_t gold = map.Game().PlayerGold();
+
+  panel->Activate(&button, results, false, &arena);
+  EXPECT_TRUE(panel->active());
+  EXPECT_FLOAT_EQ(foe.CurrentHealthRatio(), 0.3f) << "a fight shown again does not heal the eternal enemies";
+  EXPECT_FALSE(panel->restAndRepeatButton()->shown());
+  EXPECT_TRUE(links.restsStarted.empty());
+  EXPECT_EQ(map.Game().PlayerGold(), gold);
+
+  // Shown with its rewards, a practice puts the enemies back where the fight found them.
+  panel->Activate(&button, results, true, nullptr);
+  EXPECT_FLOAT_EQ(foe.CurrentHealthRatio(), 0.8f);
+}
+
+TEST_F(PostFight, AnArenaWhoseSpeedrunFrequencyComesToNoneShowsNoCounter) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const FightResults results = Collect(button, {&hero});
+  // Speedrun divides the authored frequency by its factor: one fight in the authored count is none.
+  map.Game().SavedState().CurrentGameMode() = GameMode::Speedrun;
+  button.GetArena()->Record().harvestFrequency = 1;
+  ASSERT_EQ(button.GetArena()->HarvestFrequency(), 0);
+  panel->Activate(&button, results, false, button.GetArena());
+  EXPECT_FALSE(panel->purificationCountImage()->shown());
+  EXPECT_TRUE(panel->purificationCount()->text().isEmpty());
+}
+
 TEST_F(PostFight, AWonFirstStageOpensTheSecondStagesSetupInsteadOfThePanel) {
   UIArenaIcon& chain = map.Button(3);
   Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);

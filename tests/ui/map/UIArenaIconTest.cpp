@@ -131,6 +131,98 @@ TEST_F(ArenaIconTest, BeatingTheBossOfTheLastAreaOpensTheNextAndOffersItsHeroes)
   EXPECT_FALSE(map.links.portal);
 }
 
+// A computed fight of the given length, as the fight set-up hands it to the button.
+FightResults Computed(int rounds, float roundDuration, float minimumTime, int empower, bool practice,
+                      LeftRight winner = LeftRight::Left) {
+  FightResults results;
+  results.totalRounds = rounds;
+  results.roundDuration = roundDuration;
+  results.minimumTime = minimumTime;
+  results.empowerLevel = empower;
+  results.practiceFight = practice;
+  results.winningSide = winner;
+  return results;
+}
+
+TEST_F(ArenaIconTest, TheRevealTakesTheRoundsUpToAHundredTheEmpowerBonusAndTheQuickModesShare) {
+  SettingsSet settings = Settings::Current();
+  settings.global.EmpowerBaseTimerBonus = 50;
+  settings.gameModes.SoloModeTimerPercentage = 50;
+  ScopedSettings scoped(settings);
+  UIArenaIcon& button = map.Button(0);
+  struct Case {
+    const char* what;
+    GameMode mode;
+    int rounds;
+    float roundDuration, minimumTime;
+    int empower;
+    bool practice;
+    int seconds;
+  };
+  for (const Case& c : {
+           Case{"rounds and the minimum", GameMode::Classic, 10, 2, 20, 0, false, 40},
+           Case{"a hundred rounds at most", GameMode::Classic, 150, 2, 20, 0, false, 220},
+           Case{"empower 10 adds five times", GameMode::Classic, 10, 2, 20, 10, false, 240},
+           Case{"a practice ignores empower", GameMode::Classic, 10, 2, 20, 10, true, 40},
+           Case{"Solo halves, 1.5 rounds up", GameMode::Solo, 3, 1, 0, 0, false, 2},
+           Case{"Speedrun halves too", GameMode::Speedrun, 10, 2, 20, 0, false, 20},
+       }) {
+    SCOPED_TRACE(c.what);
+    Data().CurrentGameMode() = c.mode;
+    button.OnFightEnded(Computed(c.rounds, c.roundDuration, c.minimumTime, c.empower, c.practice));
+    EXPECT_EQ(button.TimerDuration(), c.seconds);
+    button.AbandonFight();
+  }
+}
+
+TEST_F(ArenaIconTest, TheReplayIsOfferedAsThePlayersChoiceSays) {
+  UIArenaIcon& button = map.Button(0);
+  Arena& arena = *button.GetArena();
+  struct Case {
+    ReplayOptions option;
+    ItemRarity rarity;
+    int rounds;
+    LeftRight winner;
+    bool replay;
+  };
+  for (const Case& c : {
+           Case{ReplayOptions::MajorFights, ItemRarity::Rare, 30, LeftRight::Left, false},
+           Case{ReplayOptions::MajorFights, ItemRarity::Rare, 31, LeftRight::Left, true},
+           Case{ReplayOptions::MajorFights, ItemRarity::Common, 50, LeftRight::Left, false},
+           Case{ReplayOptions::MajorFights, ItemRarity::Common, 51, LeftRight::Left, true},
+           Case{ReplayOptions::MajorFights, ItemRarity::Epic, 1, LeftRight::Left, true},
+           Case{ReplayOptions::ShowDefeats, ItemRarity::Common, 60, LeftRight::Left, false},
+           Case{ReplayOptions::ShowDefeats, ItemRarity::Common, 1, LeftRight::Right, true},
+           Case{ReplayOptions::AlwaysHide, ItemRarity::Epic, 60, LeftRight::Right, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << ToInt(c.option) << " " << ToInt(c.rarity) << " " << c.rounds);
+    Data().CurrentReplayOptions = c.option;
+    arena.Record().rarity = c.rarity;
+    button.OnFightEnded(Computed(c.rounds, 0, 1, 0, false, c.winner));
+    button.ReduceTimer(1'000'000);
+    map.Settle();
+    button.OnClicked();
+    ASSERT_FALSE(map.links.replays.empty());
+    EXPECT_EQ(map.links.replays.back(), c.replay);
+    button.AbandonFight();
+  }
+}
+
+TEST_F(ArenaIconTest, AnEternalEnemyThatWonHealsFromTheHealthItHadAtItsOwnPlace) {
+  UIArenaIcon& button = map.Button(0);
+  Arena& arena = *button.GetArena();
+  arena.Record().eternal = true;
+  arena.Record().eternalHealingRatio = 0.1f;
+  Entity& foe = *arena.Enemies()[0];
+  foe.CurrentCombatPosition = CombatPosition::BotFront;  // place 1
+  foe.ForceSetCurrentHealthRatio(0.9f);
+  FightResults results = Computed(3, 0, 1, 0, false, LeftRight::Right);
+  results.rightEntities = {&foe};
+  results.aspectHealth = {0.2f, 0.5f, 0.7f, 0.7f};
+  button.OnFightEnded(std::move(results));
+  EXPECT_NEAR(foe.CurrentHealthRatio(), 0.6f, 1e-4) << "0.5 at its place when the fight began, plus 0.1";
+}
+
 TEST_F(ArenaIconTest, AChainHoldsItsHeroesBetweenStagesAndCountsOneKillOnBoth) {
   UIArenaIcon& chain = map.Button(3);
   Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
