@@ -2,9 +2,12 @@
 
 #include "rules/items/EquippableItem.h"
 #include "ui/items/ItemScreens.h"
+#include "ui/items/UIEquipmentComparisonPanel.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/map/MapScreens.h"
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/Crafting.h"
+#include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIPostCraftingPanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
@@ -22,6 +25,39 @@ const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Workshop/");
 }  // namespace
 
 void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& workshop) {
+  auto* items = dynamic_cast<ItemScreens*>(ui.Popups().Find(QStringLiteral("ItemScreens")));
+  // The comparison screen of the equipment screens, for a piece of the workshop's.
+  const auto compare = [&ui](const std::shared_ptr<EquippableItem>& piece, bool allowEquipping) {
+    if (!ui.EquipmentComparisonPanel) return;
+    if (auto* comparison = dynamic_cast<UIEquipmentComparisonPanel*>(&ui.EquipmentComparisonPanel->Panel()))
+      comparison->Activate(piece, allowEquipping);
+  };
+
+  // The crafting screen, opened by the workshop's slots and buttons and by an item card's upgrade.
+  auto& crafting = ui.WorkshopTab().Make<UICraftingPanel>();
+  ui.CraftingPanel = crafting.screen();
+  for (UIBackableObject* screen : {crafting.screen(), crafting.filterPanel(), crafting.craftedItem()})
+    ui.TagDisableOnStart(*screen);
+  ui.FilterPanels.push_back(crafting.filterPanel());
+  crafting.openComparison = [compare](const std::shared_ptr<EquippableItem>& piece) { compare(piece, false); };
+  workshop.links.openCrafting = [&crafting](WorkMode mode) {
+    if (mode == WorkMode::Crafting) crafting.ActivateCrafting();
+    if (mode == WorkMode::Upgrading) crafting.ActivateUpgrading();
+    if (mode == WorkMode::Dismantling) crafting.ActivateDismantling();
+  };
+  ui.hooks.refreshCrafting = [&crafting] { crafting.Refresh(true); };
+  if (items) {
+    items->Inventories.push_back(crafting.recipesPanel());
+    for (int tier = 0; tier < UICraftingPanel::kTiers; ++tier) items->TierButtons.push_back(&crafting.TierButton(tier));
+    items->hooks.upgradeInWorkshop = [&ui, &crafting](const std::shared_ptr<EquippableItem>& piece, bool now) {
+      if (!now) crafting.showCraftable()->SetIsOnWithoutNotify(false);
+      ui.ChangeTab(Tabs::Workshop);
+      crafting.ActivateUpgrading(piece);
+    };
+  }
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("CraftingScreen.qml"),
+             {{QStringLiteral("screen"), QVariant::fromValue(&crafting)}});
+
   // The job results, and the same popup as the upgrade offer of the equipment screens.
   auto& results = ui.Popups().Make<UIPostCraftingPanel>(QStringLiteral("PostCrafting"));
   auto& offer = ui.Popups().Make<UIPostCraftingPanel>(QStringLiteral("UpgradeFromRoster"));
@@ -37,6 +73,14 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   workshop.links.showRefund = [&results](UIWorkshopItemIcon& slot, const ItemList& ingredients, int gold) {
     results.RefreshCancel(slot.CurrentMode, ingredients, gold);
   };
+  for (UIPostCraftingPanel* popup : {&results, &offer})
+    popup->openComparison = [compare](const std::shared_ptr<EquippableItem>& piece) { compare(piece, true); };
+  if (ui.EquipmentSelectionPanel) {
+    if (auto* selection = dynamic_cast<UIEquipmentSelectionPanel*>(&ui.EquipmentSelectionPanel->Panel()))
+      selection->links.openUpgradeFromRoster = [&offer](const std::shared_ptr<EquippableItem>& piece) {
+        offer.Refresh(piece);
+      };
+  }
   workshop.links.resultGoldOrigin = [] { return UIPostCraftingPanel::kGoldOrigin; };
   workshop.links.refreshIngredientScreens = [&results, &offer] {
     results.RefreshIngredients();
@@ -48,9 +92,7 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   ui.NewRecipePanel = recipes.screen();
   ui.newRecipeScreens = &recipes;
   ui.TagDisableOnStart(*recipes.screen());
-  // The item screens sit among the popups, built before these.
-  if (auto* items = dynamic_cast<ItemScreens*>(ui.Popups().Find(QStringLiteral("ItemScreens"))))
-    recipes.showCard = [items](const ItemPtr& item) { items->ShowItemCard(item->Clone()); };
+  if (items) recipes.showCard = [items](const ItemPtr& item) { items->ShowItemCard(item->Clone()); };
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("NewRecipePopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&recipes)}});
   if (auto* map = dynamic_cast<MapScreens*>(ui.mapScreens)) {

@@ -49,6 +49,7 @@
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
+#include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopLevelUpPanel.h"
@@ -442,6 +443,22 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.TutorialPanel->Close();
          ASSERT_TRUE(ui.PostCraftingPanel->Panel().active());
          ASSERT_FALSE(ui.WorkshopLevelUpPanel->Panel().active());
+       }},
+      // The crafting screen from the workshop's craft button, a recipe selected, and its filters.
+      {"crafting",
+       [](UIManager& ui) {
+         ui.PostCraftingPanel->Disable(false, true, true, false);
+         UIWorkshopPanel::Instance()->craftButton()->click();
+         ui.TutorialPanel->Close();
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         crafting.showCraftable()->SetIsOn(false);
+         ASSERT_TRUE(crafting.RecipesPanel().TapRow(0));
+       }},
+      {"crafting-filters",
+       [](UIManager& ui) {
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         crafting.filtersButton()->click();
+         crafting.GenericButton(1).OnClicked();
        }},
       // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
       // ability popup.
