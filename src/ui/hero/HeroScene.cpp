@@ -56,10 +56,10 @@ T* PanelOf(UIBackableObject* screen) {
 HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   auto& screens = ui.RosterTab().Make<HeroScreens>();
 
-  auto& page = ui.RosterTab().Make<UIAdventurerPage>();
+  auto& page = ui.Popups().Make<UIAdventurerPage>();
   ui.AdventurerPage = page.screen();
   ui.TagDisableOnStart(*page.screen());
-  auto& paths = ui.RosterTab().Make<UILevelUpPanel>(page);
+  auto& paths = ui.Popups().Make<UILevelUpPanel>(page);
   ui.TagDisableOnStart(*paths.screen());
   page.refreshPaths = [&paths] { paths.Refresh(); };
   page.showTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
@@ -117,8 +117,8 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
     if (auto* infusion = PanelOf<UIInfusionPanel>(ui.InfusionPanel)) infusion->Refresh(piece);
   };
 
-  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
-  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));
+  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
+  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
   return {page, paths};
 }

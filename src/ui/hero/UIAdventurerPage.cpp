@@ -53,13 +53,15 @@ UIAdventurerEquipmentPanel::UIAdventurerEquipmentPanel()
 
 void UIAdventurerEquipmentPanel::Refresh(Adventurer* /*adventurer*/) { card_.Refresh(); }
 
-HeroPagePopup::HeroPagePopup(QString name) : Node(std::move(name), false), backable_(*this, {.tab = Tabs::Roster}) {
+HeroPagePopup::HeroPagePopup(QString name) : Node(std::move(name), false), backable_(*this, {.tab = Tabs::Global}) {
   closed_ = close_.Clicked.Subscribe([this] { Close(); });
 }
 
 UIAdventurerPage::UIAdventurerPage()
     : Node(QStringLiteral("AdventurerPage"), false),
-      backable_(*this, {.tab = Tabs::Roster, .fullScreen = true, .tipCategory = TipCategory::Character}),
+      // A Global page: the roster tiles, the team setup on the map and the interface root all open it
+      // over the tab they are on, and the back key or a tab button closes it there.
+      backable_(*this, {.tab = Tabs::Global, .tipCategory = TipCategory::Character}),
       statsPanel_(QStringLiteral("HeroCard"), true, Part()),
       guidePanel_(QStringLiteral("GuidePanel")),
       confirmBuySkinPanel_(QStringLiteral("ConfirmBuySkinPanel")),

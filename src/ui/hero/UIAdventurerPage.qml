@@ -18,18 +18,19 @@ Panel {
 
     node: page
     group: page ? page.screen.group : null
-    // The page lives on the roster tab: it goes with the tab.
     visible: !!page && page.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight
     anchors.bottomMargin: Theme.tabBarHeight
 
+    // The page covers the tab under it and takes its presses.
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.selectedTab }
             GradientStop { position: 0.45; color: Theme.ground }
         }
+        MouseArea { anchors.fill: parent }
     }
 
     // The sideways swipe: the content springs back, the page moves on to the neighbour.

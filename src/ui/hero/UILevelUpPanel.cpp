@@ -60,8 +60,8 @@ const EquippableItem* Reward(const AdventurerPath& path, int i) {
 
 ScreenSettings Screen() {
   ScreenSettings settings;
-  settings.tab = Tabs::Roster;
-  // Over the hero page, which stays active beneath: it is not closed by opening its paths.
+  // Over the hero page, which stays open beneath it.
+  settings.tab = Tabs::Global;
   settings.tipCategory = TipCategory::LevelUp;
   return settings;
 }

@@ -15,7 +15,6 @@ Panel {
 
     node: panel
     group: panel ? panel.screen.group : null
-    // The screen lives on the roster tab: it goes with the tab.
     visible: !!panel && panel.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight

@@ -54,6 +54,7 @@ class UITutorialPanel;
 enum class ViewLayer : int {
   Tab = 0,       // tab roots and the pages and screens opened on a tab
   Bars = 10,     // the top bar and the tab bar
+  Page = 15,     // Global pages that open over any tab between its bars (the hero page and its paths)
   Popup = 20,    // the Global popups
   Overlay = 30,  // guided tutorials, the tip panel, particles that fly over everything
   Blocker = 40,  // the input blocker of transitions

@@ -103,6 +103,20 @@ TEST_F(HeroScene, TheGuidedPathOverlayEndsOnceANodeIsTappedAndTheBackKeyWorksAga
   EXPECT_FALSE(Page().active());
 }
 
+TEST_F(HeroScene, ThePageOpensOverTheTeamSetupOnTheMap) {
+  Ui().ChangeTab(Tabs::Map);
+  Frames(2);
+  int closed = 0;
+  Ui().hooks.openHeroPage(*heroes[0], [&closed] { ++closed; });
+  Frames(2);
+  EXPECT_TRUE(Page().activeInHierarchy());
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Map);
+  Back();
+  EXPECT_FALSE(Page().active());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Map);
+}
+
 TEST_F(HeroScene, TheSetupsHeroCardShowsTheHerosRunes) {
   auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
   auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());

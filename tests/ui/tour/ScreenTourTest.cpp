@@ -495,7 +495,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       // The team setup's hero card with the hero's runes; a first tap on one describes its ability.
       {"setup-hero-runes",
        [](UIManager& ui) {
-         UIAbilityDescriptionPanel::Current()->Close();
+         // The ability popup and the hero page are Global: they close first.
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
          ui.MapTabButton->button()->click();
          Adventurer& hero = *HeroPage(ui).CurrentAdventurer();
          UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
