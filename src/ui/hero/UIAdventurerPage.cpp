@@ -11,7 +11,6 @@
 #include "save/SaveData_New.h"
 #include "ui/hero/HeroLinks.h"
 #include "ui/kit/PictureRefs.h"
-#include "ui/shell/BackButtonManager.h"
 
 namespace zv {
 
@@ -94,9 +93,8 @@ UIAdventurerPage::UIAdventurerPage()
   taps_.push_back(skillDescriptionButton_.Clicked.Subscribe([this] { OpenSkillDescription(); }));
   // The view reports the offset of its viewport: the content sits at its opposite.
   taps_.push_back(scroll_.PositionChanged.Subscribe([this](double x, double) { OnScroll(-x); }));
-  taps_.push_back(backButton_.Clicked.Subscribe([] {
-    if (BackButtonManager* back = BackButtonManager::Instance()) back->Back();
-  }));
+  // The page's own back button closes the page, whatever holds the back key (a guided overlay does).
+  taps_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   scroll_.SetHorizontal(true);
   scroll_.SetVertical(false);
   confirmBuySkinPanel_.title()->SetText("Buy this look?");

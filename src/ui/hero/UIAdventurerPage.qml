@@ -68,7 +68,6 @@ Panel {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "return-arrow"
                         button: root.page ? root.page.backButton : null
-                        onClicked: root.page.backButton.click()
                     }
                     Column {
                         anchors.centerIn: parent

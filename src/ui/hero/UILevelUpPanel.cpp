@@ -18,7 +18,6 @@
 #include "rules/items/ItemGuildUtils.h"
 #include "save/SaveData_New.h"
 #include "ui/kit/PictureRefs.h"
-#include "ui/shell/BackButtonManager.h"
 
 namespace zv {
 
@@ -181,9 +180,8 @@ UILevelUpPanel::UILevelUpPanel(UIAdventurerPage& page)
   taps_.push_back(confirmButton_.Clicked.Subscribe([this] { Confirm(); }));
   // The view reports the offset of its viewport: the content sits at its opposite.
   taps_.push_back(scroll_.PositionChanged.Subscribe([this](double x, double) { OnScroll(-x); }));
-  taps_.push_back(backButton_.Clicked.Subscribe([] {
-    if (BackButtonManager* back = BackButtonManager::Instance()) back->Back();
-  }));
+  // The screen's own back button closes it, whatever holds the back key (a guided overlay does).
+  taps_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   scroll_.SetHorizontal(true);
   scroll_.SetVertical(false);
   resetPanel_.title()->SetText("Reset the paths?");

@@ -47,7 +47,6 @@ Panel {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "return-arrow"
                     button: root.panel ? root.panel.backButton : null
-                    onClicked: root.panel.backButton.click()
                 }
                 Column {
                     anchors.centerIn: parent

@@ -117,6 +117,15 @@ TEST_F(HeroScene, ThePageOpensOverTheTeamSetupOnTheMap) {
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Map);
 }
 
+TEST_F(HeroScene, ASlotOfThePageOpensTheEquipmentSelectionForItsSlot) {
+  Ui().OpenFirstAdventurer();
+  Frames(2);
+  Page().equipmentSlots()->SlotIcon(EquipmentSlot::Head)->button()->click();
+  Frames(2);
+  EXPECT_TRUE(Ui().EquipmentSelectionPanel->Panel().activeInHierarchy());
+  EXPECT_TRUE(Page().activeInHierarchy()) << "the page waits under the selection";
+}
+
 TEST_F(HeroScene, TheSetupsHeroCardShowsTheHerosRunes) {
   auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
   auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());
