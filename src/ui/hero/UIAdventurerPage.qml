@@ -164,6 +164,31 @@ Panel {
                     }
                 }
 
+                // Its paths, in sight as the page opens.
+                Row {
+                    width: parent.width
+                    spacing: Theme.gap
+                    MainButton {
+                        objectName: "heroPathButton"
+                        width: statsButton.visible ? (parent.width - Theme.gap) / 2 : parent.width
+                        text: root.page && root.page.pathGray.shown ? "Paths (guild level 3)" : "Paths"
+                        button: root.page ? root.page.pathButton : null
+                        Badge {
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: -4
+                            visible: !!root.page && root.page.levelUpPlus.shown
+                            text: "+"
+                        }
+                    }
+                    QuietButton {
+                        id: statsButton
+                        width: (parent.width - Theme.gap) / 2
+                        text: "Stats"
+                        button: root.page ? root.page.skillDescriptionButton : null
+                    }
+                }
+
                 // Runes, then the hero's own rune and the path rewards.
                 Card {
                     width: parent.width
@@ -248,30 +273,6 @@ Panel {
                                 width: (stats.width - Theme.pad) / 2
                             }
                         }
-                    }
-                }
-
-                Row {
-                    width: parent.width
-                    spacing: Theme.gap
-                    MainButton {
-                        objectName: "heroPathButton"
-                        width: statsButton.visible ? (parent.width - Theme.gap) / 2 : parent.width
-                        text: root.page && root.page.pathGray.shown ? "Paths (guild level 3)" : "Paths"
-                        button: root.page ? root.page.pathButton : null
-                        Badge {
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: -4
-                            visible: !!root.page && root.page.levelUpPlus.shown
-                            text: "+"
-                        }
-                    }
-                    QuietButton {
-                        id: statsButton
-                        width: (parent.width - Theme.gap) / 2
-                        text: "Stats"
-                        button: root.page ? root.page.skillDescriptionButton : null
                     }
                 }
 
