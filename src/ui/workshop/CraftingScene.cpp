@@ -7,6 +7,7 @@
 #include "ui/map/MapScreens.h"
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/Crafting.h"
+#include "ui/workshop/UICraftFromRosterPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIPostCraftingPanel.h"
@@ -55,6 +56,19 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
       crafting.ActivateUpgrading(piece);
     };
   }
+  // The stat picker over the list.
+  auto& stats = ui.Popups().Make<UIStatSelectionPanel>(
+      std::vector<AttributeType>{AttributeType::Power, AttributeType::Accuracy, AttributeType::Defense,
+                                 AttributeType::Evasion, AttributeType::Health, AttributeType::Focus,
+                                 AttributeType::CriticalDamage, AttributeType::Luck, AttributeType::Speed,
+                                 AttributeType::Lifesteal, AttributeType::Riposte, AttributeType::Taunt,
+                                 AttributeType::Nullify, AttributeType::HealingReceived, AttributeType::Penetration},
+      true, QStringLiteral("CraftingStatPicker"));
+  stats.SetTargets(&crafting, nullptr);
+  ui.TagDisableOnStart(*stats.screen());
+  crafting.openStatPicker = [&stats] { stats.Open(); };
+  ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Roster/UIStatSelectionPanel.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&stats)}});
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("CraftingScreen.qml"),
              {{QStringLiteral("screen"), QVariant::fromValue(&crafting)}});
 
@@ -75,16 +89,27 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   };
   for (UIPostCraftingPanel* popup : {&results, &offer})
     popup->openComparison = [compare](const std::shared_ptr<EquippableItem>& piece) { compare(piece, true); };
+  // The craft-an-item popup of the equipment screens.
+  auto& craftOne = ui.Popups().Make<UICraftFromRosterPanel>();
+  ui.CraftFromRosterPanel = craftOne.screen();
+  ui.TagDisableOnStart(*craftOne.screen());
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("CraftFromRosterPopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&craftOne)}});
   if (ui.EquipmentSelectionPanel) {
-    if (auto* selection = dynamic_cast<UIEquipmentSelectionPanel*>(&ui.EquipmentSelectionPanel->Panel()))
+    if (auto* selection = dynamic_cast<UIEquipmentSelectionPanel*>(&ui.EquipmentSelectionPanel->Panel())) {
       selection->links.openUpgradeFromRoster = [&offer](const std::shared_ptr<EquippableItem>& piece) {
         offer.Refresh(piece);
       };
+      selection->links.openCraftFromRoster = [&craftOne](const std::shared_ptr<EquippableItem>& piece) {
+        craftOne.Refresh(piece);
+      };
+    }
   }
   workshop.links.resultGoldOrigin = [] { return UIPostCraftingPanel::kGoldOrigin; };
-  workshop.links.refreshIngredientScreens = [&results, &offer] {
+  workshop.links.refreshIngredientScreens = [&results, &offer, &crafting] {
     results.RefreshIngredients();
     offer.RefreshIngredients();
+    if (crafting.active()) crafting.OnSelectionChanged();
   };
 
   // Recipes found in fights and harvests.

@@ -244,14 +244,14 @@ void UICraftingPanel::ActivateCrafting() {
   recipesPanel_.CurrentAdventurer = nullptr;
   if (recipesPanel_.CurrentFilter == InventoryFilter::Hero) recipesPanel_.CurrentFilter = InventoryFilter::Equip;
   Refresh(true);
-  heroFilterButton_.SetShown(true);
+  heroFilterButton_.SetShown(static_cast<bool>(openHeroPicker));
   filtersButton_.SetShown(true);
 }
 
 void UICraftingPanel::ActivateUpgrading(const std::shared_ptr<EquippableItem>& equip) {
   Open(WorkMode::Upgrading);
   showCraftable_.SetShown(true);
-  heroFilterButton_.SetShown(true);
+  heroFilterButton_.SetShown(static_cast<bool>(openHeroPicker));
   if (equip) {
     ChangeFilter(*equip, false);
     const int tier = std::clamp(equip->ItemLevel(), 0, kTiers - 1);

@@ -19,6 +19,7 @@
 #include "ui/items/UIInventoryIconsPanel.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/roster/UIStatSelectionPanel.h"
 #include "ui/shell/UIBackableObject.h"
 #include "ui/workshop/UIIngredientDescription.h"
 
@@ -52,7 +53,7 @@ class UICraftingRecipesPanel : public UIInventoryIconsPanel {
   UICraftingPanel& owner_;
 };
 
-class UICraftingPanel : public zv::Node {
+class UICraftingPanel : public zv::Node, public StatFilterTarget {
   Q_OBJECT
   QML_NAMED_ELEMENT(CraftingScreenState)
   QML_UNCREATABLE("built by the game")
@@ -125,7 +126,7 @@ class UICraftingPanel : public zv::Node {
   void ChangeTierFilter(UIInventoryTierFilterButton& filter, bool doRefresh);
   void ChangeHeroFilter(Adventurer* adventurer);
   void ResetHeroFilters() { ChangeHeroFilter(nullptr); }
-  void ChangeStatFilter(AttributeType type);
+  void ChangeStatFilter(AttributeType type) override;
   void OpenHeroFilter();
   void SetupSpecificFilters(InventoryFilter filter);
 
@@ -140,7 +141,8 @@ class UICraftingPanel : public zv::Node {
   void SelectItem(int itemID, int upgradeLevel) { recipesPanel_.SelectIcon(itemID, upgradeLevel); }
 
   // What the screen opens elsewhere (the scene sets them): the hero picker, whose pick comes back
-  // through ChangeHeroFilter; the stat picker, through ChangeStatFilter; the comparison screen.
+  // through ChangeHeroFilter (without one the hero filter is not offered); the stat picker, through
+  // ChangeStatFilter; the comparison screen.
   std::function<void()> openHeroPicker;
   std::function<void()> openStatPicker;
   std::function<void(const std::shared_ptr<EquippableItem>&)> openComparison;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WorkshopFixture.h"
+#include "ui/workshop/UICraftFromRosterPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
 
 namespace zv::test {
@@ -164,6 +165,40 @@ TEST_F(CraftingScreenTest, AnItemCardsUpgradeOpensUpgradingOnThatPieceAndTheSort
   Screen().sortingDropdown()->SetValue(3);
   EXPECT_EQ(Data().CurrentSort(), SortType::Name);
   EXPECT_EQ(List().CurrentSort(), SortType::Name);
+}
+
+TEST_F(CraftingScreenTest, TheCraftAnItemPopupCraftsACopyOfThePieceOrSaysThereIsNoSlot) {
+  auto& popup = dynamic_cast<UICraftFromRosterPanel&>(Ui().CraftFromRosterPanel->Panel());
+  auto axe = std::dynamic_pointer_cast<EquippableItem>(Game().GetItemByID(kAxe, true));
+  SetGold(0);
+  popup.Refresh(axe);
+  ASSERT_TRUE(popup.active());
+  EXPECT_EQ(popup.craftingText()->text(), "Queue Craft");
+  EXPECT_TRUE(popup.IngredientLine(0).active());
+  popup.craftItemButton()->click();
+  EXPECT_FALSE(popup.active());
+  ASSERT_NE(Gold(0).Item(), nullptr);
+  EXPECT_NE(Gold(0).Item(), axe) << "the job crafts a copy";
+  EXPECT_TRUE(Gold(0).IsOnHold());
+
+  Prepare(1);
+  ASSERT_TRUE(CraftAxe());
+  popup.Refresh(axe);
+  EXPECT_EQ(popup.craftingText()->text(), "No Free Slot");
+  EXPECT_FALSE(popup.craftItemButton()->interactable());
+}
+
+TEST_F(CraftingScreenTest, TheStatPickerFiltersTheList) {
+  Data().UnlockedAreas() = 3;
+  Screen().ActivateCrafting();
+  EXPECT_TRUE(Screen().statFilterButton()->shown());
+  Screen().statFilterButton()->click();
+  auto* picker = dynamic_cast<UIStatSelectionPanel*>(Ui().Popups().Find(QStringLiteral("CraftingStatPicker")));
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(picker->active());
+  picker->OnStatClicked(AttributeType::Power);
+  EXPECT_EQ(List().CurrentStatFilter(), AttributeType::Power);
+  EXPECT_TRUE(Screen().resetFiltersButton()->shown());
 }
 
 }  // namespace
