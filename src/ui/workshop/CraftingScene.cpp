@@ -41,6 +41,7 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
     ui.TagDisableOnStart(*screen);
   ui.FilterPanels.push_back(crafting.filterPanel());
   crafting.openComparison = [compare](const std::shared_ptr<EquippableItem>& piece) { compare(piece, false); };
+  crafting.offerTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
   workshop.links.openCrafting = [&crafting](WorkMode mode) {
     if (mode == WorkMode::Crafting) crafting.ActivateCrafting();
     if (mode == WorkMode::Upgrading) crafting.ActivateUpgrading();

@@ -223,6 +223,9 @@ void UICraftingPanel::Open(WorkMode mode) {
   pageTitle_.SetText(titles[static_cast<int>(mode)]);
   craftingButtonText_.SetText(labels[static_cast<int>(mode)]);
   generic_[3]->SetActive(PaidAreas() > 3);
+  if (PaidAreas() > 3 && offerTutorial) offerTutorial(AutoTutorials::Infusions);
+  // The tiers offered follow the player's progress.
+  for (auto* tier : tiers_) tier->Refresh();
   if (!FreeSlot()) {
     craftingButtonText_.SetText("No Free Slot");
     craftingButton_.SetInteractable(false);

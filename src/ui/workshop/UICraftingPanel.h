@@ -146,6 +146,8 @@ class UICraftingPanel : public zv::Node, public StatFilterTarget {
   std::function<void()> openHeroPicker;
   std::function<void()> openStatPicker;
   std::function<void(const std::shared_ptr<EquippableItem>&)> openComparison;
+  // The automatic tutorial of a part the screen shows for the first time.
+  std::function<void(AutoTutorials)> offerTutorial;
 
  protected:
   void OnCreate() override;
