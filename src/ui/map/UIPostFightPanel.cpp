@@ -93,8 +93,11 @@ UIPostFightPanel::UIPostFightPanel()
   bindings_.push_back(restAndRepeatButton_.Clicked.Subscribe([this] { confirm_.screen.Enable(false, true, false); }));
   bindings_.push_back(
       confirmCloseButton_.Clicked.Subscribe([this] { confirm_.screen.Disable(false, true, true, false); }));
-  for (PostFightReward& reward : rewardIcons_) {
-    bindings_.push_back(reward.button()->Clicked.Subscribe([this, &reward] { OnItemClicked(reward); }));
+  // The reward row: item squares with their rarity frame, lucky mark and count, shown one by one.
+  for (int i = 0; i < kRewardIcons; ++i) {
+    UIItemIcon& reward = Make<UIItemIcon>(QStringLiteral("Reward%1").arg(i), false);
+    bindings_.push_back(reward.OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnItemClicked(tapped); }));
+    rewardIcons_.push_back(&reward);
   }
 }
 
@@ -106,7 +109,7 @@ void UIPostFightPanel::Bind(Button& button, void (UIPostFightPanel::*action)()) 
 
 QVariantList UIPostFightPanel::rewards() {
   QVariantList out;
-  for (PostFightReward& reward : rewardIcons_) out.push_back(QVariant::fromValue(&reward));
+  for (UIItemIcon* reward : rewardIcons_) out.push_back(QVariant::fromValue(static_cast<QObject*>(reward)));
   return out;
 }
 
@@ -279,7 +282,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     } else {
       smallIngredientBorder_.SetShown(false);
       largeIngredientBorder_.SetShown(false);
-      for (PostFightReward& reward : rewardIcons_) reward.SetShown(false);
+      for (UIItemIcon* reward : rewardIcons_) reward->SetActive(false);
     }
     if (!game->SavedState().LightMode) expParticles_.Play();
   } else {
@@ -292,7 +295,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     smallIngredientBorder_.SetShown(false);
     largeIngredientBorder_.SetShown(false);
     goldObtained_.SetText(QString());
-    for (PostFightReward& reward : rewardIcons_) reward.SetShown(false);
+    for (UIItemIcon* reward : rewardIcons_) reward->SetActive(false);
   }
 
   if (r.practiceFight && giveRewards && icon) {
@@ -367,7 +370,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
 
 void UIPostFightPanel::ShowRewards(int goldReward) {
   GameManager& game = *Game();
-  for (PostFightReward& reward : rewardIcons_) reward.SetShown(false);
+  for (UIItemIcon* reward : rewardIcons_) reward->SetActive(false);
   // Every reward is granted; the row shows those that fit.
   for (const ItemPtr& reward : currentItemRewards_) {
     if (reward) game.AddItemToPlayerInventory(reward->Clone(), true, true);
@@ -391,15 +394,9 @@ Routine UIPostFightPanel::ActivateIngredientIcons() {
   goldRewardIcon_.SetShown(true);
   co_await WaitSeconds(kRevealStep);
   for (std::size_t i = 0; i < copies.size() && i < rewardIcons_.size(); ++i) {
-    PostFightReward& icon = rewardIcons_[i];
-    icon.item = copies[i];
-    if (copies[i]) {
-      ShowPicture(*icon.icon(), PictureRef::Parse(copies[i]->Icon()));
-      icon.SetRarity(ToInt(copies[i]->Rarity()));
-      const int quantity = copies[i]->StackedQuantity();
-      icon.quantity()->SetText(quantity > 1 ? QString::fromStdString(FormatGrouped(quantity)) : QString());
-    }
-    icon.SetShown(true);
+    UIItemIcon& icon = *rewardIcons_[i];
+    icon.SetItem(copies[i]);
+    icon.SetActive(true);
     co_await WaitSeconds(kRevealStep);
   }
 }
@@ -626,9 +623,9 @@ void UIPostFightPanel::OnShareFightButtonClick() {
   WithLinks([&](PostFightLinks& links) { links.ShareFight(*currentResults_, *currentArena_, Won(*currentResults_)); });
 }
 
-void UIPostFightPanel::OnItemClicked(const PostFightReward& icon) {
-  if (!icon.item) return;
-  WithLinks([&](PostFightLinks& links) { links.ShowItemCard(*icon.item); });
+void UIPostFightPanel::OnItemClicked(const UIItemIcon& icon) {
+  if (!icon.Item()) return;
+  WithLinks([&](PostFightLinks& links) { links.ShowItemCard(*icon.Item()); });
 }
 
 // ---- Life of the node -------------------------------------------------------------------------

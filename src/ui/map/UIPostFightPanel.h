@@ -19,6 +19,7 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
 #include "ui/kit/Widgets.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -26,20 +27,6 @@ namespace zv {
 class Arena;
 class Entity;
 class UIArenaIcon;
-
-// One reward picture of the reward row.
-class PostFightReward : public zv::Widget {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(PostFightRewardState)
-  QML_UNCREATABLE("owned by a screen")
-  ZV_WIDGET(zv::Picture, icon)
-  ZV_WIDGET(zv::Label, quantity)
-  ZV_WIDGET(zv::Button, button)
-  ZV_STATE(int, rarity, SetRarity, 0)
- public:
-  PostFightReward() { SetShown(false); }
-  ItemPtr item;
-};
 
 // One hero's row: portrait, name, health and stamina bars, and the fight's results. A simple row shows
 // damage dealt, damage taken and healing done; a detailed row four lines on damage dealt, four on damage
@@ -146,7 +133,7 @@ class UIPostFightPanel : public zv::Node {
   void OnShareFightButtonClick();
   void OpenLog();
   void Retry(bool isPractice);
-  void OnItemClicked(const PostFightReward& icon);
+  void OnItemClicked(const UIItemIcon& icon);
 
   // The experience of a won fight of `arena` at this empower level.
   static int ExpOfFight(const Arena& arena, int empowerLevel);
@@ -162,7 +149,7 @@ class UIPostFightPanel : public zv::Node {
   QVariantList heroes();
   QVariantList detailedHeroes();
   ParticleEmitter* expParticles() { return &expParticles_; }
-  PostFightReward& Reward(int i) { return rewardIcons_[static_cast<std::size_t>(i)]; }
+  UIItemIcon& Reward(int i) { return *rewardIcons_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& HeroRow(int i) { return heroRows_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& DetailedHeroRow(int i) { return detailedRows_[static_cast<std::size_t>(i)]; }
   const ItemList& CurrentItemRewards() const { return currentItemRewards_; }
@@ -202,7 +189,7 @@ class UIPostFightPanel : public zv::Node {
   UIBackableObject backable_;
   ConfirmPanel confirm_;
   ParticleEmitter expParticles_;
-  std::array<PostFightReward, kRewardIcons> rewardIcons_;
+  std::vector<UIItemIcon*> rewardIcons_;
   std::array<PostFightHeroRow, kHeroRows> heroRows_;
   std::array<PostFightHeroRow, kHeroRows> detailedRows_;
   std::vector<Connection> bindings_;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 import Zv.Map
+import Zv.Roster
 
 // The post-fight panel: the result under a trophy or a broken skull, the gold and experience won, the
 // rewards revealed one by one, a row per hero with the health it fell to and the stamina it has left,
@@ -165,17 +166,13 @@ Item {
                     }
                     Repeater {
                         model: root.panel ? root.panel.rewards : []
-                        Tile {
-                            required property var modelData
+                        UIItemIcon {
+                            required property ItemIconState modelData
                             required property int index
                             objectName: "reward" + index
-                            visible: modelData.shown
+                            icon: modelData
                             width: 56
                             height: 56
-                            picture: modelData.icon
-                            rarity: modelData.rarity
-                            note: modelData.quantity.text
-                            button: modelData.button
                             opacity: visible ? 1 : 0
                             Behavior on opacity { NumberAnimation { duration: Theme.quick * 2 } }
                         }

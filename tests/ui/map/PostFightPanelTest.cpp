@@ -29,6 +29,7 @@ class FakePostFightLinks final : public PostFightLinks {
   void UseHealingPotion(Entity& hero, int cost) override { potions.push_back({&hero, cost}); }
   void SetCalculatingShown(bool shown) override { calculating = shown; }
   void OfferTutorial(AutoTutorials tutorial) override { tutorials.push_back(tutorial); }
+  void ShowItemCard(const InventoryItem& item) override { cards.push_back(item.ItemID()); }
   bool OffersShare() const override { return true; }
 
   struct Setup {
@@ -42,6 +43,7 @@ class FakePostFightLinks final : public PostFightLinks {
   std::vector<Entity*> restsStarted;
   std::vector<std::pair<Entity*, int>> potions;
   std::vector<AutoTutorials> tutorials;
+  std::vector<int> cards;
   bool calculating = false;
 };
 
@@ -205,6 +207,16 @@ TEST_F(PostFight, EveryRewardIsGrantedEvenBeyondTheEightPictures) {
   const int before = map.Game().GetPlayerInventoryQuantity(kMaterial);
   panel->Activate(&button, results, true, nullptr);
   EXPECT_EQ(map.Game().GetPlayerInventoryQuantity(kMaterial) - before, 10);
+
+  // The row reveals what fits, one square after the other, and a tap opens the reward's card.
+  Frames(3.0f);
+  for (int i = 0; i < UIPostFightPanel::kRewardIcons; ++i) {
+    ASSERT_TRUE(panel->Reward(i).active()) << i;
+    ASSERT_NE(panel->Reward(i).Item(), nullptr);
+    EXPECT_EQ(panel->Reward(i).Item()->ItemID(), kMaterial);
+  }
+  panel->Reward(7).button()->click();
+  EXPECT_EQ(links.cards, std::vector<int>{kMaterial});
 }
 
 TEST_F(PostFight, AReopenedPracticeOffersNoRestAndLeavesTheEnemiesHealthAlone) {

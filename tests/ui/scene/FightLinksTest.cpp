@@ -92,8 +92,8 @@ TEST_F(FightLinks, ThePanelsSetupButtonOpensTheTeamSetupWithTheSameHero) {
 
   // A reward, once revealed, opens its card.
   Frames(60);
-  PostFightReward& reward = PostFight().Reward(0);
-  ASSERT_TRUE(reward.shown() && reward.item);
+  UIItemIcon& reward = PostFight().Reward(0);
+  ASSERT_TRUE(reward.active() && reward.Item());
   reward.button()->click();
   Frames(30);
   const auto open = [](UIBackableObject* card) { return card && card->Panel().activeInHierarchy(); };
