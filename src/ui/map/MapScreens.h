@@ -61,6 +61,9 @@ struct MapHooks {
   // invincible).
   std::function<void(Arena&, UIArenaIcon&, int, const std::vector<Entity*>&, bool, bool, bool)> openFightSetup;
   std::function<void(UIArenaIcon&, FightResults&, bool replay)> showFightResults;
+  // The post-fight panel's replay, which does not open that panel again, and its fight log.
+  std::function<void(UIArenaIcon&, const FightResults&, Arena&)> showReplay;
+  std::function<void(Arena&, const FightResults&)> openLog;
   std::function<void(Adventurer&)> offerNewHero;
   // A tapped reward: the infusion card for an infusion, else the plain card (the harvest reward); the
   // plain card whatever the item (the arena information); the equipment card for equipment, else the

@@ -62,6 +62,14 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
   void OfferTutorial(AutoTutorials tutorial) override {
     if (ui_.TutorialPanel) ui_.TutorialPanel->Activate(tutorial);
   }
+  bool OffersReplay() const override { return static_cast<bool>(map_.hooks.showReplay); }
+  bool OffersLog() const override { return static_cast<bool>(map_.hooks.openLog); }
+  void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena) override {
+    if (map_.hooks.showReplay) map_.hooks.showReplay(button, results, arena);
+  }
+  void OpenLog(Arena& arena, const FightResults& results) override {
+    if (map_.hooks.openLog) map_.hooks.openLog(arena, results);
+  }
 
  private:
   UIManager& ui_;
