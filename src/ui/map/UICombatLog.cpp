@@ -169,8 +169,8 @@ std::string UICombatLog::ExportFileName(std::string_view arenaName) {
   std::string name = "CombatLog_";
   for (char c : arenaName) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool unsafe = byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' ||
-                        c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+    const bool unsafe = byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                        c == '"' || c == '<' || c == '>' || c == '|';
     name.push_back(unsafe ? '_' : c);
   }
   return name + ".txt";

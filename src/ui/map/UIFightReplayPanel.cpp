@@ -47,8 +47,9 @@ void ReplaySlot::StepBar(float dt) {
 
 UIFightReplayPanel::UIFightReplayPanel(UIPostFightPanel* postFight)
     : Node(QStringLiteral("FightReplayPanel"), false),
-      backable_(*this, {.tab = Tabs::Map, .blockBackButton = true, .fullScreen = true, .hideTopBar = true,
-                        .hideBotBar = true}),
+      backable_(
+          *this,
+          {.tab = Tabs::Map, .blockBackButton = true, .fullScreen = true, .hideTopBar = true, .hideBotBar = true}),
       postFight_(postFight) {
   Adopt(resultLine_);
   static constexpr std::array<CombatPosition, kPlaces> kOrder{CombatPosition::TopFront, CombatPosition::BotFront,
@@ -112,8 +113,7 @@ void UIFightReplayPanel::PlaceHeroes(Slots& icons, const std::vector<Entity*>& e
     Entity* found = nullptr;
     for (std::size_t i = 0; i < entities.size() && !found; ++i) {
       if (!entities[i]) continue;
-      const CombatPosition at =
-          places && i < places->size() ? (*places)[i] : entities[i]->CurrentCombatPosition;
+      const CombatPosition at = places && i < places->size() ? (*places)[i] : entities[i]->CurrentCombatPosition;
       if (at == slot->Place()) found = entities[i];
     }
     if (found) {
@@ -152,7 +152,7 @@ void UIFightReplayPanel::UpdateEntityIcons(float dt) {
       // One step after the last snapshot: the end reads.
       init_ = false;
       text_.SetText(results_->winningSide == LeftRight::Left ? "<color=#7BC56CFF>Victory</color>"
-                                                            : "<color=#FF6864>Defeat</color>");
+                                                             : "<color=#FF6864>Defeat</color>");
       resultLine_.screen.Enable(false, true, false);
     }
   }

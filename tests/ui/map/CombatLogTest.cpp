@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include <string>
 
+#include "Artifacts.h"
 #include "FakePlatform.h"
+#include "QmlWindow.h"
 #include "core/Log.h"
 #include "rules/fight/CombatLog.h"
 #include "ui/kit/Node.h"
+#include "ui/map/Map.h"
+#include "ui/roster/Roster.h"
+#include "ui/shell/Shell.h"
 
 namespace zv::test {
 namespace {
@@ -206,6 +213,51 @@ TEST_F(LogView, AFailedWriteIsReportedAndNothingIsShared) {
   EXPECT_FALSE(view->OnShareButtonTapped());
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_TRUE(platform.share.posts.empty());
+}
+
+void InstallViews(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallRoster(engine);
+  InstallMap(engine);
+}
+
+// The log over a long fight, drawn to artifacts/screens/fight-log-view.png with its list of falls and to
+// fight-log-view-page.png on a page; the real buttons leaf.
+TEST_F(LogView, TheViewLeafsWithItsButtons) {
+  view->Activate("Cave", RoundsLog(60, false, 3));
+  QmlWindow window(R"(
+    import QtQuick
+    import Zv.Kit
+    import Zv.Map
+    Window {
+      id: win
+      property CombatLogState panel
+      width: 405; height: 720; visible: true
+      color: Theme.ground
+      Stage { anchors.fill: parent; CombatLogView { panel: win.panel; betweenBars: false } }
+    })",
+                   {{"panel", view}}, "Log.qml", &InstallViews);
+  ASSERT_TRUE(window.Ready());
+  PumpFor(50);
+  EXPECT_TRUE(
+      window.Window()->grabWindow().save(QString::fromStdString(ArtifactPath("screens/fight-log-view.png").string())));
+  const auto tap = [&](const char* name) {
+    auto* control = window.Window()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    ASSERT_TRUE(control) << name;
+    ASSERT_TRUE(control->isVisible()) << name;
+    window.Tap(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)));
+    PumpFor(20);
+  };
+  tap("start");
+  EXPECT_FALSE(view->highlightsScreen()->activeInHierarchy());
+  tap("next25");
+  EXPECT_EQ(view->CurrentTurn(), 25);
+  tap("previous");
+  EXPECT_EQ(view->CurrentTurn(), 24);
+  EXPECT_TRUE(window.Window()->grabWindow().save(
+      QString::fromStdString(ArtifactPath("screens/fight-log-view-page.png").string())));
+  tap("share");
+  EXPECT_EQ(platform.share.posts.size(), 1u);
 }
 
 }  // namespace

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
+#include "Artifacts.h"
 #include "MapFixture.h"
+#include "QmlWindow.h"
 #include "rules/world/Arena.h"
+#include "ui/map/Map.h"
 #include "ui/map/PostFightLinks.h"
 #include "ui/map/UIPostFightPanel.h"
+#include "ui/roster/Roster.h"
+#include "ui/shell/Shell.h"
 
 namespace zv::test {
 namespace {
@@ -183,6 +190,50 @@ TEST_F(Replay, KeptPlacesShowAnOldFightAsItWasAndMoveNobody) {
   replay->StartReplay(&button, results, false, button.GetArena());
   EXPECT_EQ(replay->LeftIcon(3).GetEntity(), &hero);
   EXPECT_FALSE(replay->LeftIcon(0).active());
+}
+
+void InstallViews(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallRoster(engine);
+  InstallMap(engine);
+}
+
+// The replay's end over the whole window, drawn to artifacts/screens/fight-replay-result.png: a fallen
+// hero greyed out, the survivors' bars, the result; a tap on the real view closes it.
+TEST_F(Replay, TheViewShowsTheFallenAndTheEndAndATapCloses) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotBack);
+  FightResults results = WithSnapshots(Collect(button, {&first, &second}), 3, 0.7f);
+  results.replayDataEntries[2].leftTopFrontLifeRatio = 0;
+  results.replayDataEntries[2].rightTopFrontLifeRatio = 0.4f;
+  replay->StartReplay(&button, results, false, button.GetArena());
+  Until([&] { return replay->ResultShown(); });
+  Tick(0.5f);
+  ASSERT_TRUE(replay->LeftIcon(0).deadImage()->shown());
+  ASSERT_FALSE(replay->Closing());
+
+  QmlWindow view(R"(
+    import QtQuick
+    import Zv.Kit
+    import Zv.Map
+    Window {
+      id: win
+      property FightReplayState panel
+      width: 405; height: 720; visible: true
+      Stage { anchors.fill: parent; FightReplay { panel: win.panel } }
+    })",
+                 {{"panel", replay}}, "Replay.qml", &InstallViews);
+  ASSERT_TRUE(view.Ready());
+  PumpFor(50);
+  EXPECT_TRUE(view.Window()->grabWindow().save(
+      QString::fromStdString(ArtifactPath("screens/fight-replay-result.png").string())));
+  auto* result = view.Window()->findChild<QQuickItem*>(QStringLiteral("result"));
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->isVisible());
+
+  view.Tap(QPointF(200, 200));
+  EXPECT_TRUE(replay->Closing());
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
+#include "ui/map/UICombatLog.h"
+#include "ui/map/UIFightReplayPanel.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIPreFightPanel.h"
@@ -270,6 +272,28 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       // Another tab over the collected fight shows only that tab; back on the map the panel waits.
       {"roster-over-post-fight", [](UIManager& ui) { ui.RosterTabButton->button()->click(); }},
       {"post-fight-kept", [](UIManager& ui) { ui.MapTabButton->button()->click(); }},
+      // The panel's replay over it, half-way (the window's own frames run too, so its end is drawn by the
+      // replay's tests); then the fight's log, its list of falls and its first page.
+      {"fight-replay",
+       [this](UIManager& ui) {
+         dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).replayButton()->click();
+         Frames(40);
+       }},
+      {"fight-log",
+       [this](UIManager& ui) {
+         auto& replay = dynamic_cast<UIFightReplayPanel&>(*ui.MapTab().Find(QStringLiteral("FightReplayPanel")));
+         replay.tapArea()->click();
+         Frames(60);
+         dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).logButton()->click();
+       }},
+      {"fight-log-page",
+       [](UIManager& ui) {
+         dynamic_cast<UICombatLog&>(*ui.MapTab().Find(QStringLiteral("CombatLog"))).combatStartsButton()->click();
+       }},
+      {"post-fight-after-log",
+       [](UIManager& ui) {
+         dynamic_cast<UICombatLog&>(*ui.MapTab().Find(QStringLiteral("CombatLog"))).closeButton()->click();
+       }},
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
