@@ -54,7 +54,7 @@ Item {
             delegate: Item {
                 id: cell
                 required property int modelData
-                readonly property ReplaySlotState slot: side.icons.length > modelData ? side.icons[modelData] : null
+                readonly property EntityIconState slot: side.icons.length > modelData ? side.icons[modelData] : null
                 width: Theme.tile + 6
                 height: Theme.tile + 6 + Theme.barHeight + 4
                 EntityIcon {
@@ -119,6 +119,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        enabled: !!root.panel && !root.panel.closing
         onClicked: root.panel.tapArea.click()
     }
 }

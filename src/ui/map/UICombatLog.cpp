@@ -54,10 +54,11 @@ void UICombatLog::Activate(std::string arenaName, std::shared_ptr<const CombatLo
   currentTurn_ = 0;
   arenaName_ = std::move(arenaName);
   log_ = std::move(log);
-  RefresHighlightsPanel();
   RefreshLogText(showDetailedLog_.isOn());
   RefreshTurnText();
   backable_.Enable(false, true, false);
+  // Opened after the view, so that it is above it on the screen stack and the back key closes it first.
+  RefresHighlightsPanel();
   const bool many = FinalTurn() > kFiftyPages;
   next25Button_.SetShown(many);
   previous25Button_.SetShown(many);

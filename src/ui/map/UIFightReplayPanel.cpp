@@ -63,13 +63,13 @@ UIFightReplayPanel::UIFightReplayPanel(UIPostFightPanel* postFight)
 
 QVariantList UIFightReplayPanel::leftIcons() {
   QVariantList out;
-  for (ReplaySlot* slot : leftIcons_) out.push_back(QVariant::fromValue(slot));
+  for (ReplaySlot* slot : leftIcons_) out.push_back(QVariant::fromValue(static_cast<UIEntityIcon*>(slot)));
   return out;
 }
 
 QVariantList UIFightReplayPanel::rightIcons() {
   QVariantList out;
-  for (ReplaySlot* slot : rightIcons_) out.push_back(QVariant::fromValue(slot));
+  for (ReplaySlot* slot : rightIcons_) out.push_back(QVariant::fromValue(static_cast<UIEntityIcon*>(slot)));
   return out;
 }
 
@@ -91,7 +91,7 @@ void UIFightReplayPanel::StartReplay(UIArenaIcon* icon, const FightResults& resu
   results_ = results.Clone();
   activatePostCombat_ = activatePostCombat;
   init_ = true;
-  closing_ = false;
+  SetClosing(false);
 
   if (shown) ShowPicture(backgroundImage_, shown->BackgroundSprite());
   Arena* current = icon ? icon->GetArena() : nullptr;
@@ -133,7 +133,7 @@ void UIFightReplayPanel::Update(float dt) {
   turnCounter_.SetText(QStringLiteral("Turn: %1").arg(currentTurn_));
   if (init_) return;
   if (autoCloseTimeLeft_ > 0) autoCloseTimeLeft_ -= dt;
-  if (autoCloseTimeLeft_ <= 0 && !closing_) Close();
+  if (autoCloseTimeLeft_ <= 0 && !closing()) Close();
 }
 
 void UIFightReplayPanel::UpdateEntityIcons(float dt) {
@@ -178,13 +178,13 @@ void UIFightReplayPanel::OnClicked() {
   if (init_) {
     init_ = false;
     if (results_) currentTurn_ = static_cast<int>(results_->replayDataEntries.size()) - 1;
-  } else if (!closing_) {
+  } else if (!closing()) {
     Close();
   }
 }
 
 void UIFightReplayPanel::Close() {
-  closing_ = true;
+  SetClosing(true);
   backable_.Disable(true, false, true, false);
   if (activatePostCombat_ && postFight_ && results_) postFight_->Activate(arenaIcon_, *results_, true, nullptr);
 }

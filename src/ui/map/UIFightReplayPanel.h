@@ -28,9 +28,6 @@ class UIPostFightPanel;
 // A portrait of the replay. It stands for one place but writes no place into the combatant it shows:
 // a hero of an old fight may stand elsewhere now.
 class ReplaySlot final : public UIEntityIcon {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(ReplaySlotState)
-  QML_UNCREATABLE("built by the game")
  public:
   ReplaySlot(QString name, bool isEnemy, CombatPosition place);
   CombatPosition Place() const { return place_; }
@@ -60,6 +57,8 @@ class UIFightReplayPanel : public zv::Node {
   ZV_WIDGET(zv::Label, turnCounter)
   // The whole panel: a tap skips or closes.
   ZV_WIDGET(zv::Button, tapArea)
+  // Closing: the panel fades out and lets taps through to what lies under it.
+  ZV_STATE(bool, closing, SetClosing, false)
 
  public:
   static constexpr float kMinimumDuration = 1.5f;
@@ -93,7 +92,7 @@ class UIFightReplayPanel : public zv::Node {
   ReplaySlot& LeftIcon(int i) { return *leftIcons_[static_cast<std::size_t>(i)]; }
   ReplaySlot& RightIcon(int i) { return *rightIcons_[static_cast<std::size_t>(i)]; }
   bool Running() const { return init_; }
-  bool Closing() const { return closing_; }
+  bool Closing() const { return closing(); }
   float RoundsFrequency() const { return roundsFrequency_; }
   int CurrentTurn() const { return currentTurn_; }
   float AutoCloseTimeLeft() const { return autoCloseTimeLeft_; }
@@ -130,7 +129,6 @@ class UIFightReplayPanel : public zv::Node {
   std::optional<FightResults> results_;
   UIArenaIcon* arenaIcon_ = nullptr;
   bool init_ = false;
-  bool closing_ = false;
   bool activatePostCombat_ = false;
   float roundsFrequency_ = 0;
   float accumulatedTime_ = 0;

@@ -20,6 +20,7 @@ class MapScene : public GameScene {
 
 TEST_F(MapScene, AFightWonOnTheFirstArenaIsCollectedThroughTheMapTab) {
   ASSERT_TRUE(StartGame());
+  Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;  // no replay before the results
   MapScreens& map = Map();
   ASSERT_FALSE(map.Area(0).ArenaButtons().empty());
   UIArenaIcon& button = *map.Area(0).ArenaButtons().front();

@@ -39,6 +39,8 @@ class FightLinks : public GameScene {
   void SetUp() override {
     ASSERT_TRUE(StartGame());
     Ui().Introduction->Close();
+    // Collected fights go straight to the post-fight panel, without their replay.
+    Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
     Frames(30);
   }
   MapScreens& Map() { return dynamic_cast<MapScreens&>(*Ui().mapScreens); }

@@ -250,6 +250,8 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          MapOf(ui).purification()->mainButton()->click();
          ui.TutorialPanel->Close();
          GameManager& game = *GameManager::Instance();
+         // Collected without its replay, which has stops of its own below.
+         game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
          UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
          Entity& hero = *game.RecruitedAdventurers().front();
          hero.CurrentCombatPosition = CombatPosition::TopFront;
@@ -269,13 +271,13 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        [](UIManager& ui) {
          dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).detailsToggle()->SetIsOn(true);
        }},
-      // Another tab over the collected fight shows only that tab; back on the map the panel waits.
-      {"roster-over-post-fight", [](UIManager& ui) { ui.RosterTabButton->button()->click(); }},
-      {"post-fight-kept", [](UIManager& ui) { ui.MapTabButton->button()->click(); }},
       // The panel's replay over it, half-way (the window's own frames run too, so its end is drawn by the
-      // replay's tests); then the fight's log, its list of falls and its first page.
+      // replay's tests); then the fight's log, its list of falls and its first page; then the panel again.
       {"fight-replay",
        [this](UIManager& ui) {
+         // The popups the fight opened over every tab (a new recipe) close first.
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
          dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).replayButton()->click();
          Frames(40);
        }},
@@ -284,6 +286,8 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          auto& replay = dynamic_cast<UIFightReplayPanel&>(*ui.MapTab().Find(QStringLiteral("FightReplayPanel")));
          replay.tapArea()->click();
          Frames(60);
+         ASSERT_FALSE(replay.activeInHierarchy());
+         ASSERT_TRUE(ui.PostFightPanel->Panel().activeInHierarchy());
          dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).logButton()->click();
        }},
       {"fight-log-page",
@@ -293,7 +297,11 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"post-fight-after-log",
        [](UIManager& ui) {
          dynamic_cast<UICombatLog&>(*ui.MapTab().Find(QStringLiteral("CombatLog"))).closeButton()->click();
+         ASSERT_TRUE(ui.PostFightPanel->Panel().activeInHierarchy());
        }},
+      // Another tab over the collected fight shows only that tab; back on the map the panel waits.
+      {"roster-over-post-fight", [](UIManager& ui) { ui.RosterTabButton->button()->click(); }},
+      {"post-fight-kept", [](UIManager& ui) { ui.MapTabButton->button()->click(); }},
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
