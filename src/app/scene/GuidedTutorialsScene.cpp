@@ -4,6 +4,7 @@
 #include "app/scene/GuidedTutorialsScene.h"
 
 #include "flow/GameManager.h"
+#include "rules/combatants/Adventurer.h"
 #include "rules/combatants/Entity.h"
 #include "rules/items/EquippableItem.h"
 #include "ui/hero/Hero.h"
@@ -79,11 +80,15 @@ GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes) {
   };
   links.pathsOpen = [paths = &heroes.paths] { return paths->activeInHierarchy(); };
   links.pathNodeDescribed = [paths = &heroes.paths] { return paths->CurrentlySelectedButton() != nullptr; };
+  // A hero's empty active rune slots hold the hero's default rune: such a slot waits for a rune.
   links.emptyRuneSlot = [page = &heroes.page] {
     const QVariantList runes = page->equipmentSlots()->runes();
     for (int i = 0; i < runes.size(); ++i) {
       auto* slot = qobject_cast<UIAdventurerEquipmentIcon*>(runes[i].value<QObject*>());
-      if (slot && slot->active() && !slot->Item()) return i;
+      if (!slot || !slot->active()) continue;
+      const Adventurer* hero = slot->CurrentAdventurer();
+      const EquippableItem* fallback = hero ? hero->GetEquippedItem(EquipmentSlot::DefaultRune) : nullptr;
+      if (!slot->Item() || slot->Item().get() == fallback) return i;
     }
     return -1;
   };

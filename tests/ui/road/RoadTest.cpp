@@ -1,8 +1,9 @@
 // The new player's road, walked with real presses on the real window over an empty data folder and
-// the platform's fake clock: the introduction, a first hero, the first area, the guided first fight,
-// its wait and its collection, and a second fight from the results. The game is quit in the middle of
-// that fight and started again over the same files: the fight goes on and is collected; a third win
-// gives a harvest, and the hero rests. Quick second taps on pay, collect and repeat do nothing more.
+// the platform's fake clock: the introduction, a first hero, the first area, the guided first fight
+// with the rune it has the hero put on from the hero page, its wait and its collection, and a second
+// fight from the results. The game is quit in the middle of that fight and started again over the
+// same files: the fight goes on and is collected; a third win gives a harvest, and the hero rests.
+// Quick second taps on pay, collect and repeat do nothing more.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -13,7 +14,10 @@
 #include "Pump.h"
 #include "QmlWindow.h"
 #include "rules/combatants/Adventurer.h"
+#include "rules/items/EquippableItem.h"
 #include "rules/world/Arena.h"
+#include "ui/hero/Hero.h"
+#include "ui/items/Items.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIArenaIcon.h"
@@ -43,6 +47,8 @@ void InstallScreens(QQmlEngine& engine) {
   InstallShell(engine);
   InstallRoster(engine);
   InstallMap(engine);
+  InstallItems(engine);
+  InstallHero(engine);
 }
 
 const char* const kWindow = R"(
@@ -65,6 +71,23 @@ Window {
 )";
 
 MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
+
+// The runes of the inventory that nobody wears.
+std::vector<const EquippableItem*> FreeRunes() {
+  std::vector<const EquippableItem*> runes;
+  for (const auto& item : GameManager::Instance()->PlayerInventory().EquippableItems()) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (equipment && equipment->IsRune() && !equipment->WearingHero()) runes.push_back(equipment);
+  }
+  return runes;
+}
+
+bool WearsInARuneSlot(const Adventurer& hero, const EquippableItem& rune) {
+  for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
+                             EquipmentSlot::ActiveRune4, EquipmentSlot::ActiveRune5})
+    if (hero.GetEquippedItem(slot) == &rune) return true;
+  return false;
+}
 
 class Road : public GameScene {
  protected:
@@ -182,7 +205,12 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   ASSERT_TRUE(Until([&] { return Guide().activeInHierarchy(); }, "the first setup opens the guided fight"));
   ASSERT_TRUE(ui.FightSetupPanel->activeInHierarchy());
   ASSERT_TRUE(ui.CombatTutorialRaycastBlocker.shown());
+  // The new guild holds a rune; the overlay leads through the hero page to put it on.
+  const std::vector<const EquippableItem*> runes = FreeRunes();
+  ASSERT_EQ(runes.size(), 1u) << "a new guild has one rune to put on";
+  const EquippableItem& rune = *runes.front();
   ASSERT_TRUE(FollowFightGuide());
+  EXPECT_FALSE(ui.AdventurerPage->Panel().activeInHierarchy()) << "the hero page was left open";
 
   // The last step points at the start button: held, the fight starts and the overlay is gone.
   QQuickItem* start = nullptr;
@@ -196,6 +224,11 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   EXPECT_FALSE(Guide().activeInHierarchy());
   EXPECT_FALSE(ui.CombatTutorialRaycastBlocker.shown()) << "the back key stays dead";
   ASSERT_FALSE(FirstArena().TimerEnded());
+  // The hero who fights wears the rune the overlay had it put on.
+  Adventurer& fighter = *Game().RecruitedAdventurers().front();
+  EXPECT_TRUE(fighter.IsInCombat());
+  EXPECT_EQ(rune.WearingHero(), static_cast<ItemWearer*>(&fighter));
+  EXPECT_TRUE(WearsInARuneSlot(fighter, rune)) << "the rune is not in one of the hero's rune slots";
 
   // The wait, then "Done", then the fight's rewards, collected once however quickly it is tapped.
   for (int i = 0; i < 60 && !FirstArena().TimerEnded(); ++i) Wait(30);
