@@ -1,10 +1,13 @@
 #include <QVariantMap>
 
+#include "rules/combatants/Adventurer.h"
 #include "rules/items/EquippableItem.h"
 #include "ui/items/ItemScreens.h"
 #include "ui/items/UIEquipmentComparisonPanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/map/MapScreens.h"
+#include "ui/map/PreFightGame.h"
+#include "ui/map/UIHeroFightSelectionPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/workshop/Crafting.h"
 #include "ui/workshop/UICraftFromRosterPanel.h"
@@ -22,6 +25,18 @@ namespace zv {
 namespace {
 
 const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Workshop/");
+
+// The hero picker of the crafting screen, over the running game, which is made after the screens.
+class CraftingHeroPicker final : public Node {
+ public:
+  CraftingHeroPicker()
+      : Node(QStringLiteral("CraftingHeroPickerHolder")),
+        picker(QStringLiteral("CraftingHeroPicker"), HeroSelectionMode::Crafting, game, {.tab = Tabs::Workshop}) {
+    Adopt(picker);
+  }
+  GamePreFight game;
+  UIHeroFightSelectionPanel picker;
+};
 
 }  // namespace
 
@@ -42,6 +57,14 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   ui.FilterPanels.push_back(crafting.filterPanel());
   crafting.openComparison = [compare](const std::shared_ptr<EquippableItem>& piece) { compare(piece, false); };
   crafting.offerTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
+  auto& heroes = ui.WorkshopTab().Make<CraftingHeroPicker>();
+  ui.TagDisableOnStart(*heroes.picker.screen());
+  crafting.openHeroPicker = [&heroes] { heroes.picker.Activate(CombatPosition::NONE, {}, true); };
+  heroes.picker.onPicked = [&crafting](CombatPosition, Entity* hero) {
+    crafting.ChangeHeroFilter(dynamic_cast<Adventurer*>(hero));
+  };
+  ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/HeroPicker.qml"),
+             {{QStringLiteral("picker"), QVariant::fromValue(&heroes.picker)}});
   workshop.links.openCrafting = [&crafting](WorkMode mode) {
     if (mode == WorkMode::Crafting) crafting.ActivateCrafting();
     if (mode == WorkMode::Upgrading) crafting.ActivateUpgrading();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WorkshopFixture.h"
+#include "rules/combatants/Adventurer.h"
+#include "ui/map/UIHeroFightSelectionPanel.h"
 #include "ui/workshop/UICraftFromRosterPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
 
@@ -186,6 +188,37 @@ TEST_F(CraftingScreenTest, TheCraftAnItemPopupCraftsACopyOfThePieceOrSaysThereIs
   popup.Refresh(axe);
   EXPECT_EQ(popup.craftingText()->text(), "No Free Slot");
   EXPECT_FALSE(popup.craftItemButton()->interactable());
+}
+
+TEST_F(CraftingScreenTest, TheHeroPickerListsOnlyWhatIsRecommendedForTheHero) {
+  ASSERT_TRUE(Game().RecruitedAdventurers().empty());
+  ASSERT_NE(Game().RecruitAdventurer(1, false), nullptr);
+  Adventurer& first = *Game().RecruitedAdventurers().front();
+  Screen().ActivateCrafting();
+  Screen().showCraftable()->SetIsOn(false);
+  ASSERT_TRUE(Screen().heroFilterButton()->shown());
+  // With one hero the picker picks at once.
+  Screen().heroFilterButton()->click();
+  auto* picker =
+      dynamic_cast<UIHeroFightSelectionPanel*>(Ui().WorkshopTab().Find(QStringLiteral("CraftingHeroPicker")));
+  ASSERT_NE(picker, nullptr);
+  EXPECT_FALSE(picker->active());
+  EXPECT_EQ(List().CurrentFilteringAdventurer, &first);
+  for (const ItemPtr& item : List().CurrentItems()) {
+    const auto* equip = dynamic_cast<const EquippableItem*>(item.get());
+    ASSERT_NE(equip, nullptr);
+    EXPECT_TRUE(first.IsItemRecommended(*equip)) << item->ItemName();
+  }
+  EXPECT_TRUE(Screen().resetFiltersButton()->shown());
+
+  // With two the player chooses.
+  ASSERT_NE(Game().RecruitAdventurer(2, false), nullptr);
+  Screen().heroFilterButton()->click();
+  ASSERT_TRUE(picker->active());
+  ASSERT_EQ(picker->ShownCount(), 2);
+  picker->OnIconClicked(picker->Entry(1));
+  EXPECT_TRUE(!picker->active() || picker->screen()->FadingOut()) << "the picker closes";
+  EXPECT_EQ(List().CurrentFilteringAdventurer, picker->Entry(1).GetEntity());
 }
 
 TEST_F(CraftingScreenTest, TheStatPickerFiltersTheList) {
