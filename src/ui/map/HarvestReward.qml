@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 import Zv.Map
+import Zv.Roster
 
 // The reward of a harvest: the zone's hero when it has one, what the harvest says, the items and the
 // gold it gave, the aspect health bonus, and the main button (first the ingredients, then closing).
@@ -21,11 +22,9 @@ Panel {
         visible: !!item && item.group.shown
         spacing: 2
         width: 84
-        Tile {
+        UIItemIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            picture: tile.item ? tile.item.icon : null
-            button: tile.item ? tile.item.button : null
-            note: tile.item ? tile.item.quantity.text : ""
+            icon: tile.item ? tile.item.tile : null
         }
         Caption {
             width: parent.width

@@ -37,13 +37,13 @@ const PictureRef* ZoneHero(int zone) {
 HarvestItemView::HarvestItemView() { group_.SetShown(false); }
 
 void HarvestItemView::Show(std::shared_ptr<InventoryItem> item) {
-  item_ = std::move(item);
-  group_.SetShown(item_ != nullptr);
-  if (!item_) return;
-  ShowPicture(icon_, PictureRef::Parse(item_->Icon()));
-  name_.SetText(item_->ItemName());
-  const bool equipment = dynamic_cast<const EquippableItem*>(item_.get()) != nullptr;
-  quantity_.SetText(equipment ? std::string() : "x" + std::to_string(item_->StackedQuantity()));
+  tile_.SetItem(std::move(item));
+  const InventoryItem* shown = tile_.Item().get();
+  group_.SetShown(shown != nullptr);
+  if (!shown) return;
+  name_.SetText(shown->ItemName());
+  const bool equipment = dynamic_cast<const EquippableItem*>(shown) != nullptr;
+  quantity_.SetText(equipment ? std::string() : "x" + std::to_string(shown->StackedQuantity()));
 }
 
 UIPurificationPanel::UIPurificationPanel()
@@ -57,8 +57,10 @@ UIPurificationPanel::UIPurificationPanel()
   AddPopupClips(clips_, *backable_.group(), pose_);
   mainButtonText_.SetText("Continue");
   mainTapped_ = mainButton_.Clicked.Subscribe([this] { OnClicked(); });
-  itemTapped_ = itemIcon_.button()->Clicked.Subscribe([this] { ShowCard(itemIcon_); });
-  item2Tapped_ = itemIcon2_.button()->Clicked.Subscribe([this] { ShowCard(itemIcon2_); });
+  Adopt(*itemIcon_.tile());
+  Adopt(*itemIcon2_.tile());
+  itemTapped_ = itemIcon_.tile()->OnClickedEvent.Subscribe([this](UIItemIcon&) { ShowCard(itemIcon_); });
+  item2Tapped_ = itemIcon2_.tile()->OnClickedEvent.Subscribe([this](UIItemIcon&) { ShowCard(itemIcon2_); });
 }
 
 std::shared_ptr<InventoryItem> UIPurificationPanel::HarvestCopy(int itemID, int level, int multiplier) {

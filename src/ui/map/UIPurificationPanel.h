@@ -9,6 +9,7 @@
 #include "ui/kit/Clips.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -20,20 +21,20 @@ class HarvestItemView : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(HarvestItemState)
   QML_UNCREATABLE("built by the game")
+  Q_PROPERTY(zv::UIItemIcon* tile READ tile CONSTANT)
   ZV_WIDGET(zv::Group, group)
-  ZV_WIDGET(zv::Picture, icon)
   ZV_WIDGET(zv::Label, name)
   ZV_WIDGET(zv::Label, quantity)
-  ZV_WIDGET(zv::Button, button)
 
  public:
   HarvestItemView();
   void Show(std::shared_ptr<InventoryItem> item);
-  const std::shared_ptr<InventoryItem>& Item() const { return item_; }
+  const std::shared_ptr<InventoryItem>& Item() const { return tile_.Item(); }
+  // The item's square, with its rarity frame, lucky mark and count; a tap on it goes to the panel.
+  UIItemIcon* tile() { return &tile_; }
 
  private:
-  std::shared_ptr<InventoryItem> item_;
-  Connection tapped_;
+  UIItemIcon tile_{QStringLiteral("HarvestItem")};
 };
 
 class UIPurificationPanel : public zv::Node {

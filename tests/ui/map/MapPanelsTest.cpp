@@ -120,6 +120,8 @@ TEST_F(MapPanelsTest, AHarvestGivesMoreMaterialWithTheLevelAndTheSpeedrunFactor)
     EXPECT_EQ(harvest.goldAmount()->text(), QString::number(arena.HarvestGold()));
     EXPECT_EQ(Data().HarvestsCompleted, harvests + 1);
     EXPECT_EQ(harvest.itemIcon()->quantity()->text(), "x" + QString::number(c.quantity));
+    EXPECT_EQ(harvest.itemIcon()->tile()->Item()->ItemID(), kMaterial);
+    EXPECT_TRUE(harvest.itemIcon()->tile()->activeInHierarchy()) << "the square is drawn with the panel";
     EXPECT_FALSE(harvest.itemIcon2()->group()->shown());
     EXPECT_FALSE(harvest.healthBonusText()->shown());
   }
@@ -140,7 +142,7 @@ TEST_F(MapPanelsTest, TheFirstTapShowsTheIngredientsAndTheSecondCloses) {
   harvest.mainButton()->click();
   map.scene->Tick(0.5f);
   EXPECT_FALSE(harvest.activeInHierarchy());
-  harvest.itemIcon()->button()->click();
+  harvest.itemIcon()->tile()->button()->click();
   EXPECT_EQ(map.links.cards, std::vector<int>{kMaterial});
 }
 
