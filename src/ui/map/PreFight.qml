@@ -1,6 +1,7 @@
 import QtQuick
 import Zv.Kit
 import Zv.Map
+import Zv.Roster
 
 // The arena information: name and level, what lives there and what it drops, the kills to the next
 // harvest, the tip, and the way on: fight, practice, purify, empower. Its popups (purify, empower,
@@ -92,13 +93,11 @@ Panel {
                     spacing: Theme.gap
                     Repeater {
                         model: root.info ? root.info.rewards : []
-                        delegate: Tile {
-                            required property var modelData
+                        delegate: UIItemIcon {
+                            required property ItemIconState modelData
                             width: 48
                             height: 48
-                            picture: modelData.icon
-                            rarity: modelData.rarity
-                            button: modelData.button
+                            icon: modelData
                         }
                     }
                 }

@@ -109,11 +109,11 @@ UIPreFightPanel::UIPreFightPanel(PreFightGame& game, UIFightSetupPanel& setup)
   purifyScreen_ = std::make_unique<UIBackableObject>(*purifyNode_, MapPopup());
   // The empower window is shared with the setup: it is a popup of the map, over either screen.
   empowerScreen_ = std::make_unique<UIBackableObject>(*empowerNode_, MapPopup());
-  for (auto& reward : rewards_) {
-    reward = std::make_unique<RewardSlotState>();
-    RewardSlotState* slot = reward.get();
-    connections_.push_back(slot->button()->Clicked.Subscribe([this, slot] {
-      if (slot->item && showItem) showItem(*slot->item);
+  // The rewards are item squares over copies of the authored items: nothing shown reaches a template.
+  for (std::size_t k = 0; k < rewards_.size(); ++k) {
+    rewards_[k] = &Make<UIItemIcon>(QStringLiteral("Reward%1").arg(k), false);
+    connections_.push_back(rewards_[k]->OnClickedEvent.Subscribe([this](UIItemIcon& tapped) {
+      if (tapped.Item() && showItem) showItem(*tapped.Item());
     }));
   }
   for (std::size_t i = 0; i < kPositions.size(); ++i) {
@@ -152,7 +152,7 @@ UIPreFightPanel::UIPreFightPanel(PreFightGame& game, UIFightSetupPanel& setup)
 
 QVariantList UIPreFightPanel::rewardObjects() const {
   QVariantList out;
-  for (const auto& reward : rewards_) out.push_back(QVariant::fromValue(static_cast<QObject*>(reward.get())));
+  for (UIItemIcon* reward : rewards_) out.push_back(QVariant::fromValue(static_cast<QObject*>(reward)));
   return out;
 }
 
@@ -243,12 +243,9 @@ void UIPreFightPanel::Activate(Arena* arena, SetupArenaIcon* icon) {
   if (!arena->IsReflection()) {
     const auto& rewards = arena->Rewards();
     for (std::size_t k = 0; k < rewards_.size(); ++k) {
-      RewardSlotState& slot = *rewards_[k];
-      slot.item = k < rewards.size() ? game_.ItemTemplate(rewards[k].Item) : nullptr;
-      slot.icon()->SetShown(slot.item != nullptr);
-      if (!slot.item) continue;
-      ShowPicture(*slot.icon(), slot.item->Icon());
-      slot.SetRarity(static_cast<int>(slot.item->Rarity()));
+      const InventoryItem* authored = k < rewards.size() ? game_.ItemTemplate(rewards[k].Item) : nullptr;
+      rewards_[k]->SetItem(authored ? authored->Clone() : nullptr);
+      rewards_[k]->SetActive(k < rewards.size());
     }
   }
 

@@ -17,6 +17,7 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 #include "ui/map/UIEntityIcon.h"
+#include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -27,19 +28,6 @@ class InventoryItem;
 class PreFightGame;
 class SetupArenaIcon;
 class UIFightSetupPanel;
-
-// One reward slot: the item's picture in a frame of its rarity.
-class RewardSlotState : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(RewardSlotState)
-  QML_UNCREATABLE("owned by a screen")
-  ZV_WIDGET(zv::Picture, icon)
-  ZV_WIDGET(zv::Button, button)
-  ZV_STATE(int, rarity, SetRarity, 1)
- public:
-  using QObject::QObject;
-  const InventoryItem* item = nullptr;
-};
 
 class UIEnemyDescriptionPanel : public zv::Node {
   Q_OBJECT
@@ -161,7 +149,7 @@ class UIPreFightPanel : public zv::Node {
   int PurifyGoldPrice() const;
   int PurifyGemsPrice() const;
   UIEntityIcon& EnemyIcon(int i) { return *enemyIcons_[static_cast<std::size_t>(i)]; }
-  RewardSlotState& Reward(int i) { return *rewards_[static_cast<std::size_t>(i)]; }
+  UIItemIcon& Reward(int i) { return *rewards_[static_cast<std::size_t>(i)]; }
   ClipPlayer& TipClips() { return tipClips_; }
 
   UIBackableObject* screen() { return &backable_; }
@@ -188,7 +176,7 @@ class UIPreFightPanel : public zv::Node {
   Node* empowerNode_;
   std::unique_ptr<UIBackableObject> purifyScreen_;
   std::unique_ptr<UIBackableObject> empowerScreen_;
-  std::array<std::unique_ptr<RewardSlotState>, kRewardSlots> rewards_;
+  std::array<UIItemIcon*, kRewardSlots> rewards_{};
   std::vector<UIEntityIcon*> enemyIcons_;
   UIPracticeFightPanel* practice_;
   UIEnemyDescriptionPanel* enemyDescription_;

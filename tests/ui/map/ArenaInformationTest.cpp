@@ -50,10 +50,16 @@ TEST_F(ArenaInformation, ShowsTheArenaItsEnemiesByPlaceAndItsRewards) {
   EXPECT_EQ(information.EnemyIcon(0).GetEntity(), arena.Enemies()[0].get());
   EXPECT_FALSE(information.EnemyIcon(1).active());
   EXPECT_EQ(information.EnemyIcon(3).GetEntity(), arena.Enemies()[1].get());
-  EXPECT_TRUE(information.Reward(0).icon()->shown());
-  EXPECT_EQ(information.Reward(0).icon()->icon(), QStringLiteral("fangs"));
-  EXPECT_FALSE(information.Reward(1).icon()->shown()) << "an unknown item shows nothing";
-  EXPECT_FALSE(information.Reward(2).icon()->shown());
+  EXPECT_TRUE(information.Reward(0).itemIcon()->shown());
+  EXPECT_EQ(information.Reward(0).itemIcon()->icon(), QStringLiteral("fangs"));
+  EXPECT_FALSE(information.Reward(1).itemIcon()->shown()) << "an unknown item shows nothing";
+  EXPECT_FALSE(information.Reward(2).itemIcon()->shown());
+  std::vector<int> cards;
+  information.showItem = [&](const InventoryItem& item) { cards.push_back(item.ItemID()); };
+  information.Reward(0).button()->click();
+  information.Reward(1).button()->click();
+  ASSERT_EQ(cards.size(), 1u) << "a tap on a square with no item opens nothing";
+  EXPECT_EQ(cards[0], information.Reward(0).Item()->ItemID());
 
   information.EnemyIcon(3).button()->click();
   EXPECT_TRUE(information.enemyDescription()->active());
