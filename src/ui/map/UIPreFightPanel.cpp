@@ -245,7 +245,7 @@ void UIPreFightPanel::Activate(Arena* arena, SetupArenaIcon* icon) {
     for (std::size_t k = 0; k < rewards_.size(); ++k) {
       const InventoryItem* authored = k < rewards.size() ? game_.ItemTemplate(rewards[k].Item) : nullptr;
       rewards_[k]->SetItem(authored ? authored->Clone() : nullptr);
-      rewards_[k]->SetActive(k < rewards.size());
+      rewards_[k]->SetActive(authored != nullptr);
     }
   }
 

@@ -52,7 +52,7 @@ TEST_F(ArenaInformation, ShowsTheArenaItsEnemiesByPlaceAndItsRewards) {
   EXPECT_EQ(information.EnemyIcon(3).GetEntity(), arena.Enemies()[1].get());
   EXPECT_TRUE(information.Reward(0).itemIcon()->shown());
   EXPECT_EQ(information.Reward(0).itemIcon()->icon(), QStringLiteral("fangs"));
-  EXPECT_FALSE(information.Reward(1).itemIcon()->shown()) << "an unknown item shows nothing";
+  EXPECT_FALSE(information.Reward(1).active()) << "an unknown item shows nothing";
   EXPECT_FALSE(information.Reward(2).itemIcon()->shown());
   std::vector<int> cards;
   information.showItem = [&](const InventoryItem& item) { cards.push_back(item.ItemID()); };
