@@ -73,8 +73,9 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   Guide(*ui.CombatGuide, "Your first fight",
         {"Tap an empty place on the left to put a hero in your team.", "Choose the hero who will fight.",
          "Tap your hero to see what it brings to the fight.", "Open your hero's page: a rune teaches it a new skill.",
-         "Tap an empty rune slot.", "Tap a rune to equip it.", "Your hero knows a new skill. Go back to the team.",
-         "Tap an enemy to see what it can do.", "All set! Hold the button to start the fight."});
+         "Tap this rune slot to read its skill, then again to choose a new rune.", "Tap a rune to equip it.",
+         "Your hero knows a new skill. Go back to the team.", "Tap an enemy to see what it can do.",
+         "All set! Hold the button to start the fight."});
   Guide(*ui.CraftingGuide, "Your first craft",
         {"Here is a gift to start with: 40 gold and 3 monster skins. Tap a free slot to craft.",
          "Choose a recipe, then start crafting.", "Your item is on its way. Tap it when it is ready."});

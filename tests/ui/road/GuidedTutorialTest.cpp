@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../scene/GameSceneFixture.h"
+#include "rules/combatants/Adventurer.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIFightSetupPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/SimplePanel.h"
@@ -87,6 +92,66 @@ TEST_F(GuidedTutorials, TheCraftingOverlayLastsWhileTheWorkshopShowsAndEndsWhenI
   Frames(3);
   EXPECT_FALSE(guide.activeInHierarchy());
   EXPECT_EQ(Game().PlayerGold(), gold + 40);
+}
+
+// The rune steps, left early: the hero page closed before a rune is chosen leads back to the team
+// setup's steps; Skip on the hero page frees the back key, which then closes the page.
+TEST_F(GuidedTutorials, TheRuneStepsLeftEarlyLeadBackToTheSetupAndSkipFreesTheBackKey) {
+  ASSERT_TRUE(Game().RecruitAdventurer(1, false));
+  Adventurer& hero = *Game().RecruitedAdventurers().front();
+  auto& map = dynamic_cast<MapScreens&>(*Ui().mapScreens);
+  auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
+  auto& page = dynamic_cast<UIAdventurerPage&>(Ui().AdventurerPage->Panel());
+  GuidedTutorial& guide = *Ui().CombatGuide;
+  const auto onStep = [&](int n) { return guide.current() == &guide.Step(n); };
+  // The setup of the first arena with the hero chosen, and the overlay on its hero-page step.
+  Game().SavedState().PaidAreas() = 1;
+  const auto openSetup = [&] {
+    Ui().ChangeTab(Tabs::Map);
+    Frames(5);
+    UIArenaIcon& first = *map.Area(0).ArenaButtons().front();
+    map.hooks.openFightSetup(*first.GetArena(), first, 0, {&hero}, false, false, false);
+    Frames(30);
+    Ui().TutorialPanel->Activate(AutoTutorials::CombatSetup);
+    Frames(2);
+    if (setup.AdventurerCount() == 0) setup.SelectHero(setup.LeftIcon(1).Position(), &hero);
+    Frames(2);
+    for (int i = 0; i < 4; ++i)
+      if (setup.LeftIcon(i).GetEntity()) setup.OnLeftIconClicked(setup.LeftIcon(i));
+    Frames(5);
+  };
+  openSetup();
+  ASSERT_EQ(Ui().CurrentTab(), Tabs::Map);
+  ASSERT_TRUE(setup.activeInHierarchy());
+  ASSERT_TRUE(guide.activeInHierarchy());
+  ASSERT_TRUE(onStep(4)) << guide.current()->name().toStdString();
+
+  Ui().hooks.openHeroPage(hero, [&setup] { setup.OnAdventurerPageClosed(); });
+  Frames(30);
+  ASSERT_TRUE(page.activeInHierarchy());
+  ASSERT_TRUE(onStep(5));
+  EXPECT_EQ(guide.current()->target(), QStringLiteral("heroRune0")) << "the slot holding the default rune";
+  page.backButton()->click();
+  Frames(30);
+  EXPECT_FALSE(page.activeInHierarchy());
+  EXPECT_TRUE(onStep(8)) << "closing the page early leaves the overlay on the setup";
+
+  // Back on the page, the overlay still holds the back key.
+  Ui().hooks.openHeroPage(hero, [&setup] { setup.OnAdventurerPageClosed(); });
+  Frames(30);
+  ASSERT_TRUE(page.activeInHierarchy());
+  EXPECT_TRUE(guide.activeInHierarchy());
+  EXPECT_TRUE(BackKeyDead());
+
+  // Skip on the page: the back key comes back and closes the page onto the setup.
+  guide.skip()->click();
+  Frames(2);
+  EXPECT_FALSE(guide.activeInHierarchy());
+  EXPECT_FALSE(BackKeyDead());
+  BackButtonManager::Instance()->Back();
+  Frames(5);
+  EXPECT_FALSE(page.activeInHierarchy());
+  EXPECT_TRUE(setup.activeInHierarchy());
 }
 
 }  // namespace
