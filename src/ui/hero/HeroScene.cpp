@@ -113,6 +113,13 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
     if (auto* selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel))
       selection->Activate(icon, icon.Slot(), hero, card, showAttunement);
   };
+  // The stats description card, the interface root's popup.
+  links.describeEntity = [&ui](Entity& entity) {
+    if (auto* card = PanelOf<UIEntityStatsPanel>(ui.StatsDescriptionPanel)) card->Init(&entity, false, false);
+  };
+  links.describeAbility = [&ui](Ability& ability) {
+    if (auto* card = PanelOf<UIEntityStatsPanel>(ui.StatsDescriptionPanel)) card->Init(&ability);
+  };
   links.openInfusion = [&ui](InventoryItem& piece) {
     if (auto* infusion = PanelOf<UIInfusionPanel>(ui.InfusionPanel)) infusion->Refresh(piece);
   };

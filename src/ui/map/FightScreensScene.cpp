@@ -2,6 +2,7 @@
 
 #include "ui/map/FightScreens.h"
 #include "ui/map/MapScreens.h"
+#include "ui/map/UIEntityStatsPanel.h"
 #include "ui/roster/RosterLinks.h"
 #include "ui/shell/UIManager.h"
 
@@ -64,10 +65,18 @@ FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map) {
     if (map.hooks.showPlainItemCard) map.hooks.showPlainItemCard(item);
   };
   s.setup.SetLinks(SetupLinks(ui));
+  // The stats description card: a popup over every tab that names the stats a hero, an item or an
+  // ability has; the hero page, the item cards and the ability popup open it.
+  auto& stats = ui.Popups().Make<UIEntityStatsPanel>(QStringLiteral("StatsDescriptionPanel"), true,
+                                                     ScreenSettings{.tab = Tabs::Global});
+  stats.showTutorial = [&ui](AutoTutorials tutorial) { ui.ShowTutorial(tutorial); };
+  ui.StatsDescriptionPanel = stats.screen();
+  ui.TagDisableOnStart(*stats.screen());
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/PreFight.qml"), One("info", &s.information));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/FightSetup.qml"), One("setup", &s.setup));
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/CalculatingFight.qml"),
              One("calculating", &s.calculating));
+  ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/StatsDescription.qml"), One("card", &stats));
   return s;
 }
 

@@ -98,6 +98,9 @@ UIEntityStatsPanel::UIEntityStatsPanel(QString name, bool displayFieldsName, Scr
   }
   removeRunes_ = removeRunesButton_.Clicked.Subscribe([this] { RemoveAllRunes(); });
   removeItems_ = removeItemsButton_.Clicked.Subscribe([this] { RemoveAllItems(); });
+  close_ = closeButton_.Clicked.Subscribe([this] {
+    if (active()) backable_.Disable(false, true, true, false);
+  });
 }
 
 QVariantList UIEntityStatsPanel::fieldObjects() const {
@@ -139,6 +142,7 @@ void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eterna
   equipment_ = nullptr;
   ability_ = nullptr;
   showLowestHealth_ = showLowestHealth;
+  SetDescribesCombatant(entity != nullptr);
   SetEternalBar(eternal);
   nameField_.SetText(entity ? entity->GetName() : std::string());
   auto* hero = dynamic_cast<Adventurer*>(entity);
@@ -178,6 +182,11 @@ void UIEntityStatsPanel::Init(EquippableItem* item) {
   equipment_ = item;
   entity_ = nullptr;
   ability_ = nullptr;
+  // The heading names what the card now shows, never the combatant it showed before.
+  SetDescribesCombatant(false);
+  nameField_.SetText(item ? item->ItemName() : std::string());
+  pathPointsField_.SetShown(false);
+  for (auto& innate : innate_) innate->line()->SetShown(false);
   RefreshFields();
   runeTip_.SetShown(false);
   weaponTip_.SetShown(item && item->Slot() == EquipmentSlot::Weapon);
@@ -193,6 +202,10 @@ void UIEntityStatsPanel::Init(Ability* ability) {
   ability_ = ability;
   entity_ = nullptr;
   equipment_ = nullptr;
+  SetDescribesCombatant(false);
+  nameField_.SetText(ability ? ability->AbilityName() : std::string());
+  pathPointsField_.SetShown(false);
+  for (auto& innate : innate_) innate->line()->SetShown(false);
   RefreshFields();
   RefreshEquipmentIcons();
   removeRunesButton_.SetShown(false);

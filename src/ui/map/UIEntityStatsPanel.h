@@ -90,6 +90,11 @@ class UIEntityStatsPanel : public zv::Node {
   ZV_WIDGET(zv::Button, removeItemsButton)
   ZV_STATE(bool, eternalBar, SetEternalBar, false)
   ZV_STATE(bool, resting, SetRestingState, false)
+  // What the card shows: a combatant's card carries bars, portrait and equipment; an item's or an
+  // ability's card only the stats that it touches.
+  ZV_STATE(bool, describesCombatant, SetDescribesCombatant, false)
+  // The card's close control, where it opens as a popup of its own.
+  ZV_WIDGET(zv::Button, closeButton)
   // The equipment slots a hero's card shows, when a higher module gives them, and the view that draws
   // them.
   Q_PROPERTY(QObject* equipmentSlots READ equipmentSlots CONSTANT)
@@ -163,7 +168,7 @@ class UIEntityStatsPanel : public zv::Node {
   std::array<std::unique_ptr<StatFieldState>, 2> innate_;
   std::vector<UIStatsCardEquipmentIcon*> equipmentIcons_;
   std::size_t gearCount_ = 0;
-  Connection removeRunes_, removeItems_;
+  Connection removeRunes_, removeItems_, close_;
   QObject* equipmentSlots_ = nullptr;
   QString equipmentSlotsView_;
 };

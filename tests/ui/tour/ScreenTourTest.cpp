@@ -524,6 +524,12 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ASSERT_NE(hero, nullptr);
          UIAbilityDescriptionPanel::Current()->Show(hero->DefaultRuneAbility(), nullptr);
        }},
+      // The hero page's stats description popup.
+      {"stats-card",
+       [](UIManager& ui) {
+         ui.AbilityPanel->Disable(false, true, true, false);
+         HeroPage(ui).skillDescriptionButton()->click();
+       }},
       // The team setup's hero card with the hero's runes; a first tap on one describes its ability.
       {"setup-hero-runes",
        [](UIManager& ui) {
