@@ -99,12 +99,6 @@ Item {
                     visible: !!root.card && root.card.bonusDamageTip.shown
                     text: "This skill adds bonus damage to the strike it goes with."
                 }
-                Caption {
-                    quiet: true
-                    font.pixelSize: Theme.textSmall + 1
-                    text: "Stats it touches"
-                    visible: !root.combatant
-                }
                 Grid {
                     width: parent.width
                     columns: 2
