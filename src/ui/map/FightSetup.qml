@@ -198,7 +198,10 @@ Panel {
         width: root.width - 2 * Theme.pad
         edgeColor: Theme.enemyEdge
         card: root.setup ? root.setup.enemyCard : null
+        // The enemy's skills sit under its stats, in room the card keeps for them.
+        footer: enemySkills.height
         Row {
+            id: enemySkills
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap

@@ -42,6 +42,7 @@
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UIItemIcon.h"
+#include "ui/roster/UINewStatPanel.h"
 #include "ui/roster/UIStatDescriptionPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
@@ -52,6 +53,7 @@
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
+#include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopLevelUpPanel.h"
@@ -232,7 +234,13 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"fight-setup",
        [](UIManager& ui) { dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click(); }},
       // The overlay waits for the setup's opening clips to end.
-      {"fight-guide", [this](UIManager&) { Frames(90); }},
+      {"fight-guide",
+       [this](UIManager& ui) {
+         Frames(90);
+         // The first fight's set-up announces the recipes it unlocked: Continue, as a player would.
+         auto& recipes = dynamic_cast<UINewRecipePanel&>(ui.NewRecipePanel->Panel());
+         if (recipes.activeInHierarchy()) recipes.closeButton()->click();
+       }},
       {"fight-guide-start",
        [](UIManager& ui) {
          auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
@@ -390,6 +398,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.EnableWorkshopTab();
          ui.WorkshopTabButton->button()->click();
          ui.TutorialPanel->Close();
+         // Stats learnt on the way are announced first: Continue past each, as a player would.
+         auto& stats = dynamic_cast<UINewStatPanel&>(ui.NewStatPanel->Panel());
+         for (int i = 0; i < 8 && stats.activeInHierarchy(); ++i) stats.next()->click();
        }},
       {"workshop-unlock-slot", [](UIManager&) { UIWorkshopPanel::Instance()->Icons()[1]->button()->click(); }},
       // Jobs of every kind: two finished, one running, one boosted, one queued for gold.
