@@ -100,6 +100,7 @@ Item {
             shadow: true
         }
         Column {
+            id: about
             anchors.left: image.right
             anchors.leftMargin: Theme.pad
             anchors.right: parent.right
@@ -110,10 +111,11 @@ Item {
         }
         Caption {
             id: story
-            anchors.top: image.bottom
-            anchors.topMargin: Theme.gap
+            // Under the portrait, or under the hero's lines beside it when they run longer.
+            y: Math.max(image.height, about.height) + Theme.gap
             width: parent.width
-            height: Math.min(implicitHeight, parent.height - image.height - recipes.height - 2 * Theme.gap)
+            height: Math.max(0, Math.min(implicitHeight, parent.height - y - recipes.height - Theme.gap))
+            clip: true
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignTop
             label: root.panel ? root.panel.backstory : null
