@@ -116,9 +116,11 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links
   combat.SetRule(1, {.applies = [&setup] { return setup.AdventurerCount() == 0; },
                      .done = [&setup, picking] { return picking() || setup.AdventurerCount() > 0; },
                      .target = [&setup] { return SlotName(FirstSlot(setup, false, false)); }});
+  // The picker closed without a hero: back to the empty place.
   combat.SetRule(2, {.applies = [&setup, picking] { return picking() && setup.AdventurerCount() == 0; },
                      .done = [&setup, picking] { return setup.AdventurerCount() > 0 || !picking(); },
                      .target = [] { return QStringLiteral("pickerHero0"); }});
+  combat.SetUndone(2, [&setup] { return setup.AdventurerCount() == 0; });
   combat.SetRule(3, {.applies = [&setup] { return setup.AdventurerCount() > 0 && !setup.SelectedAdventurer(); },
                      .done = [&setup] { return setup.SelectedAdventurer() != nullptr; },
                      .target = [&setup] { return SlotName(FirstSlot(setup, false, true)); }});

@@ -4,6 +4,7 @@
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIEntityStatsPanel.h"
 #include "ui/roster/RosterLinks.h"
+#include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv {
@@ -37,7 +38,8 @@ FightSetupLinks SetupLinks(UIManager& ui) {
   links.combatTutorialBlocking = [&ui] { return ui.CombatTutorialRaycastBlocker.shown(); };
   links.hideCombatTutorial = [&ui] {
     for (UIBackableObject* overlay : {ui.CombatTutorial, ui.CombatTutorialStep9}) Close(overlay);
-    ui.CombatTutorialRaycastBlocker.SetShown(false);
+    // Down unless another overlay (the hero's paths) still runs.
+    ui.CombatGuide->LowerBlocker();
   };
   return links;
 }

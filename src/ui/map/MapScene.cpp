@@ -87,8 +87,12 @@ MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared
     ui.RefreshRecruitButtons();
   };
   map.onAreaName = [&ui](const std::string& name) { ui.mapTopBarAreaName()->SetText(name); };
-  // The boost button is the root's: what it offers is bound there.
-  ui.Bind(map.topBar()->boost()->Clicked, [&ui] { ui.mapTopBarAdButton()->click(); });
+  // The boost block is the root's: it shows it and binds what it offers.
+  map.topBar()->UseBoost(*ui.mapTopBarSpeedBoostObject(), *ui.mapTopBarAdButton(), *ui.mapTopBarTimerText());
+  ui.Bind(map.topBar()->worldMap()->Clicked, [&ui, &map] {
+    map.ShowWorldMap();
+    ui.ResetMapTab();
+  });
   map.KeepLinks(std::make_unique<SceneMapLinks>(ui, map));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/MapView.qml"), One("map", &map));
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/UnlockAreaDialog.qml"),

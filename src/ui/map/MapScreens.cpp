@@ -7,7 +7,7 @@
 
 namespace zv {
 
-UIMapTopBar::UIMapTopBar() : Node(QStringLiteral("MapTopBar")) { boostTimer_.SetShown(false); }
+UIMapTopBar::UIMapTopBar() : Node(QStringLiteral("MapTopBar")) {}
 
 void UIMapTopBar::OnCreate() {
   previousTapped_ = previous_.Clicked.Subscribe([] {
@@ -16,13 +16,6 @@ void UIMapTopBar::OnCreate() {
   nextTapped_ = next_.Clicked.Subscribe([] {
     if (GameManager* game = GameManager::Instance()) game->NextArea();
   });
-}
-
-void UIMapTopBar::Update(float) {
-  GameManager* game = GameManager::Instance();
-  const float left = game ? game->FightBoostTimer() : 0;
-  boostTimer_.SetShown(left > 0);
-  if (left > 0) boostTimer_.SetText(Timer::GetTimeRemaining(static_cast<int>(left + 0.5f), true));
 }
 
 MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas)
@@ -83,7 +76,8 @@ std::vector<ArenaButton*> MapScreens::ArenaButtons() const {
 }
 
 std::vector<UIBackableObject*> MapScreens::StartHidden() {
-  std::vector<UIBackableObject*> list = {&worldMap_, &unlockArea_.Backable(), purification_.screen()};
+  // The world map is the tab's page, shown with the tab: it is not among them.
+  std::vector<UIBackableObject*> list = {&unlockArea_.Backable(), purification_.screen()};
   for (UIAreaPage* area : areas_) list.push_back(area->screen());
   return list;
 }

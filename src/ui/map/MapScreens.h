@@ -38,17 +38,32 @@ class UIMapTopBar : public zv::Node {
   ZV_WIDGET(zv::Label, areaName)
   ZV_WIDGET(zv::Button, previous)
   ZV_WIDGET(zv::Button, next)
-  ZV_WIDGET(zv::Button, boost)      // the fight boost; what it offers is the interface root's
-  ZV_WIDGET(zv::Label, boostTimer)  // the boost's time left, shown while it runs
+  ZV_WIDGET(zv::Button, worldMap)  // back to the world map page
+  // The fight boost is the interface root's block: shown from the second area, its advert button
+  // while fights run at normal speed, its time left while they are boosted.
+  Q_PROPERTY(zv::Widget* boostBlock READ boostBlock CONSTANT)
+  Q_PROPERTY(zv::Button* boost READ boost CONSTANT)
+  Q_PROPERTY(zv::Label* boostTimer READ boostTimer CONSTANT)
 
  public:
   UIMapTopBar();
+  // Called once while the scene is built, before the views are made.
+  void UseBoost(Widget& block, Button& advert, Label& timer) {
+    boostBlock_ = &block;
+    boost_ = &advert;
+    boostTimer_ = &timer;
+  }
+  Widget* boostBlock() const { return boostBlock_; }
+  Button* boost() const { return boost_; }
+  Label* boostTimer() const { return boostTimer_; }
 
  protected:
   void OnCreate() override;
-  void Update(float dt) override;
 
  private:
+  Widget* boostBlock_ = nullptr;
+  Button* boost_ = nullptr;
+  Label* boostTimer_ = nullptr;
   Connection previousTapped_;
   Connection nextTapped_;
 };
@@ -128,7 +143,6 @@ class MapScreens : public zv::Node, public MapAreaScreens {
  public:
   // Back to the world map from an area page (the map tab's reset). The world map stays under the area
   // pages, so closing one shows it again.
-  Q_INVOKABLE void showWorldMap() { ShowWorldMap(); }
   void ShowWorldMap();
 
  private:

@@ -8,7 +8,6 @@ Item {
     id: root
 
     property MapTopBarState bar: null
-    signal worldMapRequested()
 
     height: Theme.touch + 12
 
@@ -25,7 +24,7 @@ Item {
             name: "return-arrow"
             topColor: Theme.text
             bottomColor: Theme.quietText
-            onClicked: root.worldMapRequested()
+            button: root.bar ? root.bar.worldMap : null
         }
         IconButton {
             id: previous
@@ -49,7 +48,7 @@ Item {
         }
         IconButton {
             id: next
-            anchors.right: boost.left
+            anchors.right: boost.visible ? boost.left : parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: "plain-arrow"
             rotation: -90
@@ -57,20 +56,38 @@ Item {
             bottomColor: Theme.goldBottom
             button: root.bar ? root.bar.next : null
         }
-        IconButton {
+        // The fight boost: the advert that speeds fights up, or the time the boost has left.
+        Item {
             id: boost
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            name: "sprint"
-            topColor: Theme.gem
-            bottomColor: Theme.progress
-            button: root.bar ? root.bar.boost : null
-            Caption {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: -2
-                label: root.bar ? root.bar.boostTimer : null
-                font.pixelSize: Theme.textSmall
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Theme.touch
+            visible: !!root.bar && !!root.bar.boostBlock && root.bar.boostBlock.shown
+            IconButton {
+                anchors.centerIn: parent
+                visible: !!root.bar && !!root.bar.boost && root.bar.boost.shown
+                name: "sprint"
+                topColor: Theme.gem
+                bottomColor: Theme.progress
+                button: root.bar ? root.bar.boost : null
+            }
+            Column {
+                anchors.centerIn: parent
+                visible: !!root.bar && !!root.bar.boostTimer && root.bar.boostTimer.shown
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 24
+                    height: 24
+                    name: "sprint"
+                    topColor: Theme.gem
+                    bottomColor: Theme.progress
+                }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: root.bar ? root.bar.boostTimer : null
+                    font.pixelSize: Theme.textSmall
+                }
             }
         }
     }

@@ -51,6 +51,5 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         bar: root.map ? root.map.topBar : null
-        onWorldMapRequested: root.map.showWorldMap()
     }
 }

@@ -51,7 +51,7 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
       game_(game),
       calculating_(calculating),
       animations_(Make<ClipPlayer>(QStringLiteral("Intro"))),
-      backable_(*this, {.tab = Tabs::Map, .hideBotBar = true}) {
+      backable_(*this, {.tab = Tabs::Map, .tipCategory = TipCategory::FightSetup, .hideBotBar = true}) {
   for (std::size_t i = 0; i < kPositions.size(); ++i) {
     leftIcons_.push_back(&Make<UIEntityIcon>(QStringLiteral("Hero%1").arg(i), false, kPositions[i]));
     rightIcons_.push_back(&Make<UIEntityIcon>(QStringLiteral("Enemy%1").arg(i), true, kPositions[i]));

@@ -24,6 +24,7 @@ GuidedTutorial::GuidedTutorial(QString name, int steps, Widget& blocker)
     Adopt(*step);
   }
   rules_.resize(steps_.size());
+  undone_.resize(steps_.size());
   skipClicked_ = skip_.Clicked.Subscribe([this] { End(); });
 }
 
@@ -61,7 +62,26 @@ void GuidedTutorial::OpenFrom(int index) {
 void GuidedTutorial::End() {
   SetCurrent(-1);
   if (activeInHierarchy()) backable_.Disable(false, true, true, false);
+  LowerBlocker();
+}
+
+void GuidedTutorial::ShareBlocker(const std::vector<GuidedTutorial*>& overlays) {
+  for (GuidedTutorial* overlay : overlays) {
+    overlay->sharing_.clear();
+    for (GuidedTutorial* other : overlays)
+      if (other != overlay) overlay->sharing_.push_back(other);
+  }
+}
+
+void GuidedTutorial::LowerBlocker() {
+  for (const GuidedTutorial* other : sharing_)
+    if (other->activeInHierarchy()) return;
   blocker_.SetShown(false);
+}
+
+void GuidedTutorial::OnDisable() {
+  SetCurrent(-1);
+  LowerBlocker();
 }
 
 void GuidedTutorial::OnEnable() {
@@ -91,7 +111,8 @@ void GuidedTutorial::Update(float) {
   }
   if (!current_) return;
   if (Done(index_)) {
-    OpenFrom(index_ + 1);
+    const auto& undone = undone_[static_cast<std::size_t>(index_)];
+    OpenFrom(undone && undone() ? 0 : index_ + 1);
     return;
   }
   if (const auto& target = rules_[static_cast<std::size_t>(index_)].target) current_->SetTarget(target());

@@ -66,6 +66,11 @@ class GuidedTutorial : public zv::Node {
   GuidedStep& Step(int n) { return *steps_.at(static_cast<std::size_t>(n - 1)); }
   int StepCount() const { return static_cast<int>(steps_.size()); }
   void SetRule(int n, GuidedRule rule) { rules_.at(static_cast<std::size_t>(n - 1)) = std::move(rule); }
+  // Asked when step n is done: true when it ended without its goal (a picker closed empty), and the
+  // overlay goes back to its first step that applies instead of moving on.
+  void SetUndone(int n, std::function<bool()> undone) {
+    undone_.at(static_cast<std::size_t>(n - 1)) = std::move(undone);
+  }
   // The screen the overlay lives on is still there; once false the overlay ends.
   void SetHost(std::function<bool()> host) { host_ = std::move(host); }
 
@@ -73,12 +78,18 @@ class GuidedTutorial : public zv::Node {
   GuidedStep* current() const { return current_; }
   // Closes every step, the overlay and the blocker.
   void End();
+  // Overlays that raise the same blocker: it comes down only when none of them runs any more.
+  static void ShareBlocker(const std::vector<GuidedTutorial*>& overlays);
+  // Lowers the blocker unless an overlay that shares it still runs.
+  void LowerBlocker();
 
  Q_SIGNALS:
   void currentChanged();
 
  protected:
   void OnEnable() override;
+  // Closed through its screen (or with its host): its steps close, and the blocker comes down.
+  void OnDisable() override;
   void Update(float dt) override;
 
  private:
@@ -92,7 +103,9 @@ class GuidedTutorial : public zv::Node {
   Widget& blocker_;
   std::vector<std::unique_ptr<GuidedStep>> steps_;
   std::vector<GuidedRule> rules_;
+  std::vector<std::function<bool()>> undone_;
   std::function<bool()> host_;
+  std::vector<GuidedTutorial*> sharing_;  // the others that raise the blocker
   GuidedStep* current_ = nullptr;
   int index_ = -1;
   Connection skipClicked_;

@@ -5,7 +5,8 @@ import Zv.Shell
 
 // The guild hall: a drawn room at night that fills with props as the guild grows. A window with the
 // moon, a hearth with its fire, banners, a table, shelves and chests; the guild's level and experience
-// on a plaque; fireflies in the air; and, once the map is wide enough, the portal to it.
+// on a plaque; fireflies in the air; and, once the map is wide enough, the portal to it. The table leads
+// to the roster, the hero's chair to the first hero's page, the chest to the store.
 Item {
     id: root
 
@@ -191,6 +192,7 @@ Item {
         visible: root.level >= 8
     }
     Icon {
+        id: table
         x: root.width / 2 - 64
         y: root.floorY + 40
         width: 128
@@ -199,6 +201,12 @@ Item {
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
         shadow: true
+        MouseArea {
+            anchors.fill: parent
+            enabled: !!root.ui && root.ui.rosterTableButton.interactable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.ui.rosterTableButton.click()
+        }
     }
     Icon {
         x: root.width / 2 - 16
@@ -211,6 +219,7 @@ Item {
         visible: root.level >= 2
     }
     Icon {
+        id: chair
         x: root.width / 2 - 118
         y: root.floorY + 60
         width: 56
@@ -219,6 +228,12 @@ Item {
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
         visible: root.level >= 2
+        MouseArea {
+            anchors.fill: parent
+            enabled: !!root.ui && root.ui.heroChairButton.interactable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.ui.heroChairButton.click()
+        }
     }
     Icon {
         x: root.width - 70
@@ -231,6 +246,7 @@ Item {
         shadow: true
     }
     Icon {
+        id: chest
         x: 24
         y: root.floorY + 96
         width: 72
@@ -240,6 +256,12 @@ Item {
         bottomColor: Theme.goldBottom
         shadow: true
         visible: root.level >= 10
+        MouseArea {
+            anchors.fill: parent
+            enabled: !!root.ui && root.ui.storeChestButton.interactable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.ui.storeChestButton.click()
+        }
     }
     Icon {
         x: 112
@@ -282,6 +304,13 @@ Item {
 
     // The portal to the map, once more than four areas are open.
     Item {
+        id: portal
+        MouseArea {
+            anchors.fill: parent
+            enabled: !!root.ui && root.ui.mapPortalButton.interactable
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.ui.mapPortalButton.click()
+        }
         visible: !!root.ui && root.ui.mapPortal.shown
         x: root.width - 112
         y: root.floorY + 84

@@ -3,7 +3,7 @@ import QtQuick
 import Zv.Kit
 import Zv.Shell
 
-// The top bar (guild level and experience, gold, gems, help) and the tab bar, each shown while the
+// The top bar (back, guild level and experience, tickets, gold, gems, help) and the tab bar, each shown while the
 // screens on the current tab let it show.
 Item {
     id: root
@@ -23,7 +23,17 @@ Item {
         experience: root.ui ? root.ui.guildExp.slider.value : 0
         gold: root.ui ? root.ui.goldMeter.currentValue : null
         gems: root.ui ? root.ui.gemMeter.currentValue : null
+        back: root.ui ? root.ui.backButton : null
+        fights: root.ui ? root.ui.fightCounter : null
+        restTickets: root.ui ? root.ui.restTicketCount : null
+        adTickets: root.ui ? root.ui.adTicketCount : null
+        restTicketsShown: !!root.ui && root.ui.restTicketObject.shown
+        adTicketsShown: !!root.ui && root.ui.adTicketObject.shown
+        server: root.ui ? root.ui.serverText : null
+        saving: !!root.ui && root.ui.autoSaveImage.shown
+        // The options screen comes later; until then the bar keeps no button for it.
         showOptions: false
+        onLevelClicked: root.ui.guildLevelButton.click()
         onGoldClicked: root.ui.goldMeter.openPanel.click()
         onGemsClicked: root.ui.gemMeter.openPanel.click()
         onHelpClicked: root.ui.help()

@@ -1,8 +1,12 @@
 // The shell's part of the main scene: texts of the panels without a class, what their buttons do, and
 // the views of the bars, the guild hall, the popups, the overlays, the particles and the input blocker.
 #include <QVariant>
+#include <algorithm>
 #include <initializer_list>
 
+#include "core/Numbers.h"
+#include "core/settings/GlobalSettings.h"
+#include "core/settings/IAPSettings.h"
 #include "flow/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/Share.h"
@@ -41,6 +45,14 @@ void Guide(GuidedTutorial& guide, const char* title, std::initializer_list<const
   for (const char* text : steps) guide.Step(++n).text()->SetText(text);
 }
 
+// What the fight-boost advert offers, from the tuning of the boost.
+std::string TimerAdvertText() {
+  const IAPSettings& iap = IAPSettings::Instance();
+  const int minutes = std::max(1, RoundToInt(static_cast<float>(iap.VIPFightBoostDuration) / 60.0f));
+  return "Watch a short advert and every fight runs " + QString::number(iap.FightBoostTimerFactor).toStdString() +
+         " times faster for " + std::to_string(minutes) + (minutes == 1 ? " minute." : " minutes.");
+}
+
 }  // namespace
 
 void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
@@ -63,8 +75,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   Texts(*ui.NoTitan, "A hand is needed",
         "Only a Titan can hold a two-handed weapon with an off-hand item, so the off-hand item came off.", nullptr);
   Texts(*ui.PreGoldAd, "Gold for a moment", "Watch a short advert for a purse of gold.", "Watch");
-  Texts(*ui.PreTimerAd, "Faster fights", "Watch a short advert and every fight runs five times faster for 15 minutes.",
-        "Watch");
+  Texts(*ui.PreTimerAd, "Faster fights", "", "Watch");
   Texts(*ui.GoldAd, "Gold adverts", "", "Watch");
   Texts(*ui.GemAd, "Gem adverts", "", "Watch");
   Texts(*ui.ErrorReport, "Something went wrong", "", nullptr);
@@ -93,9 +104,14 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   });
   bind(ui.DailyRewards->Confirmed, [&ui] { ui.DailyRewards->Close(); });
   bind(ui.RateUs->Confirmed, [&ui] {
-    if (ILinks* links = Platform::Current().links) links->OpenUrl("https://zivarevovazo.example/rate");
+    const std::string& page = GlobalSettings::Instance().StorePage;
+    if (ILinks* links = Platform::Current().links; links && !page.empty()) links->OpenUrl(page);
     ui.RateUs->Close();
   });
+  // "Do not show again": the window is not offered at later levels (and is again if unticked).
+  ui.bindings.push_back(ui.RateUs->doNotShowAgain()->ValueChanged.Subscribe([](bool on) {
+    if (GameManager* game = GameManager::Instance()) game->SavedState().ShowPleaseRateUs = !on;
+  }));
   const auto watch = [&ui](SimplePanel& panel, AdType type) {
     return [&ui, &panel, type] {
       panel.Close();
@@ -110,7 +126,22 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   bind(ui.GemMeter->adsButton()->Clicked, watch(*ui.GemAd, AdType::Gems));
   bind(ui.GoldMeter->openPanel()->Clicked, [&ui] { ui.GoldAd->Open(); });
   bind(ui.GemMeter->openPanel()->Clicked, [&ui] { ui.GemAd->Open(); });
-  bind(ui.mapTopBarAdButton()->Clicked, [&ui] { ui.PreTimerAd->Open(); });
+  bind(ui.mapTopBarAdButton()->Clicked, [&ui] {
+    ui.PreTimerAd->text()->SetText(TimerAdvertText());
+    ui.PreTimerAd->Open();
+  });
+
+  // The controls that exist only in the scene.
+  bind(ui.backButton()->Clicked, [] {
+    if (GameManager* game = GameManager::Instance()) game->BackButton();
+  });
+  bind(ui.guildLevelButton()->Clicked, [&ui] { ui.GoToGuildTab(); });
+  bind(ui.mapPortalButton()->Clicked, [&ui] { ui.OnMapTabButtonPressed(); });
+  bind(ui.rosterTableButton()->Clicked, [&ui] {
+    if (ui.ChangeTab(Tabs::Roster)) ui.OpenRoster();
+  });
+  bind(ui.heroChairButton()->Clicked, [&ui] { ui.OpenFirstAdventurer(); });
+  bind(ui.storeChestButton()->Clicked, [&ui] { ui.ChangeTabStore(); });
 
   // The views, bottom first.
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), With("ui", &ui));

@@ -55,6 +55,9 @@ Routine PlayBurst(ParticleEmitter& particles, float delay, int count) {
 
 UIManager::UIManager(BackButtonManager& back) : Node(QStringLiteral("UIManager")), back_(back) {
   back_.SetRoot(this);
+  autoSaveImage_.SetShown(false);
+  serverText_.SetShown(false);
+  backButton_.SetShown(false);
   BuildPanels();
 }
 
@@ -168,6 +171,7 @@ void UIManager::BuildPanels() {
   CombatGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("CombatTutorial"), 9, CombatTutorialRaycastBlocker);
   CraftingGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("CraftingTutorial"), 3, CombatTutorialRaycastBlocker);
   PathGuide = &overlays_.Make<GuidedTutorial>(QStringLiteral("PathTutorial"), 2, CombatTutorialRaycastBlocker);
+  GuidedTutorial::ShareBlocker({CombatGuide, CraftingGuide, PathGuide});
   CombatTutorial = &CombatGuide->Screen();
   CombatTutorialStep6 = &CombatGuide->Step(6).Screen();
   CombatTutorialStep7 = &CombatGuide->Step(7).Screen();
@@ -476,6 +480,10 @@ void UIManager::Update(float) {
 
   restTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantRestTickets)));
   adTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantAdTicket)));
+  restTicketObject_.SetShown(data.InstantRestTickets > 0);
+  adTicketObject_.SetShown(data.InstantAdTicket > 0);
+  backButton_.SetShown(currentTab_ != Tabs::Guild);
+  heroChairButton_.SetInteractable(!game->RecruitedAdventurers().empty());
 
   if (data.UnlockedAreas() <= 1) {
     mapTopBarSpeedBoostObject_.SetShown(false);

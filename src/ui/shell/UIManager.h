@@ -135,6 +135,8 @@ class UIManager final : public Node,
   ZV_WIDGET(zv::Label, fightCounter)
   ZV_WIDGET(zv::Label, restTicketCount)
   ZV_WIDGET(zv::Label, adTicketCount)
+  ZV_WIDGET(zv::Widget, restTicketObject)  // shown while the player holds instant-rest tickets
+  ZV_WIDGET(zv::Widget, adTicketObject)    // shown while the player holds advert tickets
   ZV_WIDGET(zv::Label, mapTopBarAreaName)
   ZV_WIDGET(zv::Label, mapTopBarTimerText)
   ZV_WIDGET(zv::Widget, mapTopBarSpeedBoostObject)
@@ -142,6 +144,16 @@ class UIManager final : public Node,
   ZV_WIDGET(zv::Label, serverText)
   ZV_WIDGET(zv::Widget, autoSaveImage)
   ZV_WIDGET(zv::Widget, mapPortal)
+  ZV_WIDGET(zv::Button, mapPortalButton)  // the portal's tap: the Map tab
+  // The on-screen back button (the back key's twin), shown away from the guild hall.
+  ZV_WIDGET(zv::Button, backButton)
+  // The guild's level on the top bar: home to the guild hall from anywhere.
+  ZV_WIDGET(zv::Button, guildLevelButton)
+  // Props of the guild hall that lead elsewhere: the table to the roster, the hero's chair to the first
+  // hero's page (while there is a hero), the chest to the store.
+  ZV_WIDGET(zv::Button, rosterTableButton)
+  ZV_WIDGET(zv::Button, heroChairButton)
+  ZV_WIDGET(zv::Button, storeChestButton)
 
  public:
   using Singleton<UIManager>::Instance;

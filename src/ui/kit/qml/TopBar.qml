@@ -1,10 +1,20 @@
 import QtQuick
 import Zv.Kit
 
-// The bar over every tab: the guild's level and experience, gold and gems, help and options.
+// The bar over every tab: the way back, the guild's level and experience with the tickets held and the
+// fight count under it, gold and gems, help and options. A saving mark shows while the game writes, and
+// a word from the clock's server hangs under the bar while there is one.
 Rectangle {
     id: root
 
+    property ButtonState back: null
+    property LabelState fights: null
+    property LabelState restTickets: null
+    property LabelState adTickets: null
+    property bool restTicketsShown: false
+    property bool adTicketsShown: false
+    property LabelState server: null
+    property bool saving: false
     property int level: 1
     property real experience: 0
     property LabelState gold: null
@@ -12,6 +22,7 @@ Rectangle {
     property string goldText: ""
     property string gemsText: ""
     property bool showOptions: true
+    signal levelClicked()
     signal goldClicked()
     signal gemsClicked()
     signal helpClicked()
@@ -30,11 +41,18 @@ Rectangle {
 
     Row {
         anchors.left: parent.left
-        anchors.leftMargin: Theme.gap
+        anchors.leftMargin: root.back && root.back.shown ? 0 : Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
 
+        IconButton {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !!root.back && root.back.shown
+            name: "return-arrow"
+            button: root.back
+        }
         Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
             radius: 15
@@ -50,13 +68,78 @@ Rectangle {
                 font.pixelSize: Theme.textNormal
                 font.weight: Font.Bold
             }
+            // A touch target wider than the badge.
+            MouseArea {
+                anchors.centerIn: parent
+                width: Theme.touch
+                height: Theme.touch
+                onClicked: root.levelClicked()
+            }
         }
-        Bar {
+        Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: 56
-            height: 7
-            value: root.experience
-            fill: Theme.goldTop
+            spacing: 3
+
+            Row {
+                spacing: 4
+                Bar {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56
+                    height: 7
+                    value: root.experience
+                    fill: Theme.goldTop
+                }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    visible: root.saving
+                    name: "save"
+                    topColor: Theme.text
+                    bottomColor: Theme.quietText
+                    SequentialAnimation on opacity {
+                        running: root.saving
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 1; to: 0.35; duration: Theme.calm / 4 }
+                        NumberAnimation { from: 0.35; to: 1; duration: Theme.calm / 4 }
+                    }
+                }
+            }
+            Row {
+                spacing: 6
+                visible: fightCount.visible || root.restTicketsShown || root.adTicketsShown
+                Caption {
+                    id: fightCount
+                    visible: !!root.fights && root.fights.shown
+                    label: root.fights
+                    quiet: true
+                    font.pixelSize: Theme.textSmall
+                }
+                Repeater {
+                    model: [
+                        { icon: "night-sleep", label: root.restTickets, shown: root.restTicketsShown },
+                        { icon: "ticket", label: root.adTickets, shown: root.adTicketsShown }
+                    ]
+                    delegate: Row {
+                        required property var modelData
+                        visible: modelData.shown
+                        spacing: 1
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13
+                            height: 13
+                            name: parent.modelData.icon
+                            topColor: Theme.goldTop
+                            bottomColor: Theme.goldBottom
+                        }
+                        Caption {
+                            label: parent.modelData.label
+                            quiet: true
+                            font.pixelSize: Theme.textSmall
+                        }
+                    }
+                }
+            }
         }
     }
 
@@ -90,6 +173,25 @@ Rectangle {
             visible: root.showOptions
             name: "cog"
             onClicked: root.optionsClicked()
+        }
+    }
+
+    // The clock's server word, hanging under the bar.
+    Rectangle {
+        anchors.top: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: !!root.server && root.server.shown
+        width: serverWord.implicitWidth + 2 * Theme.gap
+        height: 20
+        radius: 10
+        color: Theme.bar
+        border.color: Theme.barEdge
+        Caption {
+            id: serverWord
+            anchors.centerIn: parent
+            label: root.server
+            quiet: true
+            font.pixelSize: Theme.textSmall
         }
     }
 }

@@ -1,0 +1,154 @@
+// The controls that only the scene binds, over the real main scene: the on-screen back button, the
+// guild's level and the guild hall's props, the map portal, the map bar's way back, the rate-us
+// window and the timer advert's offer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "core/settings/GlobalSettings.h"
+#include "core/settings/Settings.h"
+#include "flow/ZoneManager.h"
+#include "rules/combatants/Adventurer.h"
+#include "ui/map/MapScreens.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
+
+namespace zv::test {
+namespace {
+
+bool Shown(const UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
+
+class SceneControls : public GameScene {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartGame());
+    Ui().Introduction->Close();
+    Frames(5);
+  }
+  void Recruit() {
+    const int id = Game().AvailableAdventurers().front()->AdventurerID();
+    Game().RecruitAdventurer(id, false);
+    Ui().InitRosterPage();
+    Ui().InitTabButtons();
+    Frames(2);
+  }
+  MapScreens& Map() { return dynamic_cast<MapScreens&>(*Ui().mapScreens); }
+};
+
+TEST_F(SceneControls, TheBackButtonShowsAwayFromTheGuildHallAndStepsBackLikeTheKey) {
+  EXPECT_FALSE(Ui().backButton()->shown()) << "on the guild hall back only asks whether to quit";
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
+  Frames(1);
+  ASSERT_TRUE(Ui().backButton()->shown());
+  Ui().backButton()->click();
+  Frames(1);
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+  EXPECT_FALSE(Ui().backButton()->shown());
+}
+
+TEST_F(SceneControls, TheGuildHallsPropsLeadToTheRosterTheFirstHeroAndTheStore) {
+  // The hero's chair waits for a hero.
+  EXPECT_FALSE(Ui().heroChairButton()->interactable());
+  Ui().heroChairButton()->click();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+
+  Recruit();
+  Ui().rosterTableButton()->click();
+  Frames(30);
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Roster);
+  EXPECT_TRUE(Shown(Ui().RosterPage));
+
+  // The guild's level on the top bar goes home from anywhere.
+  Ui().guildLevelButton()->click();
+  Frames(30);
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+
+  ASSERT_TRUE(Ui().heroChairButton()->interactable());
+  Ui().heroChairButton()->click();
+  Frames(30);
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Roster);
+  EXPECT_TRUE(Shown(Ui().AdventurerPage));
+  EXPECT_EQ(Ui().RosterTabButton->State(), UITabButtonState::Selected);
+
+  Ui().guildLevelButton()->click();
+  Frames(30);
+  EXPECT_FALSE(Shown(Ui().AdventurerPage)) << "home resets the tab left";
+  Ui().storeChestButton()->click();
+  EXPECT_EQ(Ui().CurrentTab(), Tabs::Store);
+}
+
+TEST_F(SceneControls, ThePortalOpensTheMapAndTheMapBarsWayBackLeavesOnlyTheWorldMap) {
+  Recruit();
+  Data().UnlockedAreas() = 5;
+  Data().PaidAreas() = 2;
+  Ui().Clear();
+  ASSERT_TRUE(Ui().mapPortal()->shown());
+  Ui().mapPortalButton()->click();
+  Frames(30);
+  ASSERT_EQ(Ui().CurrentTab(), Tabs::Map);
+  // The world map is the tab's page: it is up with the tab, not left hidden behind it.
+  EXPECT_TRUE(Shown(Ui().WorldMap));
+
+  Game().ZoneManagerValue().SelectArea(0, false);
+  Frames(30);
+  ASSERT_TRUE(Shown(Ui().MapAreas.at(0)));
+  Ui().UnlockAreaPanel->Enable(false, true, false);
+  Frames(2);
+  Map().topBar()->worldMap()->click();
+  Frames(30);
+  EXPECT_FALSE(Shown(Ui().MapAreas.at(0)));
+  EXPECT_FALSE(Shown(Ui().UnlockAreaPanel));
+  EXPECT_EQ(Game().ZoneManagerValue().CurrentArea(), -1);
+  EXPECT_TRUE(Shown(Ui().WorldMap));
+}
+
+TEST_F(SceneControls, TheMapBarsBoostIsTheRootsBlock) {
+  UIMapTopBar& bar = *Map().topBar();
+  EXPECT_EQ(bar.boostBlock(), Ui().mapTopBarSpeedBoostObject());
+  Data().UnlockedAreas() = 2;
+  Frames(1);
+  ASSERT_TRUE(bar.boostBlock()->shown());
+  bar.boost()->click();
+  Frames(1);
+  EXPECT_TRUE(Shown(Ui().PreTimerAdPanel)) << "the boost offers the timer advert";
+  Game().SetFightBoostTimer(125);
+  Frames(1);
+  EXPECT_FALSE(bar.boost()->shown()) << "no advert while the fights are boosted";
+  EXPECT_TRUE(bar.boostTimer()->shown());
+  Data().UnlockedAreas() = 1;
+  Frames(1);
+  EXPECT_FALSE(bar.boostBlock()->shown());
+}
+
+TEST_F(SceneControls, TheTimerAdvertOffersTheBoostsTuning) {
+  SettingsSet tuned = Settings::Current();
+  tuned.iap.FightBoostTimerFactor = 3;
+  tuned.iap.VIPFightBoostDuration = 600;
+  ScopedSettings scoped{tuned};
+  Data().UnlockedAreas() = 2;
+  Frames(1);
+  Ui().mapTopBarAdButton()->click();
+  EXPECT_EQ(Ui().PreTimerAd->text()->text(),
+            QStringLiteral("Watch a short advert and every fight runs 3 times faster for 10 minutes."));
+}
+
+TEST_F(SceneControls, RateUsOpensTheStorePageAndDoNotShowAgainStopsTheAsking) {
+  const std::string& page = GlobalSettings::Instance().StorePage;
+  ASSERT_FALSE(page.empty()) << "the authored record names the store page";
+  Ui().OpenRateUs();
+  Ui().RateUs->confirm()->click();
+  EXPECT_EQ(platform.links.opened, std::vector<std::string>{page});
+  EXPECT_TRUE(Data().ShowPleaseRateUs) << "rating alone does not silence it";
+
+  Ui().OpenRateUs();
+  Ui().RateUs->doNotShowAgain()->SetIsOn(true);
+  EXPECT_FALSE(Data().ShowPleaseRateUs);
+  Ui().RateUs->doNotShowAgain()->SetIsOn(false);
+  EXPECT_TRUE(Data().ShowPleaseRateUs);
+}
+
+}  // namespace
+}  // namespace zv::test
