@@ -482,7 +482,8 @@ void UIManager::Update(float) {
   adTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantAdTicket)));
   restTicketObject_.SetShown(data.InstantRestTickets > 0);
   adTicketObject_.SetShown(data.InstantAdTicket > 0);
-  backButton_.SetShown(currentTab_ != Tabs::Guild);
+  // On a tab's own page; the screens opened over it carry their own way back.
+  backButton_.SetShown(currentTab_ != Tabs::Guild && back_.GetCurrentScreens(currentTab_).size() <= 2);
   heroChairButton_.SetInteractable(!game->RecruitedAdventurers().empty());
 
   if (data.UnlockedAreas() <= 1) {

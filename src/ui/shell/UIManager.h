@@ -145,7 +145,7 @@ class UIManager final : public Node,
   ZV_WIDGET(zv::Widget, autoSaveImage)
   ZV_WIDGET(zv::Widget, mapPortal)
   ZV_WIDGET(zv::Button, mapPortalButton)  // the portal's tap: the Map tab
-  // The on-screen back button (the back key's twin), shown away from the guild hall.
+  // The on-screen back button (the back key's twin), shown on the other tabs' own pages.
   ZV_WIDGET(zv::Button, backButton)
   // The guild's level on the top bar: home to the guild hall from anywhere.
   ZV_WIDGET(zv::Button, guildLevelButton)

@@ -38,7 +38,7 @@ class SceneControls : public GameScene {
   MapScreens& Map() { return dynamic_cast<MapScreens&>(*Ui().mapScreens); }
 };
 
-TEST_F(SceneControls, TheBackButtonShowsAwayFromTheGuildHallAndStepsBackLikeTheKey) {
+TEST_F(SceneControls, TheBackButtonShowsOnTheOtherTabsPagesAndStepsBackLikeTheKey) {
   EXPECT_FALSE(Ui().backButton()->shown()) << "on the guild hall back only asks whether to quit";
   ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
   Frames(1);
@@ -60,6 +60,7 @@ TEST_F(SceneControls, TheGuildHallsPropsLeadToTheRosterTheFirstHeroAndTheStore) 
   Frames(30);
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Roster);
   EXPECT_TRUE(Shown(Ui().RosterPage));
+  EXPECT_TRUE(Ui().backButton()->shown()) << "on the tab's own page";
 
   // The guild's level on the top bar goes home from anywhere.
   Ui().guildLevelButton()->click();
@@ -72,6 +73,7 @@ TEST_F(SceneControls, TheGuildHallsPropsLeadToTheRosterTheFirstHeroAndTheStore) 
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Roster);
   EXPECT_TRUE(Shown(Ui().AdventurerPage));
   EXPECT_EQ(Ui().RosterTabButton->State(), UITabButtonState::Selected);
+  EXPECT_FALSE(Ui().backButton()->shown()) << "the hero page has its own way back";
 
   Ui().guildLevelButton()->click();
   Frames(30);
