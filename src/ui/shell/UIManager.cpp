@@ -482,8 +482,11 @@ void UIManager::Update(float) {
   adTicketCount_.SetText(QStringLiteral("x") + QString::fromStdString(FormatGrouped(data.InstantAdTicket)));
   restTicketObject_.SetShown(data.InstantRestTickets > 0);
   adTicketObject_.SetShown(data.InstantAdTicket > 0);
-  // On a tab's own page; the screens opened over it carry their own way back.
-  backButton_.SetShown(currentTab_ != Tabs::Guild && back_.GetCurrentScreens(currentTab_).size() <= 2);
+  // On a tab's own page; the screens and popups opened over it carry their own way back.
+  const std::vector<UIBackableObject*>& stack = back_.GetCurrentScreens(currentTab_);
+  const UIBackableObject* top = stack.empty() ? nullptr : stack.back();
+  backButton_.SetShown(currentTab_ != Tabs::Guild && back_.GetCurrentScreens(Tabs::Global).empty() &&
+                       (!top || top->MainScreen() || top == TabScreen(currentTab_).TabChild()));
   heroChairButton_.SetInteractable(!game->RecruitedAdventurers().empty());
 
   if (data.UnlockedAreas() <= 1) {
