@@ -21,7 +21,7 @@ Item {
     Dialog {
         title: root.popup ? root.popup.title.text : ""
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
-        onCloseRequested: root.popup.close.click()
+        closeButton: root.popup ? root.popup.close : null
 
         Column {
             id: content

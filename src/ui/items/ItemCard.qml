@@ -17,7 +17,7 @@ Item {
     Dialog {
         title: root.card ? root.card.itemName.text : ""
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
-        onCloseRequested: root.card.close.click()
+        closeButton: root.card ? root.card.close : null
 
         Column {
             id: content

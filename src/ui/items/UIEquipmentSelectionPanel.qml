@@ -230,7 +230,7 @@ Item {
         Dialog {
             title: "Filter runes"
             cardHeight: filters.implicitHeight + 2 * Theme.touch + Theme.pad
-            onCloseRequested: root.panel.filterPanel.closeButton.click()
+            closeButton: root.panel ? root.panel.filterPanel.closeButton : null
 
             Column {
                 id: filters

@@ -17,14 +17,19 @@
 // One line in a screen's class declares a widget member and the property its view reads:
 //   ZV_WIDGET(zv::Label, title)
 // gives `zv::Label* title()`, the member `title_` and the constant property `title`. Access is public
-// after the line.
-#define ZV_WIDGET(Type, name)               \
-  Q_PROPERTY(Type* name READ name CONSTANT) \
-                                            \
- private:                                   \
-  Type name##_;                             \
-                                            \
- public:                                    \
+// after the line. A view reading the property, in a binding or a handler, marks the widget as taken by
+// a view (see Widget::takenByView); C++ reaching it through `title()` leaves it unmarked.
+#define ZV_WIDGET(Type, name)                        \
+  Q_PROPERTY(Type* name READ name##ForView CONSTANT) \
+                                                     \
+ private:                                            \
+  Type name##_;                                      \
+  Type* name##ForView() {                            \
+    name##_.MarkTakenByView();                       \
+    return &name##_;                                 \
+  }                                                  \
+                                                     \
+ public:                                             \
   Type* name() { return &name##_; }
 
 // A stored value with a getter, a setter that signals only on change, and its NOTIFY signal.
@@ -54,6 +59,24 @@ class Widget : public QObject {
   ZV_STATE(bool, shown, SetShown, true)
  public:
   using QObject::QObject;
+  // Whether a view has read this widget from its screen. A widget that a screen declares and no view
+  // takes is drawn nowhere; the screen tour lists those.
+  bool takenByView() const { return takenByView_; }
+  void MarkTakenByView() {
+    if (!QuietReads::active) takenByView_ = true;
+  }
+  // While one lives, reading a widget property marks nothing: a check that walks the properties
+  // itself is not a view.
+  struct QuietReads {
+    QuietReads() { active = true; }
+    ~QuietReads() { active = false; }
+    QuietReads(const QuietReads&) = delete;
+    QuietReads& operator=(const QuietReads&) = delete;
+    static inline bool active = false;
+  };
+
+ private:
+  bool takenByView_ = false;
 };
 
 // A text with the game's rich-text tags. `styledText` is what the view draws.

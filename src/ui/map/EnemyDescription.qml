@@ -15,7 +15,7 @@ Item {
     Dialog {
         title: root.description ? root.description.name.text : ""
         cardHeight: 220
-        onCloseRequested: root.description.closeButton.click()
+        closeButton: root.description ? root.description.closeButton : null
         EntityIcon {
             id: portrait
             x: Theme.pad

@@ -16,7 +16,7 @@ Item {
     Dialog {
         title: "Practice"
         cardHeight: 270
-        onCloseRequested: root.practice.closeButton.click()
+        closeButton: root.practice ? root.practice.closeButton : null
         Column {
             y: Theme.gap
             x: Theme.pad

@@ -149,7 +149,7 @@ Panel {
         Dialog {
             title: "Purify"
             cardHeight: 230
-            onCloseRequested: root.info.closePurifyButton.click()
+            closeButton: root.info ? root.info.closePurifyButton : null
             Column {
                 y: Theme.gap
                 width: parent.width
@@ -184,7 +184,7 @@ Panel {
         Dialog {
             title: "Empower"
             cardHeight: 290
-            onCloseRequested: root.info.closeEmpowerButton.click()
+            closeButton: root.info ? root.info.closeEmpowerButton : null
             Row {
                 id: stepper
                 y: Theme.gap

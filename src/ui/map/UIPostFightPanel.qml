@@ -348,7 +348,7 @@ Item {
         Dialog {
             title: "Rest and repeat"
             cardHeight: 300
-            onCloseRequested: root.panel.confirmCloseButton.click()
+            closeButton: root.panel ? root.panel.confirmCloseButton : null
             Column {
                 width: parent.width
                 spacing: Theme.gap

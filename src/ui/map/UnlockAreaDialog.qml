@@ -17,7 +17,7 @@ Panel {
     Dialog {
         title: root.dialog ? root.dialog.title.text : ""
         cardHeight: 360
-        onCloseRequested: if (root.dialog) root.dialog.closeButton.click()
+        closeButton: root.dialog ? root.dialog.closeButton : null
 
         Column {
             anchors.fill: parent

@@ -12,7 +12,7 @@ Dialog {
     opacity: popup ? popup.screen.group.alpha : 0
     title: popup ? popup.heroName.text : ""
     cardHeight: 250
-    onCloseRequested: if (root.popup) root.popup.closeButton.click()
+    closeButton: root.popup ? root.popup.closeButton : null
 
     Column {
         anchors.fill: parent

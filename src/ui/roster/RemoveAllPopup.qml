@@ -12,7 +12,7 @@ Dialog {
     opacity: popup ? popup.screen.group.alpha : 0
     title: popup ? popup.title.text : ""
     cardHeight: 220
-    onCloseRequested: if (root.popup) root.popup.cancelButton.click()
+    closeButton: root.popup ? root.popup.cancelButton : null
 
     Column {
         anchors.fill: parent

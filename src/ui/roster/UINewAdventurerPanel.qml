@@ -12,7 +12,7 @@ Dialog {
     opacity: popup ? popup.screen.group.alpha : 0
     title: "A new hero arrives"
     cardHeight: 300
-    onCloseRequested: if (root.popup) root.popup.continueButton.click()
+    closeButton: root.popup ? root.popup.continueButton : null
 
     Column {
         anchors.fill: parent

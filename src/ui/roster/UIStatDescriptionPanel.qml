@@ -16,7 +16,7 @@ Item {
         id: dialog
         title: root.panel ? root.panel.field.statName.text : ""
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
-        onCloseRequested: root.panel.close.click()
+        closeButton: root.panel ? root.panel.close : null
 
         Column {
             id: content

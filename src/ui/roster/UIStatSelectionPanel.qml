@@ -16,7 +16,7 @@ Item {
     Dialog {
         title: "Filter by stat"
         cardHeight: Math.min(root.height - 2 * Theme.touch, grid.implicitHeight + 2 * Theme.touch + Theme.pad)
-        onCloseRequested: root.panel.close.click()
+        closeButton: root.panel ? root.panel.close : null
 
         Flickable {
             anchors.fill: parent

@@ -17,7 +17,7 @@ Item {
     Dialog {
         title: root.panel ? root.panel.title.text : ""
         cardHeight: 300
-        onCloseRequested: root.panel.close.click()
+        closeButton: root.panel ? root.panel.close : null
 
         Column {
             width: parent.width

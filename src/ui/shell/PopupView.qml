@@ -16,7 +16,7 @@ Item {
         title: root.panel ? root.panel.title.text : ""
         closable: !!root.panel && root.panel.close.shown
         cardHeight: column.implicitHeight + 84
-        onCloseRequested: root.panel.close.click()
+        closeButton: root.panel ? root.panel.close : null
 
         Column {
             id: column

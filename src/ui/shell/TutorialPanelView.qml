@@ -15,7 +15,7 @@ Item {
     Dialog {
         title: root.tutorial ? root.tutorial.titleText.text : ""
         cardHeight: Math.min(root.height - 120, body.implicitHeight + 130)
-        onCloseRequested: root.tutorial.close.click()
+        closeButton: root.tutorial ? root.tutorial.close : null
 
         Column {
             width: parent.width

@@ -17,7 +17,7 @@ Item {
     Dialog {
         title: root.popup ? root.popup.title.text : ""
         cardHeight: column.implicitHeight + 84
-        onCloseRequested: root.popup.closeButton.click()
+        closeButton: root.popup ? root.popup.closeButton : null
 
         Column {
             id: column

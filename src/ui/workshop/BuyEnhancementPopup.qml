@@ -15,7 +15,7 @@ Item {
     Dialog {
         title: "Buy materials"
         cardHeight: 250
-        onCloseRequested: root.popup.closeButton.click()
+        closeButton: root.popup ? root.popup.closeButton : null
 
         Column {
             anchors.fill: parent

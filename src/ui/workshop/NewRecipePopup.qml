@@ -17,7 +17,7 @@ Item {
     Dialog {
         title: "New Recipes"
         cardHeight: body.implicitHeight + Theme.touch + 3 * Theme.pad
-        onCloseRequested: root.popup.closeButton.click()
+        closeButton: root.popup ? root.popup.closeButton : null
 
         Column {
             id: body

@@ -23,7 +23,7 @@ Item {
     Dialog {
         title: root.popup ? (root.dismantling ? root.popup.dismantleTitle.text : root.popup.title.text) : ""
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
-        onCloseRequested: root.popup.closeButton.click()
+        closeButton: root.popup ? root.popup.closeButton : null
 
         Column {
             id: content

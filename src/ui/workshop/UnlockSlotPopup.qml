@@ -14,7 +14,7 @@ Dialog {
     opacity: popup ? popup.screen.group.alpha : 0
     title: popup && popup.forGems ? "Unlock a gem slot" : "Unlock a slot"
     cardHeight: 230
-    onCloseRequested: if (root.popup) root.popup.closeButton.click()
+    closeButton: root.popup ? root.popup.closeButton : null
 
     Column {
         anchors.fill: parent

@@ -14,7 +14,7 @@ Dialog {
     opacity: popup ? popup.screen.group.alpha : 0
     title: "Upgrade all again"
     cardHeight: 330
-    onCloseRequested: if (root.popup) root.popup.closeButton.click()
+    closeButton: root.popup ? root.popup.closeButton : null
 
     Column {
         anchors.fill: parent

@@ -1,12 +1,15 @@
 // The screen tour: the real main scene in a real window, at the phone size and at a tall phone's, walked
 // through the game's own operations. Every screen built so far is opened and its picture is written
-// to artifacts/screens/<name>.png; a QML warning, a logged error or a picture that cannot be taken or
-// written fails the tour. Each screen that joins the game adds its stop here.
+// to artifacts/screens/<name>.png; a QML warning, a logged error, a picture that cannot be taken or
+// written, or a widget that an active screen declares and no view takes fails the tour. Each screen that joins the game
+// adds its stop here.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMetaProperty>
 #include <QQuickWindow>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,41 @@ template <typename Panel>
 Panel& PanelOf(UIBackableObject* screen) {
   return dynamic_cast<Panel&>(screen->Panel());
 }
+
+// Which declared widgets views take, by screen class and widget name ("zv::UIItemIcon.border"). A
+// declaration counts as taken once a view has taken it on any one node of the class: lists build views
+// only for the rows in sight, so a node without a view is not yet a fault. Every widget that an active
+// node declares and no view of its class has taken is listed once over the tour.
+struct WidgetAudit {
+  std::set<std::string> taken;
+  std::set<std::string> listed;
+
+  void Walk(Node& node, std::set<std::string>& declared) {
+    const QMetaObject* meta = node.metaObject();
+    const Widget::QuietReads quiet;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+      const QMetaProperty property = meta->property(i);
+      const QMetaObject* type = property.metaType().metaObject();
+      if (!type || !type->inherits(&Widget::staticMetaObject)) continue;
+      const auto* widget = qobject_cast<const Widget*>(property.read(&node).value<QObject*>());
+      if (!widget) continue;
+      const std::string key = std::string(meta->className()) + "." + property.name();
+      if (widget->takenByView()) taken.insert(key);
+      if (node.activeInHierarchy()) declared.insert(key);
+    }
+    for (Node* child : node.Children()) Walk(*child, declared);
+  }
+
+  // The declarations of active nodes that no view has taken, not listed before.
+  std::vector<std::string> Untaken(Node& root) {
+    std::set<std::string> declared;
+    Walk(root, declared);
+    std::vector<std::string> untaken;
+    for (const std::string& key : declared)
+      if (!taken.contains(key) && listed.insert(key).second) untaken.push_back(key);
+    return untaken;
+  }
+};
 
 struct Stop {
   std::string name;
@@ -563,9 +601,14 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          slots->SlotIcon(EquipmentSlot::ActiveRune1)->button()->click();
        }},
   };
+  WidgetAudit audit;
   for (const Stop& stop : stops) {
     stop.open(Ui());
     EXPECT_TRUE(Picture(window, stop.name + suffix));
+    const std::vector<std::string> untaken = audit.Untaken(scene.Root());
+    std::string list;
+    for (const std::string& widget : untaken) list += "\n  " + widget;
+    EXPECT_TRUE(untaken.empty()) << stop.name << ": widgets that no view takes:" << list;
   }
 }
 

@@ -2,7 +2,8 @@ import QtQuick
 import Zv.Kit
 
 // A popup over a shaded screen: a card with a title, its content and a close button. The shade takes
-// every press, so nothing under it reacts.
+// every press, so nothing under it reacts. A screen's close button given as `closeButton` is pressed
+// by both the shade and the close button; `closeRequested` follows either way.
 Item {
     id: root
 
@@ -10,7 +11,14 @@ Item {
     default property alias content: body.data
     property real cardHeight: 320
     property bool closable: true
+    property ButtonState closeButton: null
     signal closeRequested()
+
+    function requestClose() {
+        if (closeButton)
+            closeButton.click()
+        closeRequested()
+    }
 
     anchors.fill: parent
 
@@ -19,7 +27,7 @@ Item {
         color: Theme.shade
         MouseArea {
             anchors.fill: parent
-            onClicked: if (root.closable) root.closeRequested()
+            onClicked: if (root.closable) root.requestClose()
         }
     }
 
@@ -51,7 +59,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: 2
             name: "cancel"
-            onClicked: root.closeRequested()
+            onClicked: root.requestClose()
         }
         Item {
             id: body

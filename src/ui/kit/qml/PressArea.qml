@@ -1,0 +1,10 @@
+import QtQuick
+import Zv.Kit
+
+// Presses a screen's ButtonState when the area is tapped. Put it over the control it serves; the
+// button ignores the tap while it is hidden or not interactable.
+MouseArea {
+    property ButtonState button: null
+
+    onClicked: if (button) button.click()
+}
