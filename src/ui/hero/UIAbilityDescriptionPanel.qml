@@ -21,9 +21,9 @@ Item {
         anchors.fill: parent
         visible: root.blocking
         color: Theme.shade
-        MouseArea {
+        PressArea {
             anchors.fill: parent
-            onClicked: root.panel.close.click()
+            button: root.panel ? root.panel.close : null
         }
     }
 
@@ -67,7 +67,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: picture.verticalCenter
                     name: "cancel"
-                    onClicked: root.panel.close.click()
+                    button: root.panel ? root.panel.close : null
                 }
             }
             Caption {

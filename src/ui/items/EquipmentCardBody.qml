@@ -211,10 +211,10 @@ Column {
                 }
             }
         }
-        MouseArea {
+        PressArea {
             anchors.fill: parent
             enabled: !!root.card && root.card.infusionClickable.interactable
-            onClicked: root.card.infusionClickable.click()
+            button: root.card ? root.card.infusionClickable : null
         }
     }
 }

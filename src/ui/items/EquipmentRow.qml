@@ -144,10 +144,10 @@ Item {
             anchors.right: parent.right
             anchors.margins: 4
         }
-        MouseArea {
+        PressArea {
             id: area
             anchors.fill: parent
-            onClicked: root.node.tapped.click()
+            button: root.node ? root.node.tapped : null
         }
     }
 }

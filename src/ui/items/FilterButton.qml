@@ -32,9 +32,9 @@ Rectangle {
         font.pixelSize: Theme.textSmall
         font.weight: Font.DemiBold
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
-        onClicked: root.filter ? root.filter.button.click() : root.tier.button.click()
+        button: root.filter ? root.filter.button : root.tier ? root.tier.button : null
     }
 }

@@ -77,10 +77,10 @@ Item {
         value: root.slot ? root.slot.healthBar.value : 0
         fill: root.slot && root.slot.eternalBar ? Theme.eternal : Theme.health
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: frame
         enabled: !!root.slot && !root.slot.locked
-        onClicked: root.slot.button.click()
+        button: root.slot ? root.slot.button : null
     }
 }

@@ -38,9 +38,9 @@ Panel {
         opacity: 0.08
         picture: root.setup ? root.setup.backgroundImage : null
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
-        onClicked: root.setup.backdrop.click()
+        button: root.setup ? root.setup.backdrop : null
     }
 
     Item {

@@ -69,9 +69,9 @@ Item {
         lineHeight: 1.1
     }
 
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
-        onClicked: if (root.field) root.field.button.click()
+        button: root.field ? root.field.button : null
     }
 }

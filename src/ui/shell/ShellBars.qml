@@ -34,8 +34,8 @@ Item {
         // The options screen comes later; until then the bar keeps no button for it.
         showOptions: false
         onLevelClicked: root.ui.guildLevelButton.click()
-        onGoldClicked: root.ui.goldMeter.openPanel.click()
-        onGemsClicked: root.ui.gemMeter.openPanel.click()
+        goldButton: root.ui ? root.ui.goldMeter.openPanel : null
+        gemsButton: root.ui ? root.ui.gemMeter.openPanel : null
         onHelpClicked: root.ui.help()
     }
 
@@ -44,11 +44,10 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         visible: !!root.ui && root.ui.botBarNode.activeInHierarchy
-        tabs: root.buttons.map(b => ({ icon: b.iconName, label: b.caption }))
+        tabs: root.buttons.map(b => ({ icon: b.iconName, label: b.caption, button: b.button }))
         states: root.buttons.map(b => b.state)
         badges: root.buttons.map(b => b.notificationIcon.shown ? 1 : 0)
         badgeTexts: root.buttons.map(b => b.notificationIcon.shown ? b.notificationText.text : "")
         scales: root.buttons.map(b => b.pose.scale)
-        onTabClicked: index => root.buttons[index].button.click()
     }
 }

@@ -55,8 +55,8 @@ Item {
         label: root.line ? root.line.quantityText : null
         font.pixelSize: Theme.textSmall
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
-        onClicked: root.line.button.click()
+        button: root.line ? root.line.button : null
     }
 }

@@ -127,12 +127,9 @@ Panel {
                 rarity: tile.modelData.availableBackground.shown ? 2 : 1
                 objectName: "node" + tile.modelData.upgrade
             }
-            MouseArea {
+            HoldArea {
                 anchors.fill: parent
-                onPressed: tile.modelData.pointer.down()
-                onReleased: tile.modelData.pointer.up()
-                onCanceled: tile.modelData.pointer.exit()
-                onExited: tile.modelData.pointer.exit()
+                pointer: tile.modelData.pointer
             }
         }
         Caption {

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 
-// The bottom bar of tab buttons. `tabs` lists {icon, label}; `states` gives each tab's state by the
+// The bottom bar of tab buttons. `tabs` lists {icon, label, button}, the button being the tab's
+// ButtonState, pressed with the tab when given; `states` gives each tab's state by the
 // tab button's numbers (0 enabled, 1 disabled, 2 selected) and `badges` its count.
 Rectangle {
     id: root
@@ -86,7 +87,11 @@ Rectangle {
                     id: area
                     anchors.fill: parent
                     enabled: !tab.disabled
-                    onClicked: root.tabClicked(tab.index)
+                    onClicked: {
+                        if (tab.modelData.button)
+                            tab.modelData.button.click()
+                        root.tabClicked(tab.index)
+                    }
                 }
             }
         }

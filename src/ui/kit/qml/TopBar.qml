@@ -21,6 +21,9 @@ Rectangle {
     property LabelState gems: null
     property string goldText: ""
     property string gemsText: ""
+    // The screen's buttons behind the gold and gem pills, pressed with them when given.
+    property ButtonState goldButton: null
+    property ButtonState gemsButton: null
     property bool showOptions: true
     signal levelClicked()
     signal goldClicked()
@@ -154,7 +157,11 @@ Rectangle {
             icon: "two-coins"
             label: root.gold
             text: root.goldText
-            onClicked: root.goldClicked()
+            onClicked: {
+                if (root.goldButton)
+                    root.goldButton.click()
+                root.goldClicked()
+            }
         }
         CurrencyPill {
             anchors.verticalCenter: parent.verticalCenter
@@ -163,7 +170,11 @@ Rectangle {
             bottomColor: Theme.progress
             label: root.gems
             text: root.gemsText
-            onClicked: root.gemsClicked()
+            onClicked: {
+                if (root.gemsButton)
+                    root.gemsButton.click()
+                root.gemsClicked()
+            }
         }
         IconButton {
             name: "help"
