@@ -117,9 +117,9 @@ Item {
         }
     }
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
         enabled: !!root.panel && !root.panel.closing
-        onClicked: root.panel.tapArea.click()
+        button: root.panel ? root.panel.tapArea : null
     }
 }

@@ -181,7 +181,7 @@ Panel {
         visible: !!root.screen && root.screen.filterPanel.activeInHierarchy
         title: "Filters"
         cardHeight: filters.implicitHeight + Theme.touch + 3 * Theme.pad
-        onCloseRequested: root.screen.closeFiltersButton.click()
+        closeButton: root.screen ? root.screen.closeFiltersButton : null
 
         Column {
             id: filters
