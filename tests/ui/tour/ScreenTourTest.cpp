@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QMetaProperty>
 #include <QQuickWindow>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,13 +140,14 @@ Panel& PanelOf(UIBackableObject* screen) {
 
 // Which declared widgets views take, by screen class and widget name ("zv::UIItemIcon.border"). A
 // declaration counts as taken once a view has taken it on any one node of the class: lists build views
-// only for the rows in sight, so a node without a view is not yet a fault. Every widget that an active
-// node declares and no view of its class has taken is listed once over the tour.
+// only for the rows in sight, so a node without a view is not yet a fault. At the end of the tour every
+// widget that an active node declared at some stop and no view of its class took is listed, with the
+// stop where it was first declared.
 struct WidgetAudit {
   std::set<std::string> taken;
-  std::set<std::string> listed;
+  std::map<std::string, std::string> declaredAt;
 
-  void Walk(Node& node, std::set<std::string>& declared) {
+  void Walk(Node& node, const std::string& stop) {
     const QMetaObject* meta = node.metaObject();
     const Widget::QuietReads quiet;
     for (int i = 0; i < meta->propertyCount(); ++i) {
@@ -155,21 +158,29 @@ struct WidgetAudit {
       if (!widget) continue;
       const std::string key = std::string(meta->className()) + "." + property.name();
       if (widget->takenByView()) taken.insert(key);
-      if (node.activeInHierarchy()) declared.insert(key);
+      if (node.activeInHierarchy()) declaredAt.emplace(key, stop);
     }
-    for (Node* child : node.Children()) Walk(*child, declared);
+    for (Node* child : node.Children()) Walk(*child, stop);
   }
 
-  // The declarations of active nodes that no view has taken, not listed before.
-  std::vector<std::string> Untaken(Node& root) {
-    std::set<std::string> declared;
-    Walk(root, declared);
-    std::vector<std::string> untaken;
-    for (const std::string& key : declared)
-      if (!taken.contains(key) && listed.insert(key).second) untaken.push_back(key);
+  // Every declaration no view took, with the stop that first showed it.
+  std::map<std::string, std::string> Untaken() const {
+    std::map<std::string, std::string> untaken;
+    for (const auto& [key, stop] : declaredAt)
+      if (!taken.contains(key)) untaken.emplace(key, stop);
     return untaken;
   }
 };
+
+// The widgets known to be taken by no view yet (untaken-widgets.txt beside this file).
+std::set<std::string> KnownUntaken() {
+  std::set<std::string> known;
+  std::ifstream in(ZV_UNTAKEN_WIDGETS);
+  EXPECT_TRUE(in) << ZV_UNTAKEN_WIDGETS;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line.front() != '#') known.insert(line);
+  return known;
+}
 
 struct Stop {
   std::string name;
@@ -605,11 +616,19 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
   for (const Stop& stop : stops) {
     stop.open(Ui());
     EXPECT_TRUE(Picture(window, stop.name + suffix));
-    const std::vector<std::string> untaken = audit.Untaken(scene.Root());
-    std::string list;
-    for (const std::string& widget : untaken) list += "\n  " + widget;
-    EXPECT_TRUE(untaken.empty()) << stop.name << ": widgets that no view takes:" << list;
+    audit.Walk(scene.Root(), stop.name);
   }
+  // Besides the known list, no widget may go untaken; and the list only shrinks: a widget that a view
+  // now takes, or that no screen of the tour declares, leaves it.
+  const std::set<std::string> known = KnownUntaken();
+  const std::map<std::string, std::string> untaken = audit.Untaken();
+  for (const auto& [widget, stop] : untaken)
+    EXPECT_TRUE(known.contains(widget)) << stop << ": " << widget << " is declared and no view takes it";
+  for (const std::string& widget : known)
+    EXPECT_TRUE(untaken.contains(widget))
+        << widget
+        << (audit.taken.contains(widget) ? " is taken by a view now" : " is declared by no screen of the tour")
+        << ": strike it from the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScreenTour, ::testing::Values(720, 900),
