@@ -22,7 +22,7 @@ Item {
         objectName: "statsDescription"
         title: root.card ? root.card.nameField.text : ""
         cardHeight: Math.min(root.height - 4 * Theme.pad, column.implicitHeight + Theme.touch + 3 * Theme.pad)
-        onCloseRequested: root.card.closeButton.click()
+        closeButton: root.card ? root.card.closeButton : null
 
         ScrollArea {
             anchors.fill: parent

@@ -33,7 +33,7 @@ Item {
         saving: !!root.ui && root.ui.autoSaveImage.shown
         // The options screen comes later; until then the bar keeps no button for it.
         showOptions: false
-        onLevelClicked: root.ui.guildLevelButton.click()
+        levelButton: root.ui ? root.ui.guildLevelButton : null
         goldButton: root.ui ? root.ui.goldMeter.openPanel : null
         gemsButton: root.ui ? root.ui.gemMeter.openPanel : null
         onHelpClicked: root.ui.help()

@@ -22,6 +22,8 @@ Rectangle {
     property string goldText: ""
     property string gemsText: ""
     // The screen's buttons behind the gold and gem pills, pressed with them when given.
+    // The guild level badge's button, pressed by a tap on the badge.
+    property ButtonState levelButton: null
     property ButtonState goldButton: null
     property ButtonState gemsButton: null
     property bool showOptions: true
@@ -76,7 +78,11 @@ Rectangle {
                 anchors.centerIn: parent
                 width: Theme.touch
                 height: Theme.touch
-                onClicked: root.levelClicked()
+                onClicked: {
+                    if (root.levelButton)
+                        root.levelButton.click()
+                    root.levelClicked()
+                }
             }
         }
         Column {
