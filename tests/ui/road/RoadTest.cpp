@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include "../scene/GameSceneFixture.h"
+#include "../scene/GameWindow.h"
 #include "Player.h"
 #include "Pump.h"
 #include "QmlWindow.h"
@@ -37,38 +38,11 @@
 namespace zv::test {
 namespace {
 
-// The recipes a fight finds are announced over the post-fight panel by a popup of the workshop's, which
-// this window does not draw: it is closed as the player would close it.
+// The recipes a fight finds are announced over the post-fight panel by a popup of the workshop's; it is
+// closed before the road goes on.
 void CloseNewRecipes(UIManager& ui) {
   if (ui.NewRecipePanel && ui.NewRecipePanel->Panel().active()) ui.NewRecipePanel->Disable(false, true, true, false);
 }
-
-void InstallScreens(QQmlEngine& engine) {
-  InstallShell(engine);
-  InstallRoster(engine);
-  InstallMap(engine);
-  InstallItems(engine);
-  InstallHero(engine);
-}
-
-const char* const kWindow = R"(
-import QtQuick
-import Zv.Kit
-import Zv.Shell
-
-Window {
-    id: root
-    property InterfaceRoot ui: null
-    width: 405
-    height: 720
-    visible: true
-    color: Theme.bar
-    Stage {
-        anchors.fill: parent
-        SceneView { ui: root.ui }
-    }
-}
-)";
 
 MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 
@@ -93,8 +67,8 @@ class Road : public GameScene {
  protected:
   // The window over the running main scene, and the player's hand on it.
   ::testing::AssertionResult OpenWindow() {
-    window = std::make_unique<QmlWindow>(kWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}}, "Road.qml",
-                                         &InstallScreens);
+    window = std::make_unique<QmlWindow>(kGameWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                         "Road.qml", &InstallGameScreens);
     if (auto ready = window->Ready(); !ready) return ready;
     player = std::make_unique<Player>(
         *window->Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../scene/GameSceneFixture.h"
+#include "../scene/GameWindow.h"
 #include "Artifacts.h"
 #include "Pump.h"
 #include "QmlWindow.h"
@@ -67,34 +68,6 @@
 
 namespace zv::test {
 namespace {
-
-void InstallScreens(QQmlEngine& engine) {
-  InstallShell(engine);
-  InstallRoster(engine);
-  InstallMap(engine);
-  InstallItems(engine);
-  InstallWorkshop(engine);
-  InstallHero(engine);
-}
-
-const char* const kWindow = R"(
-import QtQuick
-import Zv.Kit
-import Zv.Shell
-
-Window {
-    id: root
-    property InterfaceRoot ui: null
-    width: 405
-    height: 720
-    visible: true
-    color: Theme.bar
-    Stage {
-        anchors.fill: parent
-        SceneView { ui: root.ui }
-    }
-}
-)";
 
 MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 UIAdventurerPage& HeroPage(UIManager& ui) { return dynamic_cast<UIAdventurerPage&>(ui.AdventurerPage->Panel()); }
@@ -207,7 +180,7 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
   const int height = GetParam();
   const std::string suffix = height == 720 ? "" : "-tall";
   ASSERT_TRUE(StartGame());
-  QmlWindow window(kWindow, {{"ui", &Ui()}}, "Tour.qml", &InstallScreens);
+  QmlWindow window(kGameWindow, {{"ui", &Ui()}}, "Tour.qml", &InstallGameScreens);
   ASSERT_TRUE(window.Ready());
   window.Window()->resize(405, height);
 
