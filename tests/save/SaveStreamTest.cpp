@@ -283,6 +283,99 @@ TEST(SaveStream, RootWithoutAttributesSeenKeepsTheSevenStats) {
   EXPECT_EQ(back.Slots[0].PlayerGoldLong, 100);
 }
 
+// Arenas as older versions stored them: first without a saved team at all, then with entries that had
+// only the hero, the place and the text ids of the runes.
+struct ArenaWithoutSetup {
+  static constexpr const char* kStreamName = "SerializedArena";
+  std::string ID = "area_01_fight_02";
+  ArenaState State = ArenaState::Fighting;
+  std::int32_t KillCount = 12;
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("ID", r.ID);
+    v("State", r.State);
+    v("KillCount", r.KillCount);
+  }
+};
+struct OldSetupEntry {
+  static constexpr const char* kStreamName = "SavedSetupAdventurer";
+  std::int32_t AdventurerID = 6;
+  CombatPosition Position = CombatPosition::TopBack;
+  Array<std::string> RunesID = Array<std::string>{"ember", "", "", "", ""};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("AdventurerID", r.AdventurerID);
+    v("Position", r.Position);
+    v("RunesID", r.RunesID);
+  }
+};
+struct ArenaWithOldSetup {
+  static constexpr const char* kStreamName = "SerializedArena";
+  std::string ID = "area_01_fight_03";
+  std::vector<OldSetupEntry> SavedAdventurers{OldSetupEntry{}};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("ID", r.ID);
+    v("SavedAdventurers", r.SavedAdventurers);
+  }
+};
+struct SlotOfOldArenas {
+  static constexpr const char* kStreamName = "SavedSlot";
+  std::vector<ArenaWithoutSetup> Arenas{ArenaWithoutSetup{}};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("Arenas", r.Arenas);
+  }
+};
+struct RootOfOldArenas {
+  static constexpr const char* kStreamName = "SaveData_New";
+  std::vector<SlotOfOldArenas> Slots{SlotOfOldArenas{}};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("Slots", r.Slots);
+  }
+};
+struct SlotOfOldSetups {
+  static constexpr const char* kStreamName = "SavedSlot";
+  std::vector<ArenaWithOldSetup> Arenas{ArenaWithOldSetup{}};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("Arenas", r.Arenas);
+  }
+};
+struct RootOfOldSetups {
+  static constexpr const char* kStreamName = "SaveData_New";
+  std::vector<SlotOfOldSetups> Slots{SlotOfOldSetups{}};
+  template <typename V, typename Self>
+  static void Fields(V& v, Self& r) {
+    v("Slots", r.Slots);
+  }
+};
+
+TEST(SaveStream, OlderArenasLoadWithoutASavedTeamOrWithoutItsRuneLists) {
+  const SaveData_New without = ReadSaveData(codec::Write(RootOfOldArenas{}));
+  ASSERT_EQ(without.Slots.at(0).Arenas.size(), 1u);
+  const SerializedArena& arena = without.Slots[0].Arenas[0];
+  EXPECT_EQ(arena.KillCount, 12);
+  EXPECT_TRUE(arena.SavedAdventurers.empty());
+
+  const SaveData_New old = ReadSaveData(codec::Write(RootOfOldSetups{}));
+  ASSERT_EQ(old.Slots.at(0).Arenas.size(), 1u);
+  const auto& team = old.Slots[0].Arenas[0].SavedAdventurers;
+  ASSERT_EQ(team.size(), 1u);
+  EXPECT_EQ(team[0].AdventurerID, 6);
+  EXPECT_EQ(team[0].Position, CombatPosition::TopBack);
+  EXPECT_EQ(team[0].EmpowerLevel, 0);
+  // What the file lacks reads as empty: loading such an entry places the hero and equips no rune.
+  EXPECT_TRUE(team[0].NewRunesID.empty());
+  EXPECT_TRUE(team[0].RunesUpgrade.empty());
+  EXPECT_EQ(team[0].RunesID[0], "ember");
+
+  // Written again, the entry carries the lists the game reads now.
+  const SaveData_New again = ReadSaveData(WriteSaveData(old));
+  EXPECT_EQ(again.Slots[0].Arenas[0].SavedAdventurers, team);
+}
+
 struct BadSlot {
   static constexpr const char* kStreamName = "SavedSlot";
   std::string GuildLevel = "five";

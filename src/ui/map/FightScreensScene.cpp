@@ -41,6 +41,9 @@ FightSetupLinks SetupLinks(UIManager& ui) {
     // Down unless another overlay (the hero's paths) still runs.
     ui.CombatGuide->LowerBlocker();
   };
+  links.useHealingPotion = [&ui](Entity& hero, int cost) {
+    if (ui.hooks.useHealingPotion) ui.hooks.useHealingPotion(hero, cost);
+  };
   return links;
 }
 

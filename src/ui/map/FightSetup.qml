@@ -130,6 +130,29 @@ Panel {
             }
         }
     }
+    // The arena's saved team: save above the VS, load below it.
+    Column {
+        id: saveLoad
+        visible: !!root.setup && root.setup.saveLoadButtons.shown
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: heroes.y
+        height: heroes.height
+        spacing: height - 2 * Theme.touch
+        IconButton {
+            objectName: "setupSave"
+            name: "save"
+            topColor: Theme.goldTop
+            bottomColor: Theme.goldBottom
+            button: root.setup ? root.setup.saveButton : null
+        }
+        IconButton {
+            objectName: "setupLoad"
+            name: "load"
+            topColor: Theme.goldTop
+            bottomColor: Theme.goldBottom
+            button: root.setup ? root.setup.loadButton : null
+        }
+    }
     Text {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: heroes.y + heroes.height / 2 - root.height / 2
@@ -261,7 +284,14 @@ Panel {
         y: parent.height - 130
         fade: root.setup ? root.setup.noAdventurers : null
     }
+    AutoFade {
+        y: parent.height - 130
+        fade: root.setup ? root.setup.loadFailPanel : null
+    }
     HeroPicker {
         picker: root.setup ? root.setup.picker : null
+    }
+    RestAndLoadDialog {
+        popup: root.setup ? root.setup.restAndLoadPanel : null
     }
 }

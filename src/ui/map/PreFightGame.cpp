@@ -25,5 +25,9 @@ void GamePreFight::SetGold(std::int64_t gold) { Game().SetPlayerGold(gold); }
 int GamePreFight::Gems() const { return Game().PlayerGems(); }
 void GamePreFight::SpendGems(int gems, const std::string& reason) { Game().SpendGems(gems, reason); }
 const InventoryItem* GamePreFight::ItemTemplate(int id) { return Game().GetItemByID(id, false).get(); }
+std::shared_ptr<EquippableItem> GamePreFight::HighestUpgradeEquipment(int id, int upgradeLevel,
+                                                                      const Adventurer& hero) {
+  return Game().GetHighestUpgradeEquipmentByID(id, upgradeLevel, 0, &hero, false);
+}
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 // What the screens before a fight (arena information, practice, team setup) need of the running game.
 // The game's own implementation sits over the game manager; tests give their own.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 namespace zv {
 
+class Adventurer;
+class EquippableItem;
 class Entity;
 class Fight;
 class GameManager;
@@ -37,6 +40,9 @@ class PreFightGame {
   virtual void SpendGems(int gems, const std::string& reason) = 0;
   // The item template of that identifier; null (and an error logged) when there is none.
   virtual const InventoryItem* ItemTemplate(int id) = 0;
+  // The player's copy of that item closest to the level for `hero`: unworn first, never one the hero
+  // wears, one worn by a hero in a fight, or one already taken by the load under way.
+  virtual std::shared_ptr<EquippableItem> HighestUpgradeEquipment(int id, int upgradeLevel, const Adventurer& hero) = 0;
 };
 
 // The running game's answers.
@@ -59,6 +65,7 @@ class GamePreFight final : public PreFightGame {
   int Gems() const override;
   void SpendGems(int gems, const std::string& reason) override;
   const InventoryItem* ItemTemplate(int id) override;
+  std::shared_ptr<EquippableItem> HighestUpgradeEquipment(int id, int upgradeLevel, const Adventurer& hero) override;
 
  private:
   GameManager& Game() const;

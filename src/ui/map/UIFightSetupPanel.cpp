@@ -78,6 +78,7 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
   shareScreen_ = std::make_unique<UIBackableObject>(*shareNode_, Part());
   noAdventurers_ = &Make<AutoFade>(QStringLiteral("NoAdventurersPanel"));
   noAdventurers_->message()->SetText("No hero is free to fight. Let them rest, or recruit another.");
+  BuildSaveLoad();
 
   auto busy = [this] { return game_.Locked(); };
   startButton_->SetBusy(busy);
@@ -519,6 +520,7 @@ void UIFightSetupPanel::OnEnable() {
   }
   for (UIEntityIcon* slot : leftIcons_)
     if (slot->GetEntity()) slot->GetEntity()->SetLoneWolf(adventurerCount_ == 1);
+  RefreshSaveLoadButtons();
   if (heroCard_->GetEntity()) heroCard_->Refresh();
 }
 
@@ -531,10 +533,12 @@ void UIFightSetupPanel::OnDisable() {
   currentSelectedRightIcon_ = nullptr;
   if (links_.hideCombatTutorial) links_.hideCombatTutorial();
   picker_->Hide(false);
+  restAndLoadPanel_->Close();
   heroCard_->SetActive(false);
 }
 
 void UIFightSetupPanel::Update(float) {
+  RefreshSaveLoadInteractable();
   if (animations_.IsPlaying(kIntroClip)) return;
   if (!(links_.combatTutorialBlocking && links_.combatTutorialBlocking()))
     game_.ShowTutorial(AutoTutorials::CombatSetup);

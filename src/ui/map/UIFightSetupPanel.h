@@ -21,6 +21,7 @@
 #include "ui/map/UIEntityIcon.h"
 #include "ui/map/UIEntityStatsPanel.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
+#include "ui/map/UIRestAndLoadPanel.h"
 #include "ui/map/UIStartFightButton.h"
 #include "ui/roster/UIItemIcon.h"
 #include "ui/shell/AutoFade.h"
@@ -59,6 +60,8 @@ struct FightSetupLinks {
   // The guided fight overlay: its blocker is up; hide the overlay, its step 9 and the blocker.
   std::function<bool()> combatTutorialBlocking;
   std::function<void()> hideCombatTutorial;
+  // The roster heals the hero at once and pays: `cost` gold, or one rest ticket when negative.
+  std::function<void(Entity& hero, int cost)> useHealingPotion;
 };
 
 class UIFightSetupPanel : public zv::Node {
@@ -97,6 +100,12 @@ class UIFightSetupPanel : public zv::Node {
   ZV_WIDGET(zv::Pose, heroesPose)
   ZV_WIDGET(zv::Pose, enemiesPose)
   ZV_WIDGET(zv::Pose, titlePose)
+  // The saved team of the arena.
+  Q_PROPERTY(zv::AutoFade* loadFailPanel READ loadFailPanel CONSTANT)
+  Q_PROPERTY(zv::UIRestAndLoadPanel* restAndLoadPanel READ restAndLoadPanel CONSTANT)
+  ZV_WIDGET(zv::Widget, saveLoadButtons)
+  ZV_WIDGET(zv::Button, saveButton)
+  ZV_WIDGET(zv::Button, loadButton)
 
  public:
   static constexpr const char* kIntroClip = "Intro";
@@ -138,6 +147,15 @@ class UIFightSetupPanel : public zv::Node {
   void StartFight();
   void AbandonFight();
 
+  // The arena's saved team (UIFightSetupSaving.cpp): the heroes shown, their places, their runes and the
+  // empower level are stored with the arena; loading places them again, re-equips the runes found in
+  // the inventory and offers to rest saved heroes who are resting.
+  void SaveSetup();
+  void LoadSetup();
+  void OpenRestAndLoadPanel();
+  void RestGoldAndLoadFight();
+  void RestTicketsAndLoadFight();
+
   Arena* CurrentArena() const { return currentArena_; }
   SetupArenaIcon* CurrentArenaIcon() const { return currentArenaIcon_; }
   int AdventurerCount() const { return adventurerCount_; }
@@ -162,6 +180,8 @@ class UIFightSetupPanel : public zv::Node {
   UIBackableObject* shareScreen() { return shareScreen_.get(); }
   AutoFade* noAdventurers() { return noAdventurers_; }
   Node* shareNode() { return shareNode_; }
+  AutoFade* loadFailPanel() { return loadFailPanel_; }
+  UIRestAndLoadPanel* restAndLoadPanel() { return restAndLoadPanel_; }
   QVariantList leftIconObjects() const;
   QVariantList rightIconObjects() const;
   QVariantList enemySkillObjects() const;
@@ -187,6 +207,11 @@ class UIFightSetupPanel : public zv::Node {
   void HideAbilityPanel() {
     if (links_.hideAbilityPanel) links_.hideAbilityPanel();
   }
+  void BuildSaveLoad();
+  void RefreshSaveLoadButtons();
+  void RefreshSaveLoadInteractable();
+  void ShowLoadMessage(const char* text);
+  Adventurer* RecruitedHero(int adventurerID);
 
   PreFightGame& game_;
   CalculatingFightPanel* calculating_;
@@ -207,6 +232,8 @@ class UIFightSetupPanel : public zv::Node {
   std::unique_ptr<UIBackableObject> startScreen_;
   std::unique_ptr<UIBackableObject> shareScreen_;
   AutoFade* noAdventurers_;
+  AutoFade* loadFailPanel_ = nullptr;
+  UIRestAndLoadPanel* restAndLoadPanel_ = nullptr;
   std::vector<Connection> connections_;
 
   Arena* currentArena_ = nullptr;

@@ -13,6 +13,7 @@
 #include "../shell/ShellFixture.h"
 #include "core/GameContext.h"
 #include "rules/fight/Fight.h"
+#include "rules/items/Inventory.h"
 #include "save/SaveData_New.h"
 #include "ui/map/CalculatingFightPanel.h"
 #include "ui/map/PreFightGame.h"
@@ -62,7 +63,13 @@ class FakePreFightGame final : public PreFightGame {
     return nullptr;
   }
 
+  // The inventory's own search over the player's copies.
+  std::shared_ptr<EquippableItem> HighestUpgradeEquipment(int id, int upgradeLevel, const Adventurer& hero) override {
+    return inventory.GetHighestUpgradeEquipmentByID(id, upgradeLevel, 0, &hero, false);
+  }
+
   SaveData_New data;
+  Inventory inventory;
   std::vector<std::unique_ptr<Adventurer>> heroes;
   std::vector<std::shared_ptr<InventoryItem>> items;
   bool locked = false;
