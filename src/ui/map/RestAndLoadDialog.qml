@@ -10,7 +10,7 @@ Dialog {
 
     visible: !!popup && popup.active
     opacity: popup ? popup.screen.group.alpha : 0
-    title: "Heroes resting"
+    title: "Rest and load"
     cardHeight: 250
     closeButton: root.popup ? root.popup.closeButton : null
 

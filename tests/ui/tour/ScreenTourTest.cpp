@@ -584,6 +584,34 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ASSERT_NE(slots, nullptr);
          slots->SlotIcon(EquipmentSlot::ActiveRune1)->button()->click();
        }},
+      // From the third area on the setup saves its team: the notice says so.
+      {"setup-saved",
+       [this](UIManager& ui) {
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           popup->Disable(false, true, true, false);
+         GameManager& game = *GameManager::Instance();
+         game.SavedState().UnlockedAreas() = 3;
+         ui.TutorialPanel->Close();
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         Entity& hero = *game.RecruitedAdventurers().front();
+         setup.screen()->Disable(false, true, true, false);
+         MapOf(ui).hooks.openFightSetup(*first.GetArena(), first, 0, {&hero}, false, false, false);
+         ui.TutorialPanel->Close();
+         Frames(2);
+         setup.saveButton()->click();
+       }},
+      // The saved hero went to rest: loading offers to rest the team first.
+      {"setup-rest-and-load",
+       [this](UIManager& ui) {
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         Entity& hero = *GameManager::Instance()->RecruitedAdventurers().front();
+         hero.SetWounds(0.6f);
+         for (UIAdventurerRosterIcon* tile : RosterTiles(ui))
+           if (tile->CurrentAdventurer() == &hero) tile->StartRest(false);
+         Frames(2);
+         setup.loadButton()->click();
+       }},
   };
   WidgetAudit audit;
   for (const Stop& stop : stops) {
