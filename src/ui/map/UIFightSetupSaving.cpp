@@ -200,9 +200,9 @@ void UIFightSetupPanel::OpenRestAndLoadPanel() {
     panel.currentLoadRestAdventurers.push_back(hero);
     if (hero->IsResting()) ++resting;
   }
-  panel.description()->SetText(resting == 1 ? "A hero of this team is resting. Rest the team at once and load it?"
-                                            : std::to_string(resting) +
-                                                  " heroes of this team are resting. Rest the team at once and load it?");
+  const std::string who =
+      resting == 1 ? "A hero of this team is resting." : std::to_string(resting) + " heroes of this team are resting.";
+  panel.description()->SetText(who + " Rest the team at once and load it?");
 
   int exhausted = 0;
   int gold = 0;
