@@ -5,6 +5,7 @@
 #include "ui/items/ItemScreens.h"
 #include "ui/items/UIEquipmentComparisonPanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
+#include "ui/items/UIInfusionPanel.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/PreFightGame.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
@@ -106,7 +107,18 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PostCraftingPopup.qml"),
                {{QStringLiteral("popup"), QVariant::fromValue(popup)}});
   }
+  // A piece given infusions while its result shows is drawn again with them (a closed popup stays shut).
+  if (auto* infusions = ui.InfusionPanel ? dynamic_cast<UIInfusionPanel*>(&ui.InfusionPanel->Panel()) : nullptr) {
+    ui.Bind(infusions->Hidden, [&results] {
+      if (results.active()) results.Refresh();
+    });
+  }
   workshop.links.showJobResult = [&results](UIWorkshopItemIcon& slot) { results.Refresh(slot); };
+  workshop.links.upgradeShownPieceAgain = [&results](const std::shared_ptr<EquippableItem>& piece) {
+    if (!results.active() || results.CurrentItem() != piece) return false;
+    results.UpgradeAgain();
+    return true;
+  };
   workshop.links.showDoubleUpgrade = [&results] { results.autoFade()->StartFade(QStringLiteral("Double Upgrade!")); };
   workshop.links.showRefund = [&results](UIWorkshopItemIcon& slot, const ItemList& ingredients, int gold) {
     results.RefreshCancel(slot.CurrentMode, ingredients, gold);
@@ -141,7 +153,7 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   ui.NewRecipePanel = recipes.screen();
   ui.newRecipeScreens = &recipes;
   ui.TagDisableOnStart(*recipes.screen());
-  if (items) recipes.showCard = [items](const ItemPtr& item) { items->ShowItemCard(item->Clone()); };
+  if (items) recipes.showCard = [items](const ItemPtr& item) { items->ShowEquipmentCard(item->Clone()); };
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("NewRecipePopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&recipes)}});
   if (auto* map = dynamic_cast<MapScreens*>(ui.mapScreens)) {

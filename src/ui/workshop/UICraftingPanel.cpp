@@ -189,9 +189,12 @@ void UICraftingPanel::OnCreate() { ResetFilters(false); }
 void UICraftingPanel::OnEnable() {
   if (GameManager* game = Game()) {
     SaveData_New& data = game->SavedState();
+    // A saved sort this screen does not offer (another screen's) leaves the list on the first choice,
+    // so the drop-down always names the order shown; the saved value stays for its own screen.
     const auto* sort = std::find(std::begin(kSorts), std::end(kSorts), data.CurrentSort());
-    if (sort != std::end(kSorts)) sortingDropdown_.SetValueWithoutNotify(static_cast<int>(sort - std::begin(kSorts)));
-    recipesPanel_.SetCurrentSort(data.CurrentSort());
+    const int choice = sort != std::end(kSorts) ? static_cast<int>(sort - std::begin(kSorts)) : 0;
+    sortingDropdown_.SetValueWithoutNotify(choice);
+    recipesPanel_.SetCurrentSort(kSorts[choice]);
     RefreshBuyablesToggle();
     showInfusions_.SetShown(data.PaidAreas() > 3);
     showAbilityDetails_.SetShown(data.PaidAreas() < 5);
@@ -263,7 +266,8 @@ void UICraftingPanel::ActivateUpgrading(const std::shared_ptr<EquippableItem>& e
     recipesPanel_.SelectIcon(equip->ItemID(), equip->UpgradeLevel());
     OnSelectionChanged();
   } else {
-    Refresh(false);
+    // Nothing is chosen yet: a recipe selected while crafting is a template and must not be offered.
+    Refresh(true);
   }
   filtersButton_.SetShown(true);
 }

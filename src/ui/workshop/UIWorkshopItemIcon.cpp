@@ -147,6 +147,7 @@ void UIWorkshopItemIcon::Release() {
   IsDoubleUpgrade = false;
   DismantlingItems.clear();
   DismantlingGold = 0;
+  GrantedSteps = 0;
 }
 
 void UIWorkshopItemIcon::RefreshOnHold() {

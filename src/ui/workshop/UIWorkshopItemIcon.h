@@ -79,6 +79,7 @@ class UIWorkshopItemIcon : public zv::UIItemIcon {
   ItemList DismantlingItems;     // what a dismantling job gives back (copies owned by the slot)
   int DismantlingGold = 0;       // and its gold
   bool IsDoubleUpgrade = false;  // the upgrade job raises the item by two steps
+  int GrantedSteps = 0;          // how far a collection that failed part-way got
   bool Boosted = false;          // the job gains boosted progress until it ends
 
   // Raised when a job finishes (after the badge rose).

@@ -197,6 +197,9 @@ bool UIWorkshopPanel::StartJob(const ItemPtr& item, WorkMode mode, const ItemLis
     // One job per owned item; a piece a hero wears is taken off before it is dismantled.
     if (!equip || equip->IsUpgrading || equip->IsDismantling) return false;
     if (mode == WorkMode::Dismantling && equip->WearingHero()) return false;
+    // Only a piece the player holds: a catalogue template or a preview must never change.
+    const ItemList& held = game->PlayerInventory().EquippableItems();
+    if (std::find(held.begin(), held.end(), item) == held.end()) return false;
   }
   if (!recipe) {
     // The game's own recipe of the item knows whether it was discovered; a copy's recipe does not.
@@ -286,33 +289,48 @@ void UIWorkshopPanel::OnIconClicked(UIItemIcon& tapped) {
 void UIWorkshopPanel::GrantJob(UIWorkshopItemIcon& icon, ItemPtr& collected) {
   GameManager& game = *Game();
   WorkshopLinks* links = WorkshopLinks::Current();
+  // Each step is counted on the slot before it runs: when one fails, a later tap runs only the steps
+  // not yet begun, so nothing of a job is ever granted twice.
+  int step = 0;
+  const auto once = [&icon, &step](auto&& grant) {
+    if (step++ < icon.GrantedSteps) return;
+    ++icon.GrantedSteps;
+    grant();
+  };
   switch (icon.CurrentMode) {
-    case WorkMode::Crafting: {
-      ItemPtr copy = icon.Item()->Clone();
-      if (auto* equip = dynamic_cast<EquippableItem*>(copy.get())) equip->SetUpgradeLevel(GetBaseUpgradeLevel(*equip));
-      icon.SetItem(copy);
-      game.AddItemToPlayerInventory(copy, true, true);
-      collected = copy;
+    case WorkMode::Crafting:
+      once([&] {
+        ItemPtr copy = icon.Item()->Clone();
+        if (auto* equip = dynamic_cast<EquippableItem*>(copy.get()))
+          equip->SetUpgradeLevel(GetBaseUpgradeLevel(*equip));
+        icon.SetItem(copy);
+        game.AddItemToPlayerInventory(copy, true, true);
+      });
+      collected = icon.Item();
       break;
-    }
     case WorkMode::Upgrading: {
       EquippableItem* equip = icon.Equipment();
       if (!equip) throw std::runtime_error("an upgrade job holds no equipment");
-      equip->LevelUpEquipment();
-      if (icon.IsDoubleUpgrade) {
+      once([&] {
         equip->LevelUpEquipment();
-        if (links) links->ShowDoubleUpgrade();
-      }
-      equip->IsUpgrading = false;
+        if (icon.IsDoubleUpgrade) equip->LevelUpEquipment();
+        equip->IsUpgrading = false;
+      });
+      once([&] {
+        if (icon.IsDoubleUpgrade && links) links->ShowDoubleUpgrade();
+      });
       collected = icon.Item();
       break;
     }
     case WorkMode::Dismantling: {
       const RewardOrigin origin = links ? links->ResultGoldOrigin() : RewardOrigin{202, 360};
-      game.RemoveItemFromPlayerInventory(*icon.Item());
-      if (auto* equip = icon.Equipment()) equip->IsDismantling = false;
-      game.AddGold(icon.DismantlingGold, origin, 0.15f, icon.Item()->Rarity());
-      for (const ItemPtr& material : icon.DismantlingItems) game.AddItemToPlayerInventory(material, true, true);
+      once([&] {
+        if (auto* equip = icon.Equipment()) equip->IsDismantling = false;
+        game.RemoveItemFromPlayerInventory(*icon.Item());
+      });
+      for (const ItemPtr& material : icon.DismantlingItems)
+        once([&] { game.AddItemToPlayerInventory(material, true, true); });
+      once([&] { game.AddGold(icon.DismantlingGold, origin, 0.15f, icon.Item()->Rarity()); });
       collected = icon.Item();
       break;
     }
@@ -402,8 +420,11 @@ void UIWorkshopPanel::RefreshRepeatAll() {
 void UIWorkshopPanel::RepeatAll() {
   for (UIWorkshopItemIcon* icon : AllIcons()) {
     if (!Repeatable(*icon)) continue;
-    ItemPtr collected = Collect(*icon);
-    if (auto equip = std::dynamic_pointer_cast<EquippableItem>(collected)) StartUpgrade(equip);
+    auto equip = std::dynamic_pointer_cast<EquippableItem>(Collect(*icon));
+    if (!equip) continue;
+    // The results popup the collection opened starts the next upgrade and closes again.
+    WorkshopLinks* links = WorkshopLinks::Current();
+    if (!links || !links->UpgradeShownPieceAgain(equip)) StartUpgrade(equip);
   }
 }
 

@@ -5,6 +5,7 @@
 // tree fill in as they are built; tests install their own. Until one is installed every call is
 // skipped and every question has the quiet answer.
 #include <functional>
+#include <memory>
 
 #include "core/Enums.h"
 #include "flow/QuestManager.h"
@@ -24,6 +25,10 @@ class WorkshopLinks {
   // The results popup shows a collected job while the slot still holds it, and grants its workshop
   // experience.
   virtual void ShowJobResult(UIWorkshopItemIcon& slot) = 0;
+  // The results popup's "upgrade again" on the piece it shows, which closes the popup once the next
+  // upgrade is started (the upgrade-all action runs it after each collection); false when the popup
+  // does not show that piece.
+  virtual bool UpgradeShownPieceAgain(const std::shared_ptr<EquippableItem>& piece) = 0;
   // The results popup's banner of an upgrade that went up two steps.
   virtual void ShowDoubleUpgrade() = 0;
   // The results popup shows what a cancelled job gave back.
@@ -62,6 +67,9 @@ class WorkshopHooks final : public WorkshopLinks {
   void ShowJobResult(UIWorkshopItemIcon& slot) override {
     if (showJobResult) showJobResult(slot);
   }
+  bool UpgradeShownPieceAgain(const std::shared_ptr<EquippableItem>& piece) override {
+    return upgradeShownPieceAgain && upgradeShownPieceAgain(piece);
+  }
   void ShowDoubleUpgrade() override {
     if (showDoubleUpgrade) showDoubleUpgrade();
   }
@@ -84,6 +92,7 @@ class WorkshopHooks final : public WorkshopLinks {
 
   std::function<void(WorkMode)> openCrafting;
   std::function<void(UIWorkshopItemIcon&)> showJobResult;
+  std::function<bool(const std::shared_ptr<EquippableItem>&)> upgradeShownPieceAgain;
   std::function<void()> showDoubleUpgrade;
   std::function<void(UIWorkshopItemIcon&, const ItemList&, int)> showRefund;
   std::function<RewardOrigin()> resultGoldOrigin;

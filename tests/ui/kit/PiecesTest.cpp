@@ -163,11 +163,13 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
       property SliderState volume
       property DropDownState replay
       property PointerState hold
+      property bool screenShown: true
       readonly property bool holding: holder.pressed
       width: 405; height: 720; visible: true
       Item {
         id: screen
         anchors.fill: parent
+        visible: win.screenShown
         Switch { x: 0; y: 0; width: 405; toggle: win.sound; text: "Sound" }
         MainButton { x: 0; y: 60; width: 200; button: win.fight; text: "Go" }
         MainButton { id: holder; x: 210; y: 60; width: 190; pointer: win.hold; text: "Hold to fight" }
@@ -206,6 +208,14 @@ TEST(Pieces, ControlsForwardTheirInputToTheirState) {
   Tap(window, {350, 202});       // opens the list over the screen
   Tap(window, {202, 360 + 22});  // the second of the two options, centred on the screen
   EXPECT_EQ(picked, (std::vector<int>{1}));
+
+  // A list left open while its screen hides is shut when the screen comes back.
+  Tap(window, {350, 202});
+  view.Root()->setProperty("screenShown", false);
+  view.Root()->setProperty("screenShown", true);
+  Tap(window, {202, 360 - 22});  // where the first option was
+  EXPECT_EQ(picked, (std::vector<int>{1}));
+  EXPECT_EQ(replay.value(), 1);
 }
 
 TEST(Pieces, EveryPressShowsAtOnce) {

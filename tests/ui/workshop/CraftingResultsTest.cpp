@@ -5,6 +5,7 @@
 
 #include "WorkshopFixture.h"
 #include "core/Numbers.h"
+#include "ui/items/UIInfusionPanel.h"
 #include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIPostCraftingPanel.h"
 
@@ -50,6 +51,28 @@ TEST_F(ResultsTest, ACollectedCraftShowsThePieceItsNextUpgradeAndGrantsTwoFifths
   EXPECT_TRUE(popup.equipToButton()->shown()) << "a new piece is worn by nobody";
   EXPECT_EQ(ExpSince(level, exp), RoundToInt(AxeRecipe().GoldCost() * UIPostCraftingPanel::kCraftingExpRatio));
   EXPECT_TRUE(Owned(popup.CurrentItem().get()));
+}
+
+TEST_F(ResultsTest, LeavingTheInfusionScreenRedrawsAnOpenResultAndLeavesAClosedOneShut) {
+  auto& infusions = dynamic_cast<UIInfusionPanel&>(Ui().InfusionPanel->Panel());
+  Give(kSkin, 3);
+  SetGold(1000);
+  ASSERT_TRUE(CraftAxe());
+  WinUntilDone();
+  auto axe = std::dynamic_pointer_cast<EquippableItem>(Page().Collect(Gold(0)));
+  ASSERT_NE(axe, nullptr);
+  ASSERT_EQ(Results().CurrentMode(), WorkMode::Crafting);
+  infusions.Refresh(axe, true);
+  ASSERT_TRUE(infusions.active());
+  infusions.screen()->Disable(false, true, true, false);
+  EXPECT_TRUE(Results().active());
+  EXPECT_EQ(Results().CurrentMode(), WorkMode::Upgrading) << "the piece is offered again as it is now";
+  EXPECT_EQ(Results().CurrentItem(), axe);
+
+  Results().Close();
+  infusions.Refresh(axe, true);
+  infusions.screen()->Disable(false, true, true, false);
+  EXPECT_FALSE(Results().active()) << "a closed result does not open again";
 }
 
 TEST_F(ResultsTest, AnUpgradeGrantsAQuarterOfItsLevelsGoldAndTheOfferRefusesPiecesNoLongerHeld) {
@@ -152,6 +175,11 @@ TEST_F(ResultsTest, RecipesFoundTogetherShowInOnePopupThatForgetsThemWhenClosed)
   EXPECT_TRUE(Recipes().Picture(1).active());
   EXPECT_FALSE(Recipes().Picture(2).active());
   EXPECT_EQ(Recipes().Picture(1).Item(), Game().GetItemByID(found[1]->ResultID(), false));
+  // A picture's tap opens the equipment card of the result, not the plain card of a material.
+  Recipes().Picture(0).button()->click();
+  EXPECT_TRUE(Ui().EquipmentPanel->Panel().active());
+  EXPECT_FALSE(Ui().ItemDescriptionPanel->Panel().active());
+  Ui().EquipmentPanel->Disable(false, true, true, false);
   for (Recipe* recipe : found)
     EXPECT_NE(std::find(Game().NewRecipesIDs().begin(), Game().NewRecipesIDs().end(), recipe->ResultID()),
               Game().NewRecipesIDs().end());

@@ -167,6 +167,35 @@ TEST_F(CraftingScreenTest, AnItemCardsUpgradeOpensUpgradingOnThatPieceAndTheSort
   Screen().sortingDropdown()->SetValue(3);
   EXPECT_EQ(Data().CurrentSort(), SortType::Name);
   EXPECT_EQ(List().CurrentSort(), SortType::Name);
+
+  // A saved sort the screen does not offer opens on the first choice, as the drop-down shows it.
+  Screen().screen()->Disable(false, true, true, false);
+  Data().CurrentSort() = SortType::Level;
+  Screen().ActivateCrafting();
+  EXPECT_EQ(Screen().sortingDropdown()->value(), 0);
+  EXPECT_EQ(List().CurrentSort(), SortType::Rarity);
+  EXPECT_EQ(Data().CurrentSort(), SortType::Level) << "the other screen's sort is kept";
+}
+
+TEST_F(CraftingScreenTest, UpgradingWithoutAPieceForgetsTheRecipeChosenWhileCrafting) {
+  const auto& axe = dynamic_cast<const EquippableItem&>(*Game().GetItemByID(kAxe, false));
+  const int level = axe.UpgradeLevel();
+  Give(kSkin, 3);
+  SetGold(1000);
+  Screen().ActivateCrafting();
+  Screen().showCraftable()->SetIsOn(false);
+  NarrowToAxe();
+  ASSERT_TRUE(List().TapRow(RowOf(kAxe)));
+  ASSERT_EQ(Screen().CurrentItem(), Game().GetItemByID(kAxe, false));
+  Screen().screen()->Disable(false, true, true, false);
+
+  // The workshop's Upgrade button opens the screen on no piece at all.
+  Screen().ActivateUpgrading(nullptr);
+  EXPECT_EQ(Screen().CurrentItem(), nullptr) << "the catalogue's axe is still offered";
+  EXPECT_FALSE(Screen().craftingButton()->interactable());
+  Screen().StartCrafting();
+  EXPECT_EQ(Gold(0).Item(), nullptr);
+  EXPECT_EQ(axe.UpgradeLevel(), level);
 }
 
 TEST_F(CraftingScreenTest, TheCraftAnItemPopupCraftsACopyOfThePieceOrSaysThereIsNoSlot) {

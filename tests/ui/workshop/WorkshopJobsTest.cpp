@@ -2,12 +2,15 @@
 // fights advance it, how it finishes and is collected, and the upgrade-all action.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "WorkshopFixture.h"
 #include "core/settings/GameModeSettings.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/EquipmentKinds.h"
+#include "ui/shell/BackButtonManager.h"
 #include "ui/workshop/WorkshopLinks.h"
 
 namespace zv::test {
@@ -209,6 +212,7 @@ TEST_F(WorkshopJobs, UpgradeAllNeedsThreeFinishedJobsThatAreNotDismantling) {
   }
   EXPECT_EQ(Gold(), gold - price);
   EXPECT_FALSE(Page().repeatAllPanel()->active());
+  EXPECT_FALSE(Ui().PostCraftingPanel->Panel().active()) << "no results popup is left over the workshop";
 }
 
 TEST_F(WorkshopJobs, UpgradeAllPricesACraftFromTheLevelItComesOutAt) {
@@ -239,6 +243,7 @@ class FailingResults final : public WorkshopLinks {
  public:
   void OpenCrafting(WorkMode) override {}
   void ShowJobResult(UIWorkshopItemIcon&) override { throw std::runtime_error("no results popup"); }
+  bool UpgradeShownPieceAgain(const std::shared_ptr<EquippableItem>&) override { return false; }
   void ShowDoubleUpgrade() override {}
   void ShowRefund(UIWorkshopItemIcon&, const ItemList&, int) override {}
   RewardOrigin ResultGoldOrigin() const override { return {}; }
@@ -265,6 +270,37 @@ TEST_F(WorkshopJobs, AFailingResultNeitherLosesNorRepeatsTheJob) {
   EXPECT_EQ(Badge(), 0);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors.front().find("no results popup"), std::string::npos);
+  errors.clear();
+}
+
+TEST_F(WorkshopJobs, ADismantlingThatFailsPartWayNeverPaysTwice) {
+  SetGold(0);
+  const auto axe = OwnedAxe(2);
+  const int gold = GuildUtils::GetDismantlingGold(*axe);
+  ASSERT_GT(gold, 0);
+  ASSERT_TRUE(Dismantle(axe));
+  const int returned = static_cast<int>(Gold(0).DismantlingItems.size());
+  ASSERT_GT(returned, 0);
+  WinUntilDone();
+  const int skins = Held(kSkin);
+  int skinsBack = 0;
+  for (const ItemPtr& material : Gold(0).DismantlingItems)
+    skinsBack += material->ItemID() == kSkin ? material->StackedQuantity() : 0;
+
+  // The first material's arrival fails the collection; the job stays to be tapped again.
+  bool fail = true;
+  Connection failing = Game().OnItemAddedEvent.Subscribe([&fail] {
+    if (std::exchange(fail, false)) throw std::runtime_error("the inventory is busy");
+  });
+  Gold(0).button()->click();
+  EXPECT_TRUE(Gold(0).TimerEnded()) << "the job is kept";
+  Gold(0).button()->click();
+  EXPECT_TRUE(Gold(0).Available());
+  EXPECT_EQ(Gold(), gold) << "the gold is paid once";
+  EXPECT_EQ(Held(kSkin), skins + skinsBack) << "each material is given once";
+  EXPECT_FALSE(Owned(axe.get()));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("the inventory is busy"), std::string::npos);
   errors.clear();
 }
 
@@ -301,6 +337,36 @@ TEST_F(WorkshopJobs, APieceIsInOneJobAtATimeAndNotTakenApartWhileWorn) {
   ASSERT_NE(worn->WearingHero(), nullptr);
   EXPECT_FALSE(Dismantle(worn));
   EXPECT_FALSE(worn->IsDismantling);
+}
+
+TEST_F(WorkshopJobs, OnlyAPieceThePlayerHoldsIsUpgradedOrTakenApart) {
+  SetGold(1000);
+  Give(kSkin, 10);
+  const auto catalogue = std::dynamic_pointer_cast<EquippableItem>(Game().GetItemByID(kAxe, false));
+  const auto loose = std::dynamic_pointer_cast<EquippableItem>(Game().GetItemByID(kAxe, true));
+  for (const auto& piece : {catalogue, loose}) {
+    EXPECT_FALSE(Upgrade(piece));
+    EXPECT_FALSE(Dismantle(piece));
+    EXPECT_FALSE(piece->IsUpgrading || piece->IsDismantling);
+  }
+  EXPECT_EQ(Gold(0).Item(), nullptr);
+  EXPECT_EQ(Gold(), 1000) << "nothing is paid for a refused job";
+  EXPECT_TRUE(Upgrade(OwnedAxe(0)));
+}
+
+TEST_F(WorkshopJobs, AJobStartedOutsideTheTutorialLeavesItsLastStepShut) {
+  ASSERT_NE(Ui().CraftingTutorialStep3, nullptr);
+  SetGold(1000);
+  Give(kSkin, 3);
+  ASSERT_TRUE(CraftAxe());
+  ASSERT_TRUE(Upgrade(OwnedAxe(1)));
+  ASSERT_TRUE(Dismantle(OwnedAxe(1)));
+  EXPECT_FALSE(Ui().CraftingTutorialStep3->Panel().active());
+  const auto& back = *BackButtonManager::Instance();
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    for (const UIBackableObject* screen : back.GetCurrentScreens(static_cast<Tabs>(tab)))
+      EXPECT_NE(screen, Ui().CraftingTutorialStep3) << "on the stack of tab " << tab;
+  }
 }
 
 TEST_F(WorkshopJobs, ACraftOfACopyIsPaidByTheGamesRecipeAndAnnounced) {

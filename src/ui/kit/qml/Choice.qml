@@ -63,6 +63,8 @@ Item {
         anchors.fill: parent
         visible: open
         z: 1000
+        // A screen that hides takes its open list with it: it is shut when the screen shows again.
+        onVisibleChanged: if (!visible) open = false
 
         Rectangle {
             anchors.fill: parent
