@@ -304,7 +304,7 @@ void UIAdventurerPage::OpenSkillDescription() {
 }
 
 void UIAdventurerPage::OnEquipmentChanged() {
-  if (currentAdventurer_) statsPanel_.Refresh();
+  if (currentAdventurer_) equipmentPanel_.Refresh(currentAdventurer_);
 }
 
 // ---- Swipe -------------------------------------------------------------------------------------

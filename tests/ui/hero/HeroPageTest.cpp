@@ -148,7 +148,13 @@ TEST_F(HeroPage, ALookNotOwnedIsOfferedForGemsAndBoughtOnce) {
   EXPECT_EQ(game->PlayerGems(), 200) << "too few gems";
 
   Data().Gems = 700;
-  page.BuySkin();
+  // The buy button asks first; the confirmation buys the look and closes.
+  page.SkinThumb(1).button()->click();
+  page.buySkinButton()->click();
+  ASSERT_TRUE(page.confirmBuySkinPanel()->active());
+  EXPECT_EQ(game->PlayerGems(), 700) << "nothing is bought before the confirmation";
+  page.confirmBuySkinPanel()->confirm()->click();
+  EXPECT_FALSE(page.confirmBuySkinPanel()->active());
   page.BuySkin();
   EXPECT_EQ(game->PlayerGems(), 400);
   EXPECT_EQ(hero.CurrentSkin(), 1);
@@ -178,14 +184,35 @@ TEST_F(HeroPage, TakingOffTheGearRedrawsTheSlotsAndTheStats) {
   EXPECT_FALSE(defenseShown());
 }
 
-TEST_F(HeroPage, ClosingThePageTellsItsListeners) {
+TEST_F(HeroPage, ClosingThePageTellsItsListenersAndShutsTheLookConfirmation) {
   int closed = 0;
   Connection listener = page.OnClosedEvent.Subscribe([&closed] { ++closed; });
-  page.Activate(Hero(0));
-  page.SkinThumb(0).button()->click();
+  Adventurer& hero = Hero(0);
+  hero.HeroRecord().skins = {AdventurerSkin{0, "plain", "plain-full", 0}, AdventurerSkin{1, "gold", "gold-full", 300}};
+  page.Activate(hero);
+  page.SkinThumb(1).button()->click();
+  page.buySkinButton()->click();
+  ASSERT_TRUE(page.confirmBuySkinPanel()->active());
   page.screen()->Disable(false, true, true, false);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(page.confirmBuySkinPanel()->active());
+}
+
+TEST_F(HeroPage, ANewPieceRedrawsTheEquipmentCardsStats) {
+  Adventurer& hero = Hero(0);
+  page.Activate(hero);
+  const auto defenseShown = [&] {
+    for (const auto& field : page.equipmentPanel()->card()->Fields())
+      if (field->Type() == AttributeType::Defense) return field->line()->shown();
+    return false;
+  };
+  ASSERT_FALSE(defenseShown());
+  auto helmet = Owned<Armor>(10, EquipmentSlot::Head, 0);
+  helmet->BonusAttributes().push_back(heroes::Flat(AttributeType::Defense, 40));
+  if (hero.GetEquippedItem(EquipmentSlot::Head)) hero.UnEquipItem(EquipmentSlot::Head, false, false, false, true);
+  hero.EquipItem(helmet, EquipmentSlot::Head, false, true);
+  page.OnEquipmentChanged();
+  EXPECT_TRUE(defenseShown());
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST_F(PathScreen, CancelDropsUnconfirmedPointsAndAResetRefundsConfirmedOnesForG
   Data().PlayerGoldLong() = cost + 7;
   paths.SetupResetButton(true);
   paths.resetPanel()->confirm()->click();
+  EXPECT_FALSE(paths.resetPanel()->active()) << "the confirmation closes";
   EXPECT_EQ(game->PlayerGold(), 7);
   EXPECT_EQ(Hero(0).PathPoints, 30);  // min(50, guild level)
   EXPECT_EQ(paths.TotalPoints(), 0);

@@ -1,6 +1,7 @@
-// Long random runs of the workshop's operations, with saves and restarts between them: no piece is
-// lost or doubled, none is worn by two heroes, the catalogue's records never change, and gold, gems
-// and materials never go below 0.
+// Long random runs of the workshop's operations and of the screens that move pieces between heroes
+// (the hero page's sets, the equipment selection, the comparison, the infusion screen), with saves and
+// restarts between them: no piece is lost or doubled, none is worn by two heroes or sits in two
+// pieces, the catalogue's records never change, and gold, gems and materials never go below 0.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +12,17 @@
 #include <vector>
 
 #include "WorkshopFixture.h"
+#include "core/Enums.h"
 #include "rules/combatants/Adventurer.h"
+#include "rules/items/EquipmentKinds.h"
+#include "ui/hero/UIAdventurerEquipmentIcon.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/items/UIEquipmentComparisonPanel.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
+#include "ui/items/UIInfusionPanel.h"
+#include "ui/items/UIInventoryIconsPanel.h"
+#include "ui/items/UIInventoryInfusionPanel.h"
+#include "ui/items/UIInventoryPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
 
 namespace zv::test {
@@ -41,9 +52,14 @@ class WorkshopProperty : public WorkshopTest {
     Give(kSkin, 40);
     Give(kTier1, 20);
     for (int i = 0; i < 3; ++i) OwnedAxe(i);
+    // A slot of the tree gives every piece an infusion slot, saved with the game.
+    Data().WorkshopUpgrades()[static_cast<std::size_t>(WorkshopUpgrade::Infusion_MaxSlots)] = 5;
+    for (int i = 0; i < 3; ++i) Game().AddItemToPlayerInventory(Game().GetItemByID(kInfusion, true), true, false);
     look_ = Look();
     axes_ = Axes();
   }
+
+  static constexpr int kInfusion = 4001;
 
   TemplateLook Look() {
     auto& axe = dynamic_cast<EquippableItem&>(*Game().GetItemByID(kAxe, false));
@@ -95,18 +111,61 @@ class WorkshopProperty : public WorkshopTest {
     if (mode == WorkMode::Dismantling) --axes_;
   }
 
-  void Equip() {
+  Adventurer& AnyHero() { return *Game().RecruitedAdventurers()[static_cast<std::size_t>(Roll(0, 1))]; }
+  // A row of the list tapped, as the player taps it; false with an empty list.
+  bool TapAnyRow(UIInventoryIconsPanel& list) {
+    return list.RowCount() > 0 && list.TapRow(Roll(0, list.RowCount() - 1));
+  }
+  static void Shut(UIBackableObject* screen) {
+    if (screen && screen->Panel().active()) screen->Disable(false, true, true, false);
+  }
+  UIAdventurerPage& HeroPage() { return dynamic_cast<UIAdventurerPage&>(Ui().AdventurerPage->Panel()); }
+
+  // The hero page's set buttons: the gear worn goes into the set left and the other set comes on.
+  void SwitchSet() {
+    HeroPage().Activate(AnyHero());
+    HeroPage().SetButton(Roll(0, 4)).button()->click();
+    Shut(Ui().AdventurerPage);
+  }
+  // A slot of the hero page tapped, and a piece of the selection tapped.
+  void Select() {
+    HeroPage().Activate(AnyHero());
+    const EquipmentSlot slots[] = {EquipmentSlot::Weapon, EquipmentSlot::Offhand, EquipmentSlot::Head,
+                                   EquipmentSlot::Chest};
+    if (UIAdventurerEquipmentIcon* slot = HeroPage().equipmentSlots()->SlotIcon(slots[Roll(0, 3)])) slot->OnClick();
+    auto& selection = dynamic_cast<UIEquipmentSelectionPanel&>(Ui().EquipmentSelectionPanel->Panel());
+    if (selection.active()) TapAnyRow(*selection.inventory());
+    Shut(Ui().EquipmentSelectionPanel);
+    Shut(Ui().AdventurerPage);
+  }
+  // The comparison of a held piece, with a hero's row tapped.
+  void Compare() {
     auto axe = Pick(FreeAxes(false));
-    Adventurer* hero =
-        Pick(std::vector<Adventurer*>{Game().RecruitedAdventurers()[0].get(), Game().RecruitedAdventurers()[1].get()});
-    if (!axe || !hero) return;
-    // As the selection screen does: the piece leaves its wearer first.
-    if (auto* wearer = dynamic_cast<Adventurer*>(axe->WearingHero())) {
-      wearer->UnEquipItem(EquipmentSlot::Weapon, false, true, false, true);
+    if (!axe) return;
+    auto& comparison = dynamic_cast<UIEquipmentComparisonPanel&>(Ui().EquipmentComparisonPanel->Panel());
+    comparison.Activate(axe, true);
+    if (comparison.active()) TapAnyRow(*comparison.inventory());
+    Shut(Ui().EquipmentComparisonPanel);
+  }
+  // The infusion screen of a held piece: an infusion picked and set in, or the slot emptied, or all.
+  void Infuse() {
+    std::vector<std::shared_ptr<EquippableItem>> pieces;
+    for (const ItemPtr& item : Game().PlayerInventory().EquippableItems()) {
+      auto piece = std::dynamic_pointer_cast<EquippableItem>(item);
+      if (piece && piece->ItemID() == kAxe && !piece->IsDismantling) pieces.push_back(piece);
     }
-    if (hero->GetEquippedItem(EquipmentSlot::Weapon))
-      hero->UnEquipItem(EquipmentSlot::Weapon, false, true, false, true);
-    if (hero->CanEquipItem(*axe, EquipmentSlot::Weapon)) hero->EquipItem(axe, EquipmentSlot::Weapon, false, false);
+    auto piece = Pick(pieces);
+    if (!piece) return;
+    auto& infusions = dynamic_cast<UIInfusionPanel&>(Ui().InfusionPanel->Panel());
+    infusions.Refresh(piece, true);
+    if (!infusions.active()) return;
+    if (Roll(0, 3) == 0) {
+      infusions.removeAllButton()->click();
+    } else {
+      TapAnyRow(*infusions.inventory());
+      infusions.button()->click();
+    }
+    Shut(Ui().InfusionPanel);
   }
 
   ::testing::AssertionResult Holds() {
@@ -122,11 +181,36 @@ class WorkshopProperty : public WorkshopTest {
     for (const ItemPtr& item : Game().PlayerInventory().EquippableItems()) {
       if (!held.insert(item.get()).second) return ::testing::AssertionFailure() << "a piece is held twice";
     }
+    int infusions = 0;
+    for (const ItemPtr& item : Game().PlayerInventory().EquippableItems()) {
+      const auto* infusion = dynamic_cast<const Infusion*>(item.get());
+      if (!infusion || item->ItemID() != kInfusion) continue;
+      ++infusions;
+      if (EquippableItem* host = infusion->InfusedItem) {
+        if (!held.count(host)) return ::testing::AssertionFailure() << "an infusion sits in a piece nobody holds";
+        if (host->GetInfusion(infusion->InfusedSlot) != infusion)
+          return ::testing::AssertionFailure() << "an infusion names a slot that holds another";
+      }
+    }
+    if (infusions != 3) return ::testing::AssertionFailure() << infusions << " infusions held, 3 expected";
+    for (const ItemPtr& item : Game().PlayerInventory().EquippableItems()) {
+      const auto* host = dynamic_cast<const EquippableItem*>(item.get());
+      for (int i = 0; host && i < EquippableItem::kInfusionSlots; ++i) {
+        const Infusion* infusion = host->GetInfusion(i);
+        if (infusion && (infusion->InfusedItem != host || infusion->InfusedSlot != i))
+          return ::testing::AssertionFailure() << "a piece holds an infusion that sits elsewhere";
+        if (infusion && !held.count(infusion)) return ::testing::AssertionFailure() << "a piece holds a lost infusion";
+      }
+    }
+
     std::map<const EquippableItem*, const Adventurer*> worn;
     for (const auto& hero : Game().RecruitedAdventurers()) {
       for (const auto& [slot, item] : hero->EquippedItems()) {
-        if (!item || item->ItemID() != kAxe || slot == EquipmentSlot::Offhand) continue;
-        if (!held.count(item.get())) return ::testing::AssertionFailure() << "a worn piece is not held";
+        // A hero's own ability sits in its first rune slot without being an item the player holds.
+        if (!item || item->ItemID() == 0) continue;
+        if (!held.count(item.get()))
+          return ::testing::AssertionFailure() << "a worn piece is not held: " << item->ItemName() << " in slot "
+                                               << static_cast<int>(slot) << " of " << hero->GetName();
         if (auto [at, fresh] = worn.emplace(item.get(), hero.get()); !fresh && at->second != hero.get())
           return ::testing::AssertionFailure() << "a piece is worn by two heroes";
         if (item->WearingHero() != hero.get()) return ::testing::AssertionFailure() << "a piece names another wearer";
@@ -228,7 +312,10 @@ TEST_F(WorkshopProperty, RandomRunsKeepEveryPieceAndNeverOverspend) {
          Page().OpenRepeatAll();
          Page().repeatAllPanel()->confirmButton()->click();
        }},
-      {"equip", 3, [&] { Equip(); }},
+      {"switch set", 2, [&] { SwitchSet(); }},
+      {"select", 3, [&] { Select(); }},
+      {"compare", 2, [&] { Compare(); }},
+      {"infuse", 3, [&] { Infuse(); }},
       {"restart", 1, [&] { Restart(); }},
   };
   std::vector<int> weights;
