@@ -4,7 +4,8 @@ import Zv.Kit
 import Zv.Map
 
 // One area: a layered landscape in the area's two colours under its sky, a dotted road from arena to
-// arena, and the arena buttons where the page places them.
+// arena, and the arena buttons where the page places them; the last area also holds the slots of the
+// daily reflections.
 Item {
     id: root
 
@@ -89,6 +90,19 @@ Item {
                     y: root.height * (leg.from.y + (leg.to.y - leg.from.y) * t) - 3
                 }
             }
+        }
+    }
+
+    // The daily reflection slots in a row above the road (the last area only).
+    Repeater {
+        model: root.page ? root.page.reflections : []
+        delegate: ReflectionBuySlot {
+            required property var modelData
+            required property int index
+            holder: modelData
+            readonly property point place: root.page ? root.page.reflectionPlaceOf(index) : Qt.point(0, 0)
+            x: root.width * place.x - width / 2
+            y: root.height * place.y - 38
         }
     }
 

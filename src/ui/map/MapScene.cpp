@@ -8,6 +8,7 @@
 #include "ui/map/MapLinks.h"
 #include "ui/map/MapScreens.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
+#include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
 
@@ -93,6 +94,23 @@ MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared
     map.ShowWorldMap();
     ui.ResetMapTab();
   });
+  // The daily reflection slots: the root switches them; the buy marker opens the kind's dialog, whose
+  // get-gems button opens the gem adverts; a purchase lets the next kind's marker show.
+  for (UIRandomArenaIconHolder* holder : map.RandomArenas()) {
+    ui.RandomArenas.push_back(holder);
+    UIReflectionBuyPanel& dialog = *holder->unlockPanel();
+    ui.Bind(holder->unlockIcon()->Clicked, [holder, &dialog] {
+      holder->RefreshSlot();
+      dialog.screen()->Enable(false, true, false);
+    });
+    ui.Bind(dialog.getGemsButton()->button()->Clicked, [&ui] {
+      if (ui.GemAd) ui.GemAd->Open();
+    });
+    ui.Bind(dialog.buyButton()->Clicked, [&map] {
+      for (UIRandomArenaIconHolder* each : map.RandomArenas()) each->RefreshSlot();
+    });
+    ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/ReflectionBuyDialog.qml"), One("dialog", &dialog));
+  }
   map.KeepLinks(std::make_unique<SceneMapLinks>(ui, map));
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/MapView.qml"), One("map", &map));
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/UnlockAreaDialog.qml"),

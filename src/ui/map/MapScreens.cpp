@@ -7,6 +7,13 @@
 
 namespace zv {
 
+namespace {
+
+// The variants of the aspect kind are authored in zone 11, the void kind's in 12, the Veviz kind's in 13.
+constexpr int kFirstReflectionZone = 11;
+
+}  // namespace
+
 UIMapTopBar::UIMapTopBar() : Node(QStringLiteral("MapTopBar")) {}
 
 void UIMapTopBar::OnCreate() {
@@ -34,12 +41,26 @@ MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas
     }
     areas_.push_back(&Make<UIAreaPage>(zone, ids, backdrop));
   }
+  for (const DailyArenaType type :
+       {DailyArenaType::AspectReflection, DailyArenaType::VoidReflection, DailyArenaType::VevizReflection}) {
+    const int zone = kFirstReflectionZone + static_cast<int>(type);
+    std::vector<std::string> ids;
+    for (const auto& arena : authoredArenas) {
+      if (arena && arena->ZoneID() == zone) ids.push_back(arena->ID());
+    }
+    if (ids.empty()) continue;
+    UIAreaPage& page = *areas_.back();
+    randomArenas_.push_back(&page.Make<UIRandomArenaIconHolder>(type, ids));
+    page.AddReflectionSlot(*randomArenas_.back());
+  }
   Adopt(topBar_);
   PlacePopups(*this);
 }
 
 void MapScreens::PlacePopups(Node& popups) {
-  for (Node* popup : std::initializer_list<Node*>{&unlockArea_, &purification_}) {
+  std::vector<Node*> list{&unlockArea_, &purification_};
+  for (UIRandomArenaIconHolder* holder : randomArenas_) list.push_back(holder->unlockPanel());
+  for (Node* popup : list) {
     if (popup->Parent()) popup->Parent()->Remove(*popup);
     popups.Adopt(*popup);
   }
@@ -72,6 +93,9 @@ std::vector<ArenaButton*> MapScreens::ArenaButtons() const {
   for (const UIAreaPage* area : areas_) {
     for (UIArenaIcon* button : area->ArenaButtons()) list.push_back(button);
   }
+  for (const UIRandomArenaIconHolder* holder : randomArenas_) {
+    for (UIArenaIcon* button : holder->Variants()) list.push_back(button);
+  }
   return list;
 }
 
@@ -79,6 +103,7 @@ std::vector<UIBackableObject*> MapScreens::StartHidden() {
   // The world map is the tab's page, shown with the tab: it is not among them.
   std::vector<UIBackableObject*> list = {&unlockArea_.Backable(), purification_.screen()};
   for (UIAreaPage* area : areas_) list.push_back(area->screen());
+  for (UIRandomArenaIconHolder* holder : randomArenas_) list.push_back(holder->unlockPanel()->screen());
   return list;
 }
 

@@ -6,7 +6,8 @@
 // (MapAreaScreens); start-up lists its arena buttons.
 //
 // Built from the authored arenas before the game manager starts: each area page gets the arenas
-// whose zone is its number, in the content's order.
+// whose zone is its number, in the content's order; the arenas of zones 11, 12 and 13 are the variants of
+// the three daily reflection kinds, whose slots stand on the last area's page.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "ui/kit/Widgets.h"
 #include "ui/map/UIAreaPage.h"
 #include "ui/map/UIPurificationPanel.h"
+#include "ui/map/UIRandomArenaIconHolder.h"
 #include "ui/map/UIUnlockAreaPanel.h"
 #include "ui/map/UIZoneIcon.h"
 #include "ui/shell/UIBackableObject.h"
@@ -117,12 +119,15 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   UIPurificationPanel* purification() { return &purification_; }
   UIAreaPage& Area(int index) { return *areas_[static_cast<std::size_t>(index)]; }
   const std::vector<UIZoneIcon*>& ZoneButtons() const { return zones_; }
+  // The daily reflection slots, one per kind that has variants, on the last area's page.
+  const std::vector<UIRandomArenaIconHolder*>& RandomArenas() const { return randomArenas_; }
 
   // Every arena button, page by page, in road order.
   std::vector<ArenaButton*> ArenaButtons() const;
   // Every panel that starts hidden: start-up registers and hides them.
   std::vector<UIBackableObject*> StartHidden();
-  // The unlock dialog and the harvest reward go under `popups` (until then they are this node's).
+  // The unlock dialog, the harvest reward and the reflections' buying dialogs go under `popups` (until
+  // then they are this node's).
   void PlacePopups(Node& popups);
   // Keeps and installs the links of the scene for the map's life.
   void KeepLinks(std::unique_ptr<MapLinks> links);
@@ -153,6 +158,7 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   UIPurificationPanel purification_;
   std::vector<UIZoneIcon*> zones_;
   std::vector<UIAreaPage*> areas_;
+  std::vector<UIRandomArenaIconHolder*> randomArenas_;
   std::unique_ptr<MapLinks> links_;
 };
 

@@ -34,9 +34,16 @@ QPointF UIAreaPage::placeOf(int index) const {
   // A road that winds up the page from the bottom, left and right in turn.
   const int count = std::max<int>(1, static_cast<int>(buttons_.size()));
   const double t = count == 1 ? 0.5 : static_cast<double>(index) / (count - 1);
-  const double y = 0.86 - 0.72 * t;
+  // The reflection slots take the top of the page: the road ends below them.
+  const double span = reflections_.isEmpty() ? 0.72 : 0.56;
+  const double y = 0.86 - span * t;
   const double x = 0.5 + 0.28 * std::sin(index * 1.9 + zone_);
   return {x, y};
+}
+
+QPointF UIAreaPage::reflectionPlaceOf(int index) const {
+  const int count = std::max<int>(1, static_cast<int>(reflections_.size()));
+  return {(index + 0.5) / count, 0.13};
 }
 
 }  // namespace zv

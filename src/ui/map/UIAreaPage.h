@@ -22,6 +22,7 @@ class UIAreaPage : public zv::Node {
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
   Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
   Q_PROPERTY(int zone READ zone CONSTANT)
+  Q_PROPERTY(QVariantList reflections READ reflections CONSTANT)
   ZV_WIDGET(zv::Picture, landscape)  // the area's backdrop: its icon and two colours
 
  public:
@@ -34,6 +35,12 @@ class UIAreaPage : public zv::Node {
   const std::vector<UIArenaIcon*>& ArenaButtons() const { return buttons_; }
   // Where button `index` stands, as fractions of the page's width and height.
   Q_INVOKABLE QPointF placeOf(int index) const;
+  // The daily reflection slots this page shows in a row above its road (the last area's page); called
+  // while the scene is built.
+  void AddReflectionSlot(Node& slot) { reflections_.push_back(QVariant::fromValue<QObject*>(&slot)); }
+  QVariantList reflections() const { return reflections_; }
+  // Where reflection slot `index` stands, as fractions of the page's width and height.
+  Q_INVOKABLE QPointF reflectionPlaceOf(int index) const;
 
  protected:
   // Closed in any way (the back key too): the zones no longer count it as shown.
@@ -43,6 +50,7 @@ class UIAreaPage : public zv::Node {
   int zone_;
   UIBackableObject backable_;
   std::vector<UIArenaIcon*> buttons_;
+  QVariantList reflections_;
 };
 
 }  // namespace zv

@@ -510,7 +510,12 @@ void UIManager::HideParticles() {
 }
 
 void UIManager::RefreshRandomArena(DailyArenaType type) {
-  if (hooks.refreshRandomArena) hooks.refreshRandomArena(type);
+  for (DailyArenaHolder* holder : RandomArenas) {
+    if (holder->ArenaType() == type) {
+      holder->OnNewDay();
+      return;
+    }
+  }
 }
 
 // ===== What the game manager asks ==============================================================
@@ -585,7 +590,7 @@ std::vector<RosterTile*> UIManager::RosterTiles() {
 }
 
 void UIManager::InitializeRandomArenas() {
-  if (hooks.initializeRandomArenas) hooks.initializeRandomArenas();
+  for (DailyArenaHolder* holder : RandomArenas) holder->Initialize();
 }
 
 void UIManager::SaveWorkshopIcons() {
@@ -608,7 +613,7 @@ void UIManager::SetServerText(const std::string& text) {
 }
 
 void UIManager::RefreshRandomArenas() {
-  if (hooks.refreshRandomArenas) hooks.refreshRandomArenas();
+  for (DailyArenaHolder* holder : RandomArenas) holder->OnNewDay();
 }
 
 void UIManager::RefreshQuestPage() {

@@ -60,6 +60,16 @@ enum class ViewLayer : int {
   Blocker = 40,  // the input blocker of transitions
 };
 
+// The map slot of one daily reflection kind, as the root calls it: set up at load, switched on each new
+// day of the slot, and switched again by the post-fight panel after a switch it held back.
+class DailyArenaHolder {
+ public:
+  virtual ~DailyArenaHolder() = default;
+  virtual DailyArenaType ArenaType() const = 0;
+  virtual void Initialize() = 0;
+  virtual void OnNewDay() = 0;
+};
+
 // What the root asks of the screens of the other modules. Each may be left empty.
 struct UIManagerHooks {
   // Tab changes and the Map button.
@@ -84,9 +94,6 @@ struct UIManagerHooks {
   std::function<std::vector<RosterTile*>()> rosterTiles;
   // The roster page heals one hero at once and pays: `cost` gold, or a rest ticket when negative.
   std::function<void(Entity&, int cost)> useHealingPotion;
-  std::function<void()> initializeRandomArenas;
-  std::function<void()> refreshRandomArenas;
-  std::function<void(DailyArenaType)> refreshRandomArena;
   std::function<void()> saveWorkshopIcons;
   std::function<void()> loadWorkshopIcons;
   std::function<void()> initInventories;  // the item lists' one-time set-up
@@ -258,6 +265,7 @@ class UIManager final : public Node,
 
   // Set by the modules that build them.
   std::vector<UIBackableObject*> MapAreas;
+  std::vector<DailyArenaHolder*> RandomArenas;  // the daily reflection slots, one per kind
   UIBackableObject* WorldMap = nullptr;
   UIBackableObject* PreFightPanel = nullptr;
   UIBackableObject* EnemyDescriptionPanel = nullptr;

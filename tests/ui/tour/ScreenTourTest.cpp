@@ -612,6 +612,27 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          Frames(2);
          setup.loadButton()->click();
        }},
+      // Ten areas open: the last area's page with the daily reflections' slots, the aspect kind's buying
+      // dialog from its marker, and today's aspect variant once it is bought.
+      {"reflection-buy",
+       [](UIManager& ui) {
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
+         ui.FightSetupPanel->Disable(false, true, true, false);
+         GameManager& game = *GameManager::Instance();
+         game.SavedState().UnlockedAreas() = 10;
+         game.SavedState().Gems = 2000;
+         ui.ResetMapTab();
+         MapOf(ui).ShowWorldMap();
+         game.ZoneManagerValue().SelectArea(8, false);
+         MapOf(ui).RandomArenas().front()->unlockIcon()->click();
+       }},
+      {"reflections",
+       [](UIManager& ui) {
+         UIRandomArenaIconHolder& aspect = *MapOf(ui).RandomArenas().front();
+         aspect.unlockPanel()->buyButton()->click();
+         ASSERT_TRUE(aspect.ReflectionsPurchased());
+       }},
   };
   WidgetAudit audit;
   for (const Stop& stop : stops) {
