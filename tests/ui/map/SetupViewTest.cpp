@@ -142,6 +142,50 @@ TEST_F(SetupView, APlayerPicksTwoHeroesLooksAtAnEnemyAndHoldsToFight) {
   }
 }
 
+TEST_F(SetupView, APlayerSavesTheTeamAndLoadsItBackThroughTheRestOffer) {
+  FightSetupLinks links;
+  links.useHealingPotion = [this](Entity& hero, int) {
+    hero.SetIsResting(false);
+    --game.data.InstantRestTickets;
+  };
+  setup.SetLinks(std::move(links));
+  for (int i = 0; i < 3; ++i) game.heroes[static_cast<std::size_t>(i)]->HeroRecord().adventurerID = i + 1;
+  game.data.UnlockedAreas() = 3;
+  game.data.InstantRestTickets = 1;
+  setup.Activate(arena_, icon_.get(), 0, {}, false, false, false);
+  setup.SelectHero(CombatPosition::TopFront, game.heroes[0].get());
+  setup.SelectHero(CombatPosition::BotBack, game.heroes[1].get());
+  auto view = Open(720);
+  ASSERT_TRUE(view->Ready());
+  Settle(*view, 80);
+  auto named = [&](const char* name) {
+    for (QQuickItem* item : Items(view->Window()->contentItem()))
+      if (item->objectName() == QLatin1String(name) && item->isVisible())
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    ADD_FAILURE() << "nothing drawn is named " << name;
+    return QPointF();
+  };
+
+  view->Tap(named("setupSave"));
+  Settle(*view, 5);
+  ASSERT_EQ(arena_->SavedAdventurers().size(), 2u);
+  EXPECT_TRUE(setup.loadFailPanel()->active()) << "the notice says so";
+
+  setup.RemoveHero(true);  // the last one selected, at the back
+  game.heroes[1]->SetIsResting(true);
+  Settle(*view, 5);
+  view->Tap(named("setupLoad"));
+  Settle(*view, 20);
+  ASSERT_TRUE(setup.restAndLoadPanel()->active());
+  EXPECT_EQ(setup.LeftIcon(3).GetEntity(), nullptr);
+  view->Tap(named("restTicketButton"));
+  Settle(*view, 20);
+  EXPECT_FALSE(setup.restAndLoadPanel()->active());
+  EXPECT_EQ(game.data.InstantRestTickets, 0);
+  EXPECT_EQ(setup.LeftIcon(0).GetEntity(), game.heroes[0].get());
+  EXPECT_EQ(setup.LeftIcon(3).GetEntity(), game.heroes[1].get());
+}
+
 TEST_F(SetupView, ThreeHeroesShowTheCalculatingPanel) {
   setup.Activate(arena_, icon_.get(), 0, {}, false, false, false);
   setup.SelectHero(CombatPosition::TopFront, game.heroes[0].get());
