@@ -149,7 +149,10 @@ Panel {
                 QuietButton {
                     objectName: "reset"
                     implicitWidth: 170
-                    text: root.panel && root.panel.resetButtonTextCancel.shown ? "Cancel" : "Reset"
+                    // One of the two labels shows: "Reset" while points are spent, "Cancel" otherwise.
+                    readonly property bool resetShown: !!root.panel && root.panel.resetButtonTextReset.shown
+                    readonly property bool cancelShown: !!root.panel && root.panel.resetButtonTextCancel.shown
+                    text: resetShown ? "Reset" : cancelShown ? "Cancel" : ""
                     button: root.panel ? root.panel.resetButton : null
                     Row {
                         anchors.right: parent.right

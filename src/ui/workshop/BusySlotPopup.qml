@@ -47,37 +47,54 @@ Item {
                 }
             }
 
-            Column {
+            // What a queued job still waits for, on the larger background of a queued job.
+            Item {
                 width: parent.width
-                spacing: Theme.gap
+                height: waiting.implicitHeight + (large.visible ? 2 * Theme.gap : 0)
                 visible: !!root.popup && root.popup.ingredientsPanel.shown
-                Caption {
-                    quiet: true
-                    text: "Waiting for:"
+                Rectangle {
+                    id: large
+                    anchors.fill: parent
+                    visible: !!root.popup && root.popup.largeBackground.shown
+                    radius: Theme.radius
+                    color: Theme.well
+                    border.width: Theme.edge
+                    border.color: Theme.cardEdge
                 }
-                Row {
-                    spacing: 6
-                    Icon {
-                        width: 18
-                        height: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "two-coins"
-                        topColor: Theme.goldTop
-                        bottomColor: Theme.goldBottom
-                    }
+                Column {
+                    id: waiting
+                    x: large.visible ? Theme.gap : 0
+                    y: large.visible ? Theme.gap : 0
+                    width: parent.width - 2 * x
+                    spacing: Theme.gap
                     Caption {
-                        anchors.verticalCenter: parent.verticalCenter
-                        label: root.popup ? root.popup.goldCost : null
+                        quiet: true
+                        text: "Waiting for:"
                     }
-                }
-                Flow {
-                    width: parent.width
-                    spacing: 4
-                    Repeater {
-                        model: root.popup ? root.popup.ingredients : []
-                        IngredientLine {
-                            required property IngredientLineState modelData
-                            line: modelData
+                    Row {
+                        spacing: 6
+                        Icon {
+                            width: 18
+                            height: 18
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "two-coins"
+                            topColor: Theme.goldTop
+                            bottomColor: Theme.goldBottom
+                        }
+                        Caption {
+                            anchors.verticalCenter: parent.verticalCenter
+                            label: root.popup ? root.popup.goldCost : null
+                        }
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 4
+                        Repeater {
+                            model: root.popup ? root.popup.ingredients : []
+                            IngredientLine {
+                                required property IngredientLineState modelData
+                                line: modelData
+                            }
                         }
                     }
                 }

@@ -92,6 +92,12 @@ Panel {
                 text: "Count buyable"
                 toggle: root.screen ? root.screen.showBuyables : null
             }
+            Switch {
+                width: toggles.cell
+                visible: !!root.screen && root.screen.showAbilityDetails.shown
+                text: "Ability details"
+                toggle: root.screen ? root.screen.showAbilityDetails : null
+            }
         }
     }
 
@@ -129,6 +135,23 @@ Panel {
             id: recipeColumn
             width: parent.width
             spacing: Theme.gap
+            // An upgrade's preview: the piece one step further, its gains in green, in its frame.
+            Rectangle {
+                visible: root.recipeShown && !!root.screen && root.screen.upgradedEquipmentBackground.shown
+                width: parent.width
+                height: visible ? preview.implicitHeight + 2 * Theme.gap : 0
+                radius: Theme.radius
+                color: Theme.well
+                border.width: Theme.edge
+                border.color: Theme.gain
+                EquipmentCardBody {
+                    id: preview
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: parent.width - 2 * Theme.gap
+                    card: root.screen ? root.screen.upgradedEquipmentDescription : null
+                }
+            }
             Flow {
                 visible: root.recipeShown
                 width: parent.width

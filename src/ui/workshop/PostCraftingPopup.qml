@@ -68,7 +68,7 @@ Item {
 
             // A crafted or upgraded piece and its next step.
             Column {
-                visible: !root.dismantling
+                visible: !!root.popup && root.popup.nonDismantlingObject.shown
                 width: parent.width
                 spacing: Theme.gap
                 EquipmentCardBody {

@@ -167,6 +167,24 @@ Item {
                 }
             }
         }
+        // The slot row's scroll bar: where the view stands in the row, while the row scrolls.
+        Rectangle {
+            visible: !!root.page && root.page.scrollBar.shown
+            anchors.left: slotScroll.right
+            anchors.leftMargin: 2
+            y: slotScroll.y
+            width: 4
+            height: slotScroll.height
+            radius: 2
+            color: Theme.well
+            Rectangle {
+                width: parent.width
+                radius: 2
+                color: Theme.quietText
+                y: Math.max(0, Math.min(parent.height - height, slotScroll.visibleArea.yPosition * parent.height))
+                height: Math.max(Theme.gap * 2, Math.min(1, slotScroll.visibleArea.heightRatio) * parent.height)
+            }
+        }
 
         Column {
             id: actions

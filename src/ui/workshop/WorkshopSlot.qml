@@ -37,6 +37,17 @@ Rectangle {
         icon: root.slot
         visible: root.holding
     }
+    // The job's progress as a light rising over the square, in the tint of the item's rarity.
+    Rectangle {
+        visible: root.holding && root.slot.timerObject.shown && root.slot.whiteFill.shown && height > 0
+        anchors.left: square.left
+        anchors.right: square.right
+        anchors.bottom: square.bottom
+        height: square.height * Math.max(0, Math.min(1, root.slot ? root.slot.fillAmount : 0))
+        radius: Theme.tileRadius
+        color: root.slot ? root.slot.whiteFill.top : "transparent"
+        opacity: 0.22
+    }
     Icon {
         // A free slot: the anvil, waiting for a job.
         anchors.centerIn: square

@@ -70,18 +70,15 @@ Panel {
                     font.weight: Font.Bold
                     text: root.columnNames[column.index]
                 }
-                Repeater {
-                    model: 4
-                    delegate: Rectangle {
-                        required property int index
-                        readonly property bool limitLink: index === 3 && column.category !== 4
-                        visible: !!root.tree && (limitLink ? root.tree.normalLines.shown : true)
-                        x: column.width / 2 - 1
-                        y: columnTitle.height + index * root.tierHeight + root.nodeSize
-                        width: 2
-                        height: root.tierHeight - root.nodeSize
-                        color: Theme.cardEdge
-                    }
+                Connectors {
+                    visible: !!root.tree && root.tree.normalLines.shown
+                    links: 4
+                    offset: columnTitle.height
+                }
+                Connectors {
+                    visible: !!root.tree && root.tree.endlessLines.shown
+                    links: column.category === 4 ? 4 : 3
+                    offset: columnTitle.height
                 }
                 Repeater {
                     model: 5
@@ -97,6 +94,25 @@ Panel {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // The links of one column, from its first tier down.
+    component Connectors: Item {
+        id: connectors
+        property int links: 4
+        property real offset: 0
+        anchors.fill: parent
+        Repeater {
+            model: connectors.links
+            delegate: Rectangle {
+                required property int index
+                x: connectors.width / 2 - 1
+                y: connectors.offset + index * root.tierHeight + root.nodeSize
+                width: 2
+                height: root.tierHeight - root.nodeSize
+                color: Theme.cardEdge
             }
         }
     }

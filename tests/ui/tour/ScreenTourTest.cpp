@@ -525,6 +525,19 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          crafting.filtersButton()->click();
          crafting.GenericButton(1).OnClicked();
        }},
+      // The same screen upgrading a held piece: its preview one step further, in its frame.
+      {"crafting-upgrade",
+       [](UIManager& ui) {
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         crafting.filterPanel()->Disable(false, true, true, false);
+         auto piece = GiveFirst<Armor>([](const Armor& armor) { return armor.BonusAttributes().size() >= 2; });
+         ASSERT_NE(piece, nullptr);
+         crafting.showCraftable()->SetIsOn(false);
+         crafting.ActivateUpgrading(piece);
+         ASSERT_TRUE(crafting.upgradedEquipmentBackground()->shown());
+         auto& stats = dynamic_cast<UINewStatPanel&>(ui.NewStatPanel->Panel());
+         for (int i = 0; i < 8 && stats.activeInHierarchy(); ++i) stats.next()->click();
+       }},
       // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
       // ability popup.
       {"hero-page",
