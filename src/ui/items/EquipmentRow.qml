@@ -6,28 +6,35 @@ import Zv.Items
 
 // One row of an item list: a card with the item's square, its name in its rarity's colour, the
 // second line or the owned count, the stat lines in a small grid, the infusion slots, the wearer's
-// portrait and the new-recipe mark. The selected row takes the gold edge; a press shows at once.
+// portrait and the new-recipe mark. The row's background carries the selection look (a warm face with
+// the gold edge when selected); a press shows at once.
 Item {
     id: root
 
-    property EquipmentCardState node: null
+    property EquipmentCardBaseState node: null
 
     objectName: "itemRow"
     readonly property bool selected: !!node && node.isSelected
 
     Rectangle {
+        id: face
         anchors.fill: parent
         anchors.leftMargin: Theme.pad
         anchors.rightMargin: Theme.pad
         radius: Theme.radius
         scale: area.pressed ? 0.98 : 1
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        // A card never drawn selected or not has no picture yet: it keeps the plain face.
+        readonly property bool pictured: !!root.node && root.node.background.shown && root.node.background.icon.length > 0
         gradient: Gradient {
-            GradientStop { position: 0; color: root.selected ? Theme.selectedTab : Theme.cardTop }
+            GradientStop {
+                position: 0
+                color: face.pictured ? root.node.background.top : Theme.cardTop
+            }
             GradientStop { position: 1; color: Theme.cardBottom }
         }
         border.width: root.selected ? 2 : Theme.edge
-        border.color: root.selected ? Theme.goldTop : Theme.cardEdge
+        border.color: face.pictured ? root.node.background.bottom : Theme.cardEdge
 
         UIItemIcon {
             id: square

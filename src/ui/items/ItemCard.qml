@@ -34,6 +34,13 @@ Item {
                     width: parent.width - square.width - Theme.pad
                     anchors.verticalCenter: square.verticalCenter
                     spacing: 4
+                    // A piece of equipment shows the picture of its slot.
+                    Icon {
+                        visible: !!root.card && root.card.iconTypeImage.shown
+                        picture: root.card ? root.card.iconTypeImage : null
+                        width: 22
+                        height: 22
+                    }
                     Caption {
                         width: parent.width
                         quiet: true

@@ -26,9 +26,9 @@ ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
   ui.ItemDescriptionPanel = items.MaterialCard().screen();
   ui.EquipmentPanel = items.EquipmentCard().screen();
   ui.InfusionDescriptionPanel = items.InfusionCard().screen();
-  for (UIItemDescriptionPanel* card :
-       {&items.MaterialCard(), static_cast<UIItemDescriptionPanel*>(&items.EquipmentCard()),
-        static_cast<UIItemDescriptionPanel*>(&items.InfusionCard())}) {
+  for (ItemCardBase* card :
+       {static_cast<ItemCardBase*>(&items.MaterialCard()), static_cast<ItemCardBase*>(&items.EquipmentCard()),
+        static_cast<ItemCardBase*>(&items.InfusionCard())}) {
     ui.TagDisableOnStart(*card->screen());
   }
   ui.hooks.initInventories = [&items] { items.InitInventories(); };

@@ -89,7 +89,7 @@ void UIInventoryComparisonPanel::RefreshInfiniteScroll(ItemList items, bool refr
   UIInventoryIconsPanel::RefreshInfiniteScroll(std::move(items), refreshPosition);
 }
 
-void UIInventoryComparisonPanel::FillItem(int index, UIEquipmentDescriptionPanel& view) {
+void UIInventoryComparisonPanel::FillItem(int index, EquipmentCardBase& view) {
   if (!AllowEquipping) {
     UIInventoryIconsPanel::FillItem(index, view);
     return;
@@ -100,11 +100,11 @@ void UIInventoryComparisonPanel::FillItem(int index, UIEquipmentDescriptionPanel
   view.Refresh(CurrentItems()[i], i < currentAdventurers_.size() ? currentAdventurers_[i] : nullptr);
 }
 
-Adventurer* UIInventoryComparisonPanel::HeroOfRow(const UIEquipmentDescriptionPanel& card) const {
+Adventurer* UIInventoryComparisonPanel::HeroOfRow(const EquipmentCardBase& card) const {
   return dynamic_cast<Adventurer*>(card.CurrentEntity());
 }
 
-void UIInventoryComparisonPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
+void UIInventoryComparisonPanel::OnIconClicked(EquipmentCardBase& icon) {
   Adventurer* hero = AllowEquipping ? HeroOfRow(icon) : nullptr;
   const std::shared_ptr<EquippableItem> equip = CurrentEquip;
   auto* shown = dynamic_cast<EquippableItem*>(icon.Item().get());

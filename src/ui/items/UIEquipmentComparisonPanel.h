@@ -17,6 +17,7 @@ namespace zv {
 class Adventurer;
 class EquippableItem;
 class UIEquipmentComparisonPanel;
+class EquipmentCardBase;
 class UIEquipmentDescriptionPanel;
 
 // The list of the comparison screen: the pieces heroes wear of the compared kind and, when equipping is
@@ -32,16 +33,16 @@ class UIInventoryComparisonPanel : public zv::UIInventoryIconsPanel {
   bool AllowEquipping = false;
   std::shared_ptr<EquippableItem> CurrentEquip;
 
-  void OnIconClicked(UIEquipmentDescriptionPanel& icon) override;
+  void OnIconClicked(EquipmentCardBase& icon) override;
   void RefreshIcons(int remainingAttunement, bool reverseSort, bool resetPosition, bool showInfusions) override;
   void RefreshInfiniteScroll(ItemList items, bool refreshPosition) override;
-  void FillItem(int index, UIEquipmentDescriptionPanel& view) override;
+  void FillItem(int index, EquipmentCardBase& view) override;
 
   // The hero of each row, parallel to the rows' items (only while equipping is allowed).
   const std::vector<Adventurer*>& RowHeroes() const { return currentAdventurers_; }
 
  private:
-  Adventurer* HeroOfRow(const UIEquipmentDescriptionPanel& card) const;
+  Adventurer* HeroOfRow(const EquipmentCardBase& card) const;
 
   UIEquipmentComparisonPanel& owner_;
   bool reversed_ = false;

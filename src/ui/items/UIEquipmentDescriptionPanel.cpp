@@ -53,8 +53,8 @@ bool SameKind(const BonusAttribute& a, const BonusAttribute& b) {
 ItemLinks* ItemLinks::Current() { return installed; }
 void ItemLinks::Install(ItemLinks* links) { installed = links; }
 
-UIEquipmentDescriptionPanel::UIEquipmentDescriptionPanel(QString name, bool popup, int statLines)
-    : UIItemDescriptionPanel(std::move(name), popup),
+EquipmentCardBase::EquipmentCardBase(QString name, bool popup, int statLines)
+    : ItemCardBase(std::move(name), popup),
       equippedEntity_(QStringLiteral("EquippedEntity"), false, CombatPosition::NONE, false) {
   Adopt(equippedEntity_);
   for (int i = 0; i < statLines; ++i) {
@@ -63,36 +63,54 @@ UIEquipmentDescriptionPanel::UIEquipmentDescriptionPanel(QString name, bool popu
     Adopt(*fields_.back());
   }
   for (auto& slot : infusionSlots_) slot = std::make_unique<CardInfusionSlotState>(this);
-  for (Widget* mark :
-       std::initializer_list<Widget*>{&attunementIcon_, &lockedInCombatImage_, &bigEntityIcon_, &newIcon_})
-    mark->SetShown(false);
+  for (Widget* mark : std::initializer_list<Widget*>{&lockedInCombatImage_, &newIcon_}) mark->SetShown(false);
+  SetParts({.totalQuantity = &totalQuantity_, .background = &background_});
   buttons_.push_back(itemIcon_.OnClickedEvent.Subscribe([this](UIItemIcon& icon) { OnIconClicked(icon); }));
-  buttons_.push_back(helpImage_.Clicked.Subscribe([this] { OnHelpClicked(); }));
-  buttons_.push_back(infusionClickable_.Clicked.Subscribe([this] { OnInfusionClicked(); }));
-  buttons_.push_back(upgradeButton_.Clicked.Subscribe([this] { UpgradeItem(); }));
 }
 
-UIEquipmentDescriptionPanel::~UIEquipmentDescriptionPanel() = default;
+EquipmentCardBase::~EquipmentCardBase() = default;
 
-QVariantList UIEquipmentDescriptionPanel::fieldObjects() const {
+void EquipmentCardBase::SetEquipmentParts(const EquipmentParts& parts) {
+  equipmentParts_ = parts;
+  for (Widget* mark : std::initializer_list<Widget*>{parts.attunementIcon, parts.bigEntityIcon})
+    if (mark) mark->SetShown(false);
+  if (parts.helpImage) buttons_.push_back(parts.helpImage->Clicked.Subscribe([this] { OnHelpClicked(); }));
+  if (parts.infusionClickable)
+    buttons_.push_back(parts.infusionClickable->Clicked.Subscribe([this] { OnInfusionClicked(); }));
+  if (parts.upgradeButton) buttons_.push_back(parts.upgradeButton->Clicked.Subscribe([this] { UpgradeItem(); }));
+}
+
+UIEquipmentDescriptionPanel::UIEquipmentDescriptionPanel(QString name, bool popup, int statLines)
+    : EquipmentCardBase(std::move(name), popup, statLines) {
+  SetParts({.doubleFirstLine = &doubleFirstLine_,
+            .totalQuantity = totalQuantity(),
+            .background = background(),
+            .iconTypeImage = &iconTypeImage_});
+  SetEquipmentParts({.attunementIcon = &attunementIcon_,
+                     .rpCost = &rpCost_,
+                     .infusionClickable = &infusionClickable_,
+                     .helpImage = &helpImage_,
+                     .bigEntityIcon = &bigEntityIcon_,
+                     .upgradeButton = &upgradeButton_});
+}
+
+QVariantList EquipmentCardBase::fieldObjects() const {
   QVariantList list;
   for (const auto& field : fields_) list.push_back(QVariant::fromValue(field.get()));
   return list;
 }
 
-QVariantList UIEquipmentDescriptionPanel::infusionSlotObjects() const {
+QVariantList EquipmentCardBase::infusionSlotObjects() const {
   QVariantList list;
   for (const auto& slot : infusionSlots_) list.push_back(QVariant::fromValue(slot.get()));
   return list;
 }
 
-Adventurer* UIEquipmentDescriptionPanel::CurrentAdventurer() const { return dynamic_cast<Adventurer*>(currentEntity_); }
+Adventurer* EquipmentCardBase::CurrentAdventurer() const { return dynamic_cast<Adventurer*>(currentEntity_); }
 
-EquippableItem* UIEquipmentDescriptionPanel::DrawnPiece() const {
-  return dynamic_cast<EquippableItem*>(clonedItem_.get());
-}
+EquippableItem* EquipmentCardBase::DrawnPiece() const { return dynamic_cast<EquippableItem*>(clonedItem_.get()); }
 
-void UIEquipmentDescriptionPanel::OnCreate() {
+void EquipmentCardBase::OnCreate() {
   // Nothing is drawn until the first refresh: no stray lines or slots.
   if (!clonedItem_) {
     HideAllLines();
@@ -100,15 +118,15 @@ void UIEquipmentDescriptionPanel::OnCreate() {
   }
 }
 
-void UIEquipmentDescriptionPanel::ClearDescription() {
-  doubleFirstLine()->SetText("");
-  rpCost_.SetText("");
+void EquipmentCardBase::ClearDescription() {
+  SetDescription("");
+  if (equipmentParts_.rpCost) equipmentParts_.rpCost->SetText("");
   secondLineShort_.SetText("");
-  attunementIcon_.SetShown(false);
+  if (equipmentParts_.attunementIcon) equipmentParts_.attunementIcon->SetShown(false);
 }
 
 // Equipment always shows its description, never where it is found.
-void UIEquipmentDescriptionPanel::RefreshFields(bool /*locationDescription*/) {
+void EquipmentCardBase::RefreshFields(bool /*locationDescription*/) {
   ClearDescription();
   itemIcon_.SetItem(clonedItem_);
   itemName()->SetText(clonedItem_->ItemName());
@@ -123,12 +141,13 @@ void UIEquipmentDescriptionPanel::RefreshFields(bool /*locationDescription*/) {
   kindLine_.SetText(piece ? "Tier " + std::to_string(piece->ItemLevel()) + " \u00B7 " +
                                 UIInventoryFilterButton::Label(UIInventoryFilterButton::EquipmentToFilter(*piece))
                           : std::string());
-  upgradeButton_.SetShown(HeldCopy(dynamic_cast<const EquippableItem*>(currentItem_.get())) != nullptr);
+  if (Button* upgrade = equipmentParts_.upgradeButton)
+    upgrade->SetShown(HeldCopy(dynamic_cast<const EquippableItem*>(currentItem_.get())) != nullptr);
   if (piece) {
     RefreshInfusionSlots(*piece);
     RefreshCurrentlyEquipped(*piece);
     RefreshStatsFields(*piece);
-    doubleFirstLine()->SetText("");
+    SetDescription("");
   } else {
     // A recycled row that shows a material keeps nothing of the piece it showed before.
     HideAllLines();
@@ -145,7 +164,7 @@ void UIEquipmentDescriptionPanel::RefreshFields(bool /*locationDescription*/) {
   }
 }
 
-void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip) {
+void EquipmentCardBase::RefreshStatsFields(const EquippableItem& equip) {
   std::list<const Infusion*> infusions;
   for (int s = 0; s < equip.InfusionSlots(); ++s) {
     const Infusion* infusion = equip.GetInfusion(s);
@@ -200,14 +219,14 @@ void UIEquipmentDescriptionPanel::RefreshStatsFields(const EquippableItem& equip
   }
 }
 
-void UIEquipmentDescriptionPanel::HideAllLines() {
+void EquipmentCardBase::HideAllLines() {
   for (auto& line : fields_) line->Hide();
   SetLineCount(0);
 }
 
-void UIEquipmentDescriptionPanel::RefreshInfusionSlots(const EquippableItem& equip) {
+void EquipmentCardBase::RefreshInfusionSlots(const EquippableItem& equip) {
   const int slots = equip.InfusionSlots();
-  infusionClickable_.SetInteractable(slots > 0);
+  if (Button* tap = equipmentParts_.infusionClickable) tap->SetInteractable(slots > 0);
   for (int s = 0; s < static_cast<int>(infusionSlots_.size()); ++s) {
     CardInfusionSlotState& slot = *infusionSlots_[static_cast<std::size_t>(s)];
     if (s >= slots) {
@@ -226,7 +245,7 @@ void UIEquipmentDescriptionPanel::RefreshInfusionSlots(const EquippableItem& equ
   }
 }
 
-void UIEquipmentDescriptionPanel::RefreshCurrentlyEquipped(const EquippableItem& equip) {
+void EquipmentCardBase::RefreshCurrentlyEquipped(const EquippableItem& equip) {
   if (Entity* wearer = equip.Wearer()) {
     equippedEntity_.Init(wearer, false, false, true, false);
     lockedInCombatImage_.SetShown(false);
@@ -239,32 +258,31 @@ void UIEquipmentDescriptionPanel::RefreshCurrentlyEquipped(const EquippableItem&
   }
 }
 
-void UIEquipmentDescriptionPanel::RefreshFieldsWeapon(const EquippableItem& weapon) {
+void EquipmentCardBase::RefreshFieldsWeapon(const EquippableItem& weapon) {
   const Ability* ability = weapon.AbilityValue();
   if (ability && static_cast<int>(weapon.BonusAttributes().size()) + weapon.InfusionCount() <= 3) {
     secondLineShort_.SetText(ability->AbilityName() + " (Tap icon for details)");
   }
 }
 
-void UIEquipmentDescriptionPanel::RefreshFieldsRune(const EquippableItem& rune) {
+void EquipmentCardBase::RefreshFieldsRune(const EquippableItem& rune) {
   const Ability* ability = rune.AbilityValue();
   if (!ability) return;
   // The card's hero reads the description; the rune's own ability keeps whoever casts it.
-  doubleFirstLine()->SetText(currentEntity_ ? ability->Clone(currentEntity_)->GetDescription()
-                                            : ability->GetDescription());
+  SetDescription(currentEntity_ ? ability->Clone(currentEntity_)->GetDescription() : ability->GetDescription());
   if (ability->Cost() > 0) {
-    rpCost_.SetText(std::to_string(ability->Cost()));
-    attunementIcon_.SetShown(true);
+    if (equipmentParts_.rpCost) equipmentParts_.rpCost->SetText(std::to_string(ability->Cost()));
+    if (equipmentParts_.attunementIcon) equipmentParts_.attunementIcon->SetShown(true);
   }
 }
 
-void UIEquipmentDescriptionPanel::Refresh(std::shared_ptr<InventoryItem> item, Entity* currentEntity) {
+void EquipmentCardBase::Refresh(std::shared_ptr<InventoryItem> item, Entity* currentEntity) {
   currentItem_ = std::move(item);
   currentEntity_ = currentEntity;
   Refresh();
 }
 
-void UIEquipmentDescriptionPanel::Refresh() {
+void EquipmentCardBase::Refresh() {
   if (!currentEntity_) {
     Close();
     return;
@@ -274,9 +292,10 @@ void UIEquipmentDescriptionPanel::Refresh() {
     clonedItem_ = currentItem_;
     itemIcon_.SetActive(true);
     RefreshFields(false);
-    if (const EquippableItem* piece = DrawnPiece()) upgradeButton_.SetInteractable(piece->GetUpgradeable(true, false));
+    if (const EquippableItem* piece = DrawnPiece(); piece && equipmentParts_.upgradeButton)
+      equipmentParts_.upgradeButton->SetInteractable(piece->GetUpgradeable(true, false));
     RefreshTypeIcon();
-    bigEntityIcon_.SetShown(false);
+    if (equipmentParts_.bigEntityIcon) equipmentParts_.bigEntityIcon->SetShown(false);
     return;
   }
   clonedItem_ = nullptr;
@@ -284,20 +303,22 @@ void UIEquipmentDescriptionPanel::Refresh() {
   RefreshTypeIcon();
   itemIcon_.SetActive(false);
   itemName()->SetText(currentEntity_->GetName());
-  doubleFirstLine()->SetText("        No item currently equipped.");
+  SetDescription("        No item currently equipped.");
   HideAllLines();
   for (auto& slot : infusionSlots_) slot->frame()->SetShown(false);
-  ShowPicture(bigEntityIcon_, PictureRef::Parse(currentEntity_->SpritePortrait()));
-  bigEntityIcon_.SetShown(true);
+  if (Picture* portrait = equipmentParts_.bigEntityIcon) {
+    ShowPicture(*portrait, PictureRef::Parse(currentEntity_->SpritePortrait()));
+    portrait->SetShown(true);
+  }
 }
 
-void UIEquipmentDescriptionPanel::OnIconClicked(UIItemIcon&) {
+void EquipmentCardBase::OnIconClicked(UIItemIcon&) {
   const EquippableItem* piece = DrawnPiece();
   if (!piece || !(AsWeapon(piece) || AsRune(piece)) || !piece->AbilityValue()) return;
   WithLinks([&](ItemLinks& links) { links.ShowAbility(*piece->AbilityValue()); });
 }
 
-void UIEquipmentDescriptionPanel::OnHelpClicked() {
+void EquipmentCardBase::OnHelpClicked() {
   EquippableItem* piece = DrawnPiece();
   if (!piece) return;
   if (AsRune(piece) && piece->AbilityValue()) {
@@ -307,7 +328,7 @@ void UIEquipmentDescriptionPanel::OnHelpClicked() {
   }
 }
 
-void UIEquipmentDescriptionPanel::OnInfusionClicked() {
+void EquipmentCardBase::OnInfusionClicked() {
   const EquippableItem* piece = DrawnPiece();
   if (!piece || piece->LockingInCombatEntity) return;
   // Only a piece the player holds takes infusions: never a template, a preview or a suggestion.
@@ -316,7 +337,7 @@ void UIEquipmentDescriptionPanel::OnInfusionClicked() {
   WithLinks([&](ItemLinks& links) { links.OpenInfusions(held); });
 }
 
-void UIEquipmentDescriptionPanel::UpgradeItem() {
+void EquipmentCardBase::UpgradeItem() {
   std::shared_ptr<EquippableItem> held = HeldCopy(dynamic_cast<const EquippableItem*>(currentItem_.get()));
   if (!held) return;
   if (UIBackableObject* screen = BackableObject()) screen->Disable(false, false, true, false);
@@ -324,13 +345,13 @@ void UIEquipmentDescriptionPanel::UpgradeItem() {
   WithLinks([&](ItemLinks& links) { links.UpgradeInWorkshop(held, upgradeable); });
 }
 
-void UIEquipmentDescriptionPanel::OnNewClicked() {
+void EquipmentCardBase::OnNewClicked() {
   if (!newIcon_.shown() || !currentItem_) return;
   if (GameManager* game = GameManager::Instance()) std::erase(game->NewRecipesIDs(), currentItem_->ItemID());
   newIcon_.SetShown(false);
 }
 
-void UIEquipmentDescriptionPanel::RefreshNewIcon() {
+void EquipmentCardBase::RefreshNewIcon() {
   GameManager* game = GameManager::Instance();
   newIcon_.SetShown(game && currentItem_ &&
                     std::ranges::find(game->NewRecipesIDs(), currentItem_->ItemID()) != game->NewRecipesIDs().end());
@@ -339,7 +360,7 @@ void UIEquipmentDescriptionPanel::RefreshNewIcon() {
 // ---- The infusion card --------------------------------------------------------------------------
 
 UIInfusionDescriptionPanel::UIInfusionDescriptionPanel(QString name, bool popup)
-    : UIEquipmentDescriptionPanel(std::move(name), popup, 1), infusedItemIcon_(QStringLiteral("InfusedItemIcon")) {
+    : EquipmentCardBase(std::move(name), popup, 1), infusedItemIcon_(QStringLiteral("InfusedItemIcon")) {
   Adopt(infusedItemIcon_);
 }
 

@@ -6,7 +6,7 @@
 // given a hero, the card of what that hero wears in a slot.
 //
 // UIInfusionDescriptionPanel is the card of an infusion: its stat line, the piece it sits in and the
-// hero wearing that piece.
+// hero wearing that piece. Both are rows of the item lists, on their shared base.
 #include <QVariantList>
 #include <array>
 #include <memory>
@@ -34,23 +34,24 @@ class CardInfusionSlotState : public QObject {
   using QObject::QObject;
 };
 
-class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
+// What the equipment and infusion cards share, and what an item list's rows are: the stat lines, the
+// infusion slots, the wearer's portrait, the selection look, the new-recipe mark and the row's tap.
+// The equipment card's own parts (description line, slot picture, rune cost, help, infusion and upgrade
+// buttons, the portrait of an empty slot) stay null on an infusion card, which has none of them.
+class EquipmentCardBase : public zv::ItemCardBase {
   Q_OBJECT
-  QML_NAMED_ELEMENT(EquipmentCardState)
+  QML_NAMED_ELEMENT(EquipmentCardBaseState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIEntityIcon* equippedEntity READ equippedEntity CONSTANT)
   Q_PROPERTY(QVariantList fields READ fieldObjects CONSTANT)
   Q_PROPERTY(QVariantList infusionSlots READ infusionSlotObjects CONSTANT)
-  ZV_WIDGET(zv::Widget, attunementIcon)
-  ZV_WIDGET(zv::Label, rpCost)
-  ZV_WIDGET(zv::Button, infusionClickable)
-  ZV_WIDGET(zv::Button, helpImage)
+  ZV_WIDGET(zv::Picture, background)  // carries the selection look
+  ZV_WIDGET(zv::Button, tapped)       // a row's tap
+  ZV_WIDGET(zv::Label, totalQuantity)
   ZV_WIDGET(zv::Widget, lockedInCombatImage)
-  ZV_WIDGET(zv::Picture, bigEntityIcon)
   ZV_WIDGET(zv::Widget, newIcon)
   ZV_WIDGET(zv::Label, secondLineShort)
   ZV_WIDGET(zv::Label, kindLine)  // "Tier 2 · 1H Weapon": the piece's tier and what it is
-  ZV_WIDGET(zv::Button, upgradeButton)
   // The stat lines' arrangement: filled row by row (else column by column) with a fixed count of
   // columns (else rows), and the area's scale.
   ZV_STATE(bool, gridByRows, SetGridByRows, false)
@@ -64,10 +65,9 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   static constexpr int kMostBonuses = 3;
   static constexpr int kStatLines = kMostBonuses + 3;
 
-  UIEquipmentDescriptionPanel(QString name, bool popup, int statLines = kStatLines);
-  ~UIEquipmentDescriptionPanel() override;
+  ~EquipmentCardBase() override;
 
-  using UIItemDescriptionPanel::Refresh;
+  using ItemCardBase::Refresh;
   // The piece (or none, for an empty slot) as it stands for this hero; no hero hides the card.
   virtual void Refresh(std::shared_ptr<InventoryItem> item, Entity* currentEntity);
   void Refresh();
@@ -94,6 +94,20 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   QVariantList infusionSlotObjects() const;
 
  protected:
+  // The equipment card's own parts.
+  struct EquipmentParts {
+    Widget* attunementIcon = nullptr;  // shown beside a rune's cost
+    Label* rpCost = nullptr;           // a rune's cost
+    Button* infusionClickable = nullptr;
+    Button* helpImage = nullptr;
+    Picture* bigEntityIcon = nullptr;  // the hero's portrait for an empty slot
+    Button* upgradeButton = nullptr;
+  };
+
+  EquipmentCardBase(QString name, bool popup, int statLines);
+  // Called once by each kind of card from its constructor; binds the buttons it has.
+  void SetEquipmentParts(const EquipmentParts& parts);
+
   void OnCreate() override;
   void OnHide() override { currentEntity_ = nullptr; }
   void RefreshFields(bool locationDescription) override;
@@ -109,12 +123,31 @@ class UIEquipmentDescriptionPanel : public zv::UIItemDescriptionPanel {
   UIEntityIcon equippedEntity_;
   std::vector<std::unique_ptr<UIStatField>> fields_;
   std::array<std::unique_ptr<CardInfusionSlotState>, 3> infusionSlots_;
+  EquipmentParts equipmentParts_;
 
  private:
   std::vector<Connection> buttons_;
 };
 
-class UIInfusionDescriptionPanel final : public zv::UIEquipmentDescriptionPanel {
+// The equipment card: a popup, a row of an item list, or the card of what a hero wears in a slot.
+class UIEquipmentDescriptionPanel final : public zv::EquipmentCardBase {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(EquipmentCardState)
+  QML_UNCREATABLE("built by the game")
+  ZV_WIDGET(zv::Label, doubleFirstLine)
+  ZV_WIDGET(zv::Picture, iconTypeImage)
+  ZV_WIDGET(zv::Widget, attunementIcon)
+  ZV_WIDGET(zv::Label, rpCost)
+  ZV_WIDGET(zv::Button, infusionClickable)
+  ZV_WIDGET(zv::Button, helpImage)
+  ZV_WIDGET(zv::Picture, bigEntityIcon)
+  ZV_WIDGET(zv::Button, upgradeButton)
+
+ public:
+  UIEquipmentDescriptionPanel(QString name, bool popup, int statLines = kStatLines);
+};
+
+class UIInfusionDescriptionPanel final : public zv::EquipmentCardBase {
   Q_OBJECT
   QML_NAMED_ELEMENT(InfusionCardState)
   QML_UNCREATABLE("built by the game")

@@ -289,7 +289,7 @@ void UIEquipmentSelectionPanel::RefreshConfirmButtonText() {
   confirmButton_.SetInteractable(allowed);
 }
 
-void UIEquipmentSelectionPanel::SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel) {
+void UIEquipmentSelectionPanel::SetCurrentlySelectedPanel(EquipmentCardBase& panel) {
   if (currentlySelectedCard_) currentlySelectedCard_->SetSelected(false);
   panel.SetSelected(true);
   currentlySelectedCard_ = &panel;

@@ -23,6 +23,7 @@ namespace zv {
 class Adventurer;
 class EquippableItem;
 class UIEntityStatsPanel;
+class EquipmentCardBase;
 class UIEquipmentDescriptionPanel;
 class UIInventoryFilterButton;
 class UIInventoryTierFilterButton;
@@ -112,7 +113,7 @@ class UIEquipmentSelectionPanel : public zv::UIItemSelectionPanel, public Invent
 
   void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item) override;
   // A row of the list was tapped: it becomes the selection, and an allowed piece is equipped at once.
-  void SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel) override;
+  void SetCurrentlySelectedPanel(EquipmentCardBase& panel) override;
   void RefreshConfirmButtonText();
 
   // Bound to the controls.

@@ -176,7 +176,7 @@ void UIInfusionPanel::OnInfusionClicked(UIItemIcon& icon) {
   RefreshButton();
 }
 
-void UIInfusionPanel::SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel) {
+void UIInfusionPanel::SetCurrentlySelectedPanel(EquipmentCardBase& panel) {
   if (currentlySelectedPanel_ == &panel) {
     currentlySelectedPanel_ = nullptr;
   } else {

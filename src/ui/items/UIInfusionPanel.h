@@ -21,7 +21,7 @@ namespace zv {
 
 class EquippableItem;
 class InventoryItem;
-class UIEquipmentDescriptionPanel;
+class EquipmentCardBase;
 class UIInventoryInfusionPanel;
 class UIItemIcon;
 
@@ -69,7 +69,7 @@ class UIInfusionPanel : public zv::Node, public StatFilterTarget {
   // Opens the screen on the player's piece that `item` is, from a hero's equipment row.
   void Refresh(const InventoryItem& item);
   // An infusion row was tapped: a second tap on the selected row clears it.
-  void SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel);
+  void SetCurrentlySelectedPanel(EquipmentCardBase& panel);
   void ChangeStatFilter(AttributeType type) override;
   void ClearStatFilter() { ChangeStatFilter(AttributeType::NONE); }
   void OnEquipButtonPressed();
@@ -78,7 +78,7 @@ class UIInfusionPanel : public zv::Node, public StatFilterTarget {
 
   const std::shared_ptr<EquippableItem>& CurrentItem() const { return currentItem_; }
   int SelectedIndex() const { return currentlySelectedInfusionIndex_; }
-  UIEquipmentDescriptionPanel* SelectedCard() const { return currentlySelectedPanel_; }
+  EquipmentCardBase* SelectedCard() const { return currentlySelectedPanel_; }
   UIItemIcon& Slot(int i) const { return *slots_[static_cast<std::size_t>(i)]; }
   UIItemIcon& RowIcon(int i) const { return *rowIcons_[static_cast<std::size_t>(i)]; }
   bool SlotFree(int i) const;
@@ -105,7 +105,7 @@ class UIInfusionPanel : public zv::Node, public StatFilterTarget {
   UIInventoryInfusionPanel* inventory_ = nullptr;
   UIItemIcon* currentlySelectedInfusion_ = nullptr;
   std::shared_ptr<EquippableItem> currentItem_;
-  UIEquipmentDescriptionPanel* currentlySelectedPanel_ = nullptr;
+  EquipmentCardBase* currentlySelectedPanel_ = nullptr;
   int currentlySelectedInfusionIndex_ = 0;
   std::vector<Connection> connections_;
 };

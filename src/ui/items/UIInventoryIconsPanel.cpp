@@ -24,7 +24,7 @@ UIInventoryIconsPanel::UIInventoryIconsPanel(QString name, double visibleHeight,
       list_(
           QStringLiteral("Rows"),
           [this] {
-            std::unique_ptr<UIEquipmentDescriptionPanel> row = MakeRow();
+            std::unique_ptr<EquipmentCardBase> row = MakeRow();
             Button* tap = row->tapped();
             return InfiniteScroll::RowView{std::move(row), tap};
           },
@@ -34,13 +34,11 @@ UIInventoryIconsPanel::UIInventoryIconsPanel(QString name, double visibleHeight,
 
 UIInventoryIconsPanel::~UIInventoryIconsPanel() = default;
 
-std::unique_ptr<UIEquipmentDescriptionPanel> UIInventoryIconsPanel::MakeRow() {
+std::unique_ptr<EquipmentCardBase> UIInventoryIconsPanel::MakeRow() {
   return std::make_unique<UIEquipmentDescriptionPanel>(QStringLiteral("Row"), false);
 }
 
-UIEquipmentDescriptionPanel& UIInventoryIconsPanel::Card(Node& view) const {
-  return static_cast<UIEquipmentDescriptionPanel&>(view);
-}
+EquipmentCardBase& UIInventoryIconsPanel::Card(Node& view) const { return static_cast<EquipmentCardBase&>(view); }
 
 void UIInventoryIconsPanel::Init() {
   if (isInit_) return;
@@ -94,7 +92,7 @@ void UIInventoryIconsPanel::RefreshInfiniteScroll(ItemList items, bool refreshPo
   }
 }
 
-void UIInventoryIconsPanel::FillItem(int index, UIEquipmentDescriptionPanel& view) {
+void UIInventoryIconsPanel::FillItem(int index, EquipmentCardBase& view) {
   if (index < 0 || index >= RowCount()) return;
   const ItemPtr& item = currentItems_[static_cast<std::size_t>(index)];
   const bool selected = SameItem(item, selectedItem_);
@@ -104,7 +102,7 @@ void UIInventoryIconsPanel::FillItem(int index, UIEquipmentDescriptionPanel& vie
   view.Refresh(item, WorkMode::Crafting, selected, true, false);
 }
 
-void UIInventoryIconsPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
+void UIInventoryIconsPanel::OnIconClicked(EquipmentCardBase& icon) {
   if (selectedIcon_) selectedIcon_->SetSelected(false);
   if (SameItem(icon.Item(), selectedItem_)) {
     selectedIcon_ = nullptr;
@@ -127,7 +125,7 @@ void UIInventoryIconsPanel::SelectIcon(int itemID, int upgradeLevel) {
   for (int i = 0; i < list_.PoolSize(); ++i) {
     Node& view = list_.View(i);
     if (!view.active() || list_.ShownIndex(i) < 0) continue;
-    UIEquipmentDescriptionPanel& card = Card(view);
+    EquipmentCardBase& card = Card(view);
     const auto* piece = dynamic_cast<const EquippableItem*>(card.Item().get());
     if (piece && piece->ItemID() == itemID && piece->UpgradeLevel() == upgradeLevel) {
       OnIconClicked(card);
@@ -136,7 +134,7 @@ void UIInventoryIconsPanel::SelectIcon(int itemID, int upgradeLevel) {
   }
 }
 
-UIEquipmentDescriptionPanel* UIInventoryIconsPanel::RowShowing(int index) const {
+EquipmentCardBase* UIInventoryIconsPanel::RowShowing(int index) const {
   for (int i = 0; i < list_.PoolSize(); ++i) {
     if (list_.ShownIndex(i) == index && list_.View(i).active()) return &Card(list_.View(i));
   }
@@ -144,7 +142,7 @@ UIEquipmentDescriptionPanel* UIInventoryIconsPanel::RowShowing(int index) const 
 }
 
 bool UIInventoryIconsPanel::TapRow(int index) {
-  UIEquipmentDescriptionPanel* card = RowShowing(index);
+  EquipmentCardBase* card = RowShowing(index);
   if (!card) return false;
   card->tapped()->click();
   return true;

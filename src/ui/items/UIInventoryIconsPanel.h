@@ -17,7 +17,7 @@
 namespace zv {
 
 class Adventurer;
-class UIEquipmentDescriptionPanel;
+class EquipmentCardBase;
 
 class UIInventoryIconsPanel : public zv::Node {
   Q_OBJECT
@@ -45,10 +45,10 @@ class UIInventoryIconsPanel : public zv::Node {
   void SelectIcon(int itemID, int upgradeLevel);
 
   virtual void UnselectIcon();
-  virtual void OnIconClicked(UIEquipmentDescriptionPanel& icon);
+  virtual void OnIconClicked(EquipmentCardBase& icon);
   virtual void RefreshIcons(int remainingAttunement, bool reverseSort, bool resetPosition, bool showInfusions);
   virtual void RefreshInfiniteScroll(ItemList items, bool refreshPosition);
-  virtual void FillItem(int index, UIEquipmentDescriptionPanel& view);
+  virtual void FillItem(int index, EquipmentCardBase& view);
 
   // Filters and sort; the owning screen sets and resets them.
   Adventurer* CurrentAdventurer = nullptr;
@@ -67,10 +67,10 @@ class UIInventoryIconsPanel : public zv::Node {
   // The items shown, in row order.
   const ItemList& CurrentItems() const { return currentItems_; }
   int RowCount() const { return static_cast<int>(currentItems_.size()); }
-  UIEquipmentDescriptionPanel* CurrentlySelectedIcon() const { return selectedIcon_; }
+  EquipmentCardBase* CurrentlySelectedIcon() const { return selectedIcon_; }
   const ItemPtr& CurrentlySelectedItem() const { return selectedItem_; }
   // The row card that shows item `index` now, or none when that row is out of view.
-  UIEquipmentDescriptionPanel* RowShowing(int index) const;
+  EquipmentCardBase* RowShowing(int index) const;
   // A tap on the row of item `index`, as the player makes it; false when that row is out of view.
   bool TapRow(int index);
 
@@ -78,15 +78,15 @@ class UIInventoryIconsPanel : public zv::Node {
   InfiniteScroll& Scroll() { return list_; }
 
  protected:
-  virtual std::unique_ptr<UIEquipmentDescriptionPanel> MakeRow();
-  UIEquipmentDescriptionPanel& Card(Node& view) const;
+  virtual std::unique_ptr<EquipmentCardBase> MakeRow();
+  EquipmentCardBase& Card(Node& view) const;
 
   SortType currentSort_ = SortType::Rarity;
   AttributeType currentStatFilter_ = AttributeType::NONE;
   bool showOnlyAvailable_ = false;
   bool showBuyable_ = false;
   ItemList currentItems_;
-  UIEquipmentDescriptionPanel* selectedIcon_ = nullptr;
+  EquipmentCardBase* selectedIcon_ = nullptr;
   ItemPtr selectedItem_;
 
  private:

@@ -40,13 +40,13 @@ void UIInventoryInfusionPanel::RefreshIcons(int, bool, bool resetPosition, bool)
   RefreshInfiniteScroll(std::move(items), resetPosition);
 }
 
-void UIInventoryInfusionPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
+void UIInventoryInfusionPanel::OnIconClicked(EquipmentCardBase& icon) {
   owner_.SetCurrentlySelectedPanel(icon);
   UIInventoryIconsPanel::OnIconClicked(icon);
 }
 
 // The rows are infusion cards.
-std::unique_ptr<UIEquipmentDescriptionPanel> UIInventoryInfusionPanel::MakeRow() {
+std::unique_ptr<EquipmentCardBase> UIInventoryInfusionPanel::MakeRow() {
   return std::make_unique<UIInfusionDescriptionPanel>(QStringLiteral("Row"), false);
 }
 

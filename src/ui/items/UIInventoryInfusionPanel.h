@@ -22,11 +22,11 @@ class UIInventoryInfusionPanel : public zv::UIInventoryIconsPanel {
 
   void Refresh(const std::shared_ptr<EquippableItem>& currentItem, bool showAlreadySlotted, bool resetSelection);
   void UnselectIcon() override;
-  void OnIconClicked(UIEquipmentDescriptionPanel& icon) override;
+  void OnIconClicked(EquipmentCardBase& icon) override;
   void RefreshIcons(int remainingAttunement, bool reverseSort, bool resetPosition, bool showInfusions) override;
 
  protected:
-  std::unique_ptr<UIEquipmentDescriptionPanel> MakeRow() override;
+  std::unique_ptr<EquipmentCardBase> MakeRow() override;
 
  private:
   UIInfusionPanel& owner_;

@@ -54,7 +54,7 @@ void UIInventoryPanel::RefreshIcons(int remainingAttunement, bool reverseSort, b
   RefreshInfiniteScroll(std::move(items), resetPosition);
 }
 
-void UIInventoryPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
+void UIInventoryPanel::OnIconClicked(EquipmentCardBase& icon) {
   owner_.SetCurrentlySelectedPanel(icon);
   UIInventoryIconsPanel::OnIconClicked(icon);
 }

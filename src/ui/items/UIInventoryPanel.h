@@ -18,7 +18,7 @@ class InventoryPanelOwner {
   virtual ~InventoryPanelOwner() = default;
   // The slot being filled, as the screen shows it; none when the screen has no slot widget.
   virtual UIItemIcon* EquipmentIcon() const = 0;
-  virtual void SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel) = 0;
+  virtual void SetCurrentlySelectedPanel(EquipmentCardBase& panel) = 0;
   virtual void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item) = 0;
 };
 
@@ -38,7 +38,7 @@ class UIInventoryPanel : public zv::UIInventoryIconsPanel {
   bool ShowEquippedByOthers() const { return showEquippedByOthers_; }
 
   void UnselectIcon() override;
-  void OnIconClicked(UIEquipmentDescriptionPanel& icon) override;
+  void OnIconClicked(EquipmentCardBase& icon) override;
   void RefreshIcons(int remainingAttunement, bool reverseSort, bool resetPosition, bool showInfusions) override;
 
   // Whether the list offers this item, by the rules above.

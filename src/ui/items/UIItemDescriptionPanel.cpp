@@ -32,17 +32,21 @@ std::shared_ptr<InventoryItem> UpgradePreview(const std::shared_ptr<InventoryIte
 
 }  // namespace
 
-UIItemDescriptionPanel::UIItemDescriptionPanel(QString name, bool popup)
+ItemCardBase::ItemCardBase(QString name, bool popup)
     : Node(std::move(name), !popup), itemIcon_(QStringLiteral("ItemIcon")) {
   Adopt(itemIcon_);
   if (popup) backable_ = std::make_unique<UIBackableObject>(*this, ScreenSettings{.tab = Tabs::Global});
   closed_ = close_.Clicked.Subscribe([this] { Close(); });
 }
 
-UIItemDescriptionPanel::~UIItemDescriptionPanel() = default;
+ItemCardBase::~ItemCardBase() = default;
 
-void UIItemDescriptionPanel::Refresh(std::shared_ptr<InventoryItem> item, WorkMode workmode, bool selected, bool enable,
-                                     bool locationDescription) {
+UIItemDescriptionPanel::UIItemDescriptionPanel(QString name, bool popup) : ItemCardBase(std::move(name), popup) {
+  SetParts({.doubleFirstLine = &doubleFirstLine_, .totalQuantity = &totalQuantity_, .iconTypeImage = &iconTypeImage_});
+}
+
+void ItemCardBase::Refresh(std::shared_ptr<InventoryItem> item, WorkMode workmode, bool selected, bool enable,
+                           bool locationDescription) {
   currentItem_ = std::move(item);
   if (!currentItem_) {
     if (backable_) backable_->Disable(false, true, true, false);
@@ -52,25 +56,28 @@ void UIItemDescriptionPanel::Refresh(std::shared_ptr<InventoryItem> item, WorkMo
   RefreshFields(locationDescription);
   if (backable_ && enable) backable_->Enable(false, true, false);
   SetSelected(selected);
-  if (workmode == WorkMode::Crafting) {
-    totalQuantity_.SetText(
-        "Owned: " + std::to_string(ItemPlayerState::Instance().GetPlayerInventoryQuantity(currentItem_->ItemID())));
-  } else {
-    totalQuantity_.SetText("");
+  if (parts_.totalQuantity) {
+    parts_.totalQuantity->SetText(
+        workmode == WorkMode::Crafting
+            ? "Owned: " + std::to_string(ItemPlayerState::Instance().GetPlayerInventoryQuantity(currentItem_->ItemID()))
+            : std::string());
   }
   RefreshTypeIcon();
 }
 
-void UIItemDescriptionPanel::SetSelected(bool selected) {
+void ItemCardBase::SetSelected(bool selected) {
   SetIsSelected(selected);
+  if (!parts_.background) return;
   const UISettings& ui = UISettings::Instance();
-  ShowPicture(background_, selected ? ui.craftingItemBackgroundSelected : ui.craftingItemBackground);
+  ShowPicture(*parts_.background, selected ? ui.craftingItemBackgroundSelected : ui.craftingItemBackground);
 }
 
-void UIItemDescriptionPanel::RefreshTypeIcon() {
+void ItemCardBase::RefreshTypeIcon() {
+  if (!parts_.iconTypeImage) return;
+  Picture& iconTypeImage = *parts_.iconTypeImage;
   const auto* equipment = dynamic_cast<const EquippableItem*>(currentItem_.get());
   if (!equipment) {
-    iconTypeImage_.SetShown(false);
+    iconTypeImage.SetShown(false);
     return;
   }
   const UISettings& ui = UISettings::Instance();
@@ -84,11 +91,11 @@ void UIItemDescriptionPanel::RefreshTypeIcon() {
   } else {
     picture = ui.GetSlotSprite(equipment->Slot());
   }
-  ShowPicture(iconTypeImage_, picture.value_or(PictureRef{}));
-  iconTypeImage_.SetShown(true);
+  ShowPicture(iconTypeImage, picture.value_or(PictureRef{}));
+  iconTypeImage.SetShown(true);
 }
 
-void UIItemDescriptionPanel::RefreshFields(bool locationDescription) {
+void ItemCardBase::RefreshFields(bool locationDescription) {
   ClearDescription();
   itemName_.SetText(clonedItem_->ItemName());
   SetRarity(static_cast<int>(clonedItem_->Rarity()));
@@ -96,13 +103,17 @@ void UIItemDescriptionPanel::RefreshFields(bool locationDescription) {
   RefreshFieldsItem(locationDescription);
 }
 
-void UIItemDescriptionPanel::ClearDescription() { doubleFirstLine_.SetText(""); }
-
-void UIItemDescriptionPanel::RefreshFieldsItem(bool locationDescription) {
-  doubleFirstLine_.SetText(locationDescription ? clonedItem_->LocationDescription() : clonedItem_->Description());
+void ItemCardBase::SetDescription(const std::string& text) {
+  if (parts_.doubleFirstLine) parts_.doubleFirstLine->SetText(text);
 }
 
-void UIItemDescriptionPanel::Open() {
+void ItemCardBase::ClearDescription() { SetDescription(""); }
+
+void ItemCardBase::RefreshFieldsItem(bool locationDescription) {
+  SetDescription(locationDescription ? clonedItem_->LocationDescription() : clonedItem_->Description());
+}
+
+void ItemCardBase::Open() {
   if (backable_) {
     backable_->Enable(false, true, false);
   } else {
@@ -110,7 +121,7 @@ void UIItemDescriptionPanel::Open() {
   }
 }
 
-void UIItemDescriptionPanel::Close() {
+void ItemCardBase::Close() {
   if (backable_) {
     backable_->Disable(false, true, true, false);
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The card of one item: its picture, name, description line and, for a material, how many the player
 // holds. The plain card describes materials and any item tapped outside the equipment screens; the
-// equipment and infusion cards derive from it. A card with its own screen component is a popup; one
+// equipment and infusion cards share its base. A card with its own screen component is a popup; one
 // without is a row of an item list or a part of a larger screen.
 //
 // A card in Upgrading mode draws a preview: a copy of the item one step further, which lives only in
@@ -18,29 +18,23 @@ namespace zv {
 
 class InventoryItem;
 
-class UIItemDescriptionPanel : public zv::Node {
+// What every item card shares. A kind of card has only some of the parts: each part its kind lacks
+// stays null here and is left alone.
+class ItemCardBase : public zv::Node {
   Q_OBJECT
-  QML_NAMED_ELEMENT(ItemCardState)
+  QML_NAMED_ELEMENT(ItemCardBaseState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(zv::UIItemIcon* itemIcon READ itemIcon CONSTANT)
   Q_PROPERTY(zv::UIBackableObject* screen READ screen CONSTANT)
   ZV_WIDGET(zv::Label, itemName)
-  ZV_WIDGET(zv::Label, doubleFirstLine)
-  ZV_WIDGET(zv::Label, totalQuantity)
-  ZV_WIDGET(zv::Picture, background)  // carries the selection look
-  ZV_WIDGET(zv::Picture, iconTypeImage)
-  ZV_WIDGET(zv::Button, close)   // a popup's close button and backdrop
-  ZV_WIDGET(zv::Button, tapped)  // a row's tap
+  ZV_WIDGET(zv::Button, close)  // a popup's close button and backdrop
   // The drawn item's rarity (its number), which tints the name.
   ZV_STATE(int, rarity, SetRarity, 1)
   // Drawn selected (a list's row).
   ZV_STATE(bool, isSelected, SetIsSelected, false)
 
  public:
-  // A popup (`popup`) carries its screen component on the Global stack and starts closed; a row or an
-  // embedded card has none and starts shown.
-  UIItemDescriptionPanel(QString name, bool popup);
-  ~UIItemDescriptionPanel() override;
+  ~ItemCardBase() override;
 
   // Shows an item. No item closes a popup and changes nothing else. `enable` opens a popup; a row has
   // nothing to open. `locationDescription` draws where the item is found in place of its description.
@@ -60,6 +54,21 @@ class UIItemDescriptionPanel : public zv::Node {
   UIBackableObject* screen() const { return backable_.get(); }
 
  protected:
+  // The parts a kind of card may have.
+  struct Parts {
+    Label* doubleFirstLine = nullptr;  // the description line
+    Label* totalQuantity = nullptr;    // "Owned: {0}"
+    Picture* background = nullptr;     // carries the selection look
+    Picture* iconTypeImage = nullptr;  // the equipment slot's picture
+  };
+
+  // A popup (`popup`) carries its screen component on the Global stack and starts closed; a row or an
+  // embedded card has none and starts shown.
+  ItemCardBase(QString name, bool popup);
+  // Called once by each kind of card from its constructor.
+  void SetParts(const Parts& parts) { parts_ = parts; }
+  void SetDescription(const std::string& text);
+
   void OnDisable() override { OnHide(); }
   // Run when the card is deactivated.
   virtual void OnHide() {}
@@ -74,10 +83,25 @@ class UIItemDescriptionPanel : public zv::Node {
   std::shared_ptr<InventoryItem> currentItem_;
   std::shared_ptr<InventoryItem> clonedItem_;
   UIItemIcon itemIcon_;
+  Parts parts_;
 
  private:
   std::unique_ptr<UIBackableObject> backable_;
   Connection closed_;
+};
+
+// The plain card: a material, or any item tapped outside the equipment screens, with its slot's
+// picture when it is a piece of equipment.
+class UIItemDescriptionPanel final : public zv::ItemCardBase {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ItemCardState)
+  QML_UNCREATABLE("built by the game")
+  ZV_WIDGET(zv::Label, doubleFirstLine)
+  ZV_WIDGET(zv::Label, totalQuantity)
+  ZV_WIDGET(zv::Picture, iconTypeImage)
+
+ public:
+  UIItemDescriptionPanel(QString name, bool popup);
 };
 
 }  // namespace zv

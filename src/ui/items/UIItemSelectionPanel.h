@@ -9,7 +9,7 @@
 namespace zv {
 
 class InventoryItem;
-class UIEquipmentDescriptionPanel;
+class EquipmentCardBase;
 
 class UIItemSelectionPanel : public zv::Node {
   Q_OBJECT
@@ -26,7 +26,7 @@ class UIItemSelectionPanel : public zv::Node {
   virtual const std::shared_ptr<InventoryItem>& CurrentlySelectedItem() const { return currentlySelectedItem_; }
   // Stores the item and shows it on the card tapped last, for the hero of the hero page.
   virtual void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item);
-  UIEquipmentDescriptionPanel* CurrentlySelectedCard() const { return currentlySelectedCard_; }
+  EquipmentCardBase* CurrentlySelectedCard() const { return currentlySelectedCard_; }
 
   // Clears the selection and opens the screen.
   void Activate();
@@ -38,7 +38,7 @@ class UIItemSelectionPanel : public zv::Node {
   virtual void OnHide() {}
 
   UIBackableObject backable_;
-  UIEquipmentDescriptionPanel* currentlySelectedCard_ = nullptr;
+  EquipmentCardBase* currentlySelectedCard_ = nullptr;
   std::shared_ptr<InventoryItem> currentlySelectedItem_;
 };
 

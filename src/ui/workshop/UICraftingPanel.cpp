@@ -89,7 +89,7 @@ void UICraftingRecipesPanel::RefreshIcons(int remainingAttunement, bool reverseS
   UIInventoryIconsPanel::RefreshIcons(std::move(items), reverseSort, resetPosition);
 }
 
-void UICraftingRecipesPanel::FillItem(int index, UIEquipmentDescriptionPanel& view) {
+void UICraftingRecipesPanel::FillItem(int index, EquipmentCardBase& view) {
   if (index < 0 || index >= RowCount()) return;
   const ItemPtr& item = CurrentItems()[static_cast<std::size_t>(index)];
   const bool selected = item == selectedItem_;
@@ -100,7 +100,7 @@ void UICraftingRecipesPanel::FillItem(int index, UIEquipmentDescriptionPanel& vi
   if (Mode == WorkMode::Crafting) view.RefreshNewIcon();
 }
 
-void UICraftingRecipesPanel::OnIconClicked(UIEquipmentDescriptionPanel& icon) {
+void UICraftingRecipesPanel::OnIconClicked(EquipmentCardBase& icon) {
   UIInventoryIconsPanel::OnIconClicked(icon);
   owner_.OnSelectionChanged();
 }

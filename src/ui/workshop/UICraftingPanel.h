@@ -45,9 +45,9 @@ class UICraftingRecipesPanel : public UIInventoryIconsPanel {
   bool Offers(const InventoryItem& item) const;
 
   void UnselectIcon() override;
-  void OnIconClicked(UIEquipmentDescriptionPanel& icon) override;
+  void OnIconClicked(EquipmentCardBase& icon) override;
   void RefreshIcons(int remainingAttunement, bool reverseSort, bool resetPosition, bool showInfusions) override;
-  void FillItem(int index, UIEquipmentDescriptionPanel& view) override;
+  void FillItem(int index, EquipmentCardBase& view) override;
 
  private:
   UICraftingPanel& owner_;

@@ -6,7 +6,9 @@
 
 #include "ItemsFixture.h"
 #include "core/GameContext.h"
+#include "core/settings/Settings.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv::test {
 namespace {
@@ -24,14 +26,14 @@ class EquipmentCard : public ItemScreensTest {
     scene.Start();
   }
   // The numbers of the lines shown, in order.
-  std::vector<std::string> Lines(UIEquipmentDescriptionPanel& card) {
+  std::vector<std::string> Lines(EquipmentCardBase& card) {
     std::vector<std::string> out;
     for (const auto& line : card.Fields()) {
       if (line->image()->shown()) out.push_back(line->NumberField()->text().toStdString());
     }
     return out;
   }
-  std::vector<A> Stats(UIEquipmentDescriptionPanel& card) {
+  std::vector<A> Stats(EquipmentCardBase& card) {
     std::vector<A> out;
     for (const auto& line : card.Fields()) {
       if (line->image()->shown()) out.push_back(line->GetAttributeType());
@@ -293,6 +295,31 @@ TEST_F(EquipmentCard, TheInfusionCardShowsItsHostAndTheHostsWearerAndAlwaysOpens
 
   infusionCard.Refresh(nullptr, WorkMode::Crafting, false, true, false);
   EXPECT_FALSE(infusionCard.active());
+}
+
+TEST_F(EquipmentCard, BothKindsOfRowWearTheirSelectionOnTheirBackground) {
+  SettingsSet set = Settings::Current();
+  set.ui.craftingItemBackground = {"plain-square", "#2B2435", "#4A3F52"};
+  set.ui.craftingItemBackgroundSelected = {"plain-square", "#3A2A14", "#F0AE3C"};
+  ScopedSettings scoped(set);
+  const UISettings& ui = UISettings::Instance();
+  const auto look = [](const PictureRef& ref) {
+    Picture picture;
+    ShowPicture(picture, ref);
+    return std::pair{picture.top(), picture.bottom()};
+  };
+  ASSERT_NE(look(ui.craftingItemBackgroundSelected), look(ui.craftingItemBackground));
+  const auto infusion = InfusionOf(A::Luck, 5);
+  for (const bool selected : {true, false, true}) {
+    row.Refresh(Piece<Armor>(96, S::Chest, {Bonus(A::Power, 3)}), WorkMode::Crafting, selected, true, false);
+    infusionCard.Refresh(infusion, WorkMode::Crafting, selected, true, false);
+    const auto expected = look(selected ? ui.craftingItemBackgroundSelected : ui.craftingItemBackground);
+    for (EquipmentCardBase* card :
+         {static_cast<EquipmentCardBase*>(&row), static_cast<EquipmentCardBase*>(&infusionCard)}) {
+      EXPECT_EQ(card->Selected(), selected);
+      EXPECT_EQ((std::pair{card->background()->top(), card->background()->bottom()}), expected) << selected;
+    }
+  }
 }
 
 TEST_F(EquipmentCard, ARowsNewMarkClearsTheRecipeFromTheNewList) {

@@ -23,7 +23,7 @@ using S = EquipmentSlot;
 class FakeSelectionScreen final : public InventoryPanelOwner {
  public:
   UIItemIcon* EquipmentIcon() const override { return hasSlot ? const_cast<UIItemIcon*>(&slot) : nullptr; }
-  void SetCurrentlySelectedPanel(UIEquipmentDescriptionPanel& panel) override { selectedPanel = &panel; }
+  void SetCurrentlySelectedPanel(EquipmentCardBase& panel) override { selectedPanel = &panel; }
   void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item) override {
     selectedItem = std::move(item);
     ++cleared;
@@ -31,7 +31,7 @@ class FakeSelectionScreen final : public InventoryPanelOwner {
 
   bool hasSlot = true;
   UIItemIcon slot;
-  UIEquipmentDescriptionPanel* selectedPanel = nullptr;
+  EquipmentCardBase* selectedPanel = nullptr;
   std::shared_ptr<InventoryItem> selectedItem;
   int cleared = 0;
 };
@@ -104,7 +104,7 @@ TEST_F(ItemLists, ATapSelectsASecondTapClearsAndTheHighlightFollowsItsItem) {
   scene.Tick(0.02f);
   EXPECT_EQ(list.RowShowing(1), nullptr);
   for (int i = 0; i < list.Scroll().PoolSize(); ++i) {
-    EXPECT_FALSE(static_cast<UIEquipmentDescriptionPanel&>(list.Scroll().View(i)).Selected());
+    EXPECT_FALSE(static_cast<EquipmentCardBase&>(list.Scroll().View(i)).Selected());
   }
   list.Scroll().Content().SetContentY(0);
   scene.Tick(0.02f);
@@ -125,7 +125,7 @@ TEST_F(ItemLists, ATallerWindowsNewRowsShowTheirItems) {
   }
   // The rows in sight of 900 points.
   for (int i = 0; i < 900 / (UIInventoryIconsPanel::kRowHeight + 6); ++i) {
-    UIEquipmentDescriptionPanel* row = list.RowShowing(i);
+    EquipmentCardBase* row = list.RowShowing(i);
     ASSERT_NE(row, nullptr) << i;
     EXPECT_EQ(row->Item(), list.CurrentItems()[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(row->itemName()->text().toStdString(), list.CurrentItems()[static_cast<std::size_t>(i)]->ItemName()) << i;
