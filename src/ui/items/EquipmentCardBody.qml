@@ -13,6 +13,8 @@ Column {
     id: root
 
     property EquipmentCardState card: null
+    // Without the description line, where the card shares a crowded screen.
+    property bool compact: false
 
     spacing: Theme.gap
 
@@ -115,7 +117,7 @@ Column {
     Caption {
         width: parent.width
         label: root.card ? root.card.doubleFirstLine : null
-        visible: text.length > 0
+        visible: !root.compact && text.length > 0
         wrapMode: Text.WordWrap
         elide: Text.ElideNone
         lineHeight: 1.1

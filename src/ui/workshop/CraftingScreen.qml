@@ -149,6 +149,7 @@ Panel {
                     x: Theme.gap
                     y: Theme.gap
                     width: parent.width - 2 * Theme.gap
+                    compact: true
                     card: root.screen ? root.screen.upgradedEquipmentDescription : null
                 }
             }
