@@ -28,7 +28,9 @@ struct HeroLinks {
   std::function<void(Ability&)> describeAbility;
   // The team setup is shown (a rune's first tap there describes its ability).
   std::function<bool()> fightSetupShown;
-  // The team setup hears that no ability is selected any more.
+  // The team setup hears that an icon of its own asked for an ability's description (and previews
+  // the ability's targets), and that no ability is selected any more.
+  std::function<void(Ability&)> abilitySelected;
   std::function<void()> abilityUnselected;
 
   // The links in use; an empty set while none are installed.

@@ -99,7 +99,8 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
       card->Refresh(std::move(item), WorkMode::Crafting, false, true, false);
   };
   links.fightSetupShown = [&ui] { return ui.FightSetupPanel && ui.FightSetupPanel->Panel().activeInHierarchy(); };
-  // The team setup's hero card shows the hero's runes.
+  // The team setup's hero card shows the hero's runes; they and the enemy's skill icons describe their
+  // skills in the popup, and the setup previews the skill described.
   if (auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel)) {
     UIEntityStatsPanel& card = *setup->heroCard();
     auto& slots = card.Make<HeroEquipmentSlots>(5, QStringLiteral("SetupEquipmentSlots"));
@@ -107,6 +108,17 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
     card.refreshEquipmentSlots = [&slots](UIEntityStatsPanel& shown) {
       slots.Refresh(dynamic_cast<Adventurer*>(shown.GetEntity()), &shown);
     };
+    std::vector<UIItemIcon*> runes;
+    for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
+                               EquipmentSlot::ActiveRune4, EquipmentSlot::ActiveRune5})
+      runes.push_back(slots.SlotIcon(slot));
+    setup->AddHeroSkillIcons(std::move(runes));
+    setup->SetSkillDescription([&ability](UIFightSkillIcon& icon) { ability.ShowForSkill(icon); });
+    links.abilitySelected = [setup](Ability& shown) { setup->OnAbilitySelected(&shown); };
+    links.abilityUnselected = [setup] { setup->OnAbilityUnselected(); };
+    // Closing the equipment selection ends the preview of the rune it was opened from.
+    if (auto* selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel))
+      selection->links.abilityUnselected = [setup] { setup->OnAbilityUnselected(); };
   }
   links.openEquipmentSelection = [&ui](UIAdventurerEquipmentIcon& icon, Adventurer& hero, UIEntityStatsPanel* card,
                                        bool showAttunement) {

@@ -6,6 +6,7 @@
 #include "ui/hero/HeroLinks.h"
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
 #include "ui/kit/PictureRefs.h"
+#include "ui/map/UIFightSkillIcon.h"
 
 namespace zv {
 
@@ -27,13 +28,22 @@ UIAbilityDescriptionPanel::~UIAbilityDescriptionPanel() {
 UIAbilityDescriptionPanel* UIAbilityDescriptionPanel::Current() { return installed; }
 void UIAbilityDescriptionPanel::Install(UIAbilityDescriptionPanel* panel) { installed = panel; }
 
-void UIAbilityDescriptionPanel::Show(Ability* ability, UIAdventurerEquipmentIcon* itemIcon) {
+void UIAbilityDescriptionPanel::ShowForSkill(UIFightSkillIcon& icon) { Open(icon.AbilityValue(), &icon, nullptr); }
+
+void UIAbilityDescriptionPanel::Open(Ability* ability, UIFightSkillIcon* icon, UIAdventurerEquipmentIcon* itemIcon) {
+  if (currentIcon_ && currentIcon_ != icon) currentIcon_->UnSelect();
   if (currentItemIcon_ && currentItemIcon_ != itemIcon) currentItemIcon_->SetSelected(false);
+  // Opened otherwise, the popup forgets the icons of an earlier description, so its help button never
+  // describes another skill than the one shown.
+  currentIcon_ = icon;
   currentItemIcon_ = itemIcon;
-  // The slot that asked stays lit while its ability is described.
+  // The icon that asked stays lit while its ability is described.
   if (itemIcon) itemIcon->SetSelected(true);
-  raycastBlocker_.SetShown(itemIcon == nullptr);
+  const bool fromIcon = icon || itemIcon;
+  raycastBlocker_.SetShown(!fromIcon);
   helpButton_.SetShown(HeroLinks::Current().describeAbility != nullptr);
+  const HeroLinks& links = HeroLinks::Current();
+  if (fromIcon && ability && links.abilitySelected) links.abilitySelected(*ability);
   SetAbility(ability);
   backable_.Enable(false, true, false);
 }
@@ -61,7 +71,12 @@ void UIAbilityDescriptionPanel::OnAbilityToggleChanged(bool value) {
 
 void UIAbilityDescriptionPanel::OnHelpButtonPressed() {
   const HeroLinks& links = HeroLinks::Current();
-  if (ability_ && links.describeAbility) links.describeAbility(*ability_);
+  if (!links.describeAbility) return;
+  if (currentIcon_) {
+    if (currentIcon_->AbilityValue()) links.describeAbility(*currentIcon_->AbilityValue());
+  } else if (ability_) {
+    links.describeAbility(*ability_);
+  }
 }
 
 void UIAbilityDescriptionPanel::OnEnable() {
@@ -75,6 +90,11 @@ void UIAbilityDescriptionPanel::OnEnable() {
 }
 
 void UIAbilityDescriptionPanel::OnDisable() {
+  if (currentIcon_) {
+    currentIcon_->UnSelect();
+    currentIcon_ = nullptr;
+    ability_ = nullptr;
+  }
   if (currentItemIcon_) {
     currentItemIcon_->SetSelected(false);
     currentItemIcon_ = nullptr;

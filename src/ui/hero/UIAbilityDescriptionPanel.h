@@ -1,7 +1,8 @@
 #pragma once
 // The popup that describes one ability: its picture, name and text, and, for players who have paid for
-// fewer than five areas, the choice between the simple and the detailed texts. An equipment slot on the
-// team setup opens it on a first tap; the slot is unselected again when the popup closes.
+// fewer than five areas, the choice between the simple and the detailed texts. On the team setup an
+// enemy's skill icon, or a rune slot of the hero's card on a first tap, opens it and the setup previews
+// the skill's targets; the icon is unselected again and the preview ends when the popup closes.
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 #include "ui/shell/UIBackableObject.h"
@@ -10,6 +11,7 @@ namespace zv {
 
 class Ability;
 class UIAdventurerEquipmentIcon;
+class UIFightSkillIcon;
 
 class UIAbilityDescriptionPanel : public zv::Node {
   Q_OBJECT
@@ -32,7 +34,9 @@ class UIAbilityDescriptionPanel : public zv::Node {
   UIBackableObject* screen() { return &backable_; }
   // Opens the popup for an ability; `itemIcon` is the slot that asked, if any. Touches behind the
   // popup are blocked unless a slot opened it.
-  void Show(Ability* ability, UIAdventurerEquipmentIcon* itemIcon);
+  void Show(Ability* ability, UIAdventurerEquipmentIcon* itemIcon) { Open(ability, nullptr, itemIcon); }
+  // Opens the popup for the skill of an enemy's skill icon on the team setup.
+  void ShowForSkill(UIFightSkillIcon& icon);
   void Close() { backable_.Disable(false, true, true, false); }
   void SetAbility(Ability* ability);
   void Refresh();
@@ -41,6 +45,7 @@ class UIAbilityDescriptionPanel : public zv::Node {
 
   Ability* CurrentAbility() const { return ability_; }
   UIAdventurerEquipmentIcon* CurrentItemIcon() const { return currentItemIcon_; }
+  UIFightSkillIcon* CurrentIcon() const { return currentIcon_; }
 
   // The popup the equipment slots open, or none; the scene installs the one it built.
   static UIAbilityDescriptionPanel* Current();
@@ -51,9 +56,12 @@ class UIAbilityDescriptionPanel : public zv::Node {
   void OnDisable() override;
 
  private:
+  void Open(Ability* ability, UIFightSkillIcon* icon, UIAdventurerEquipmentIcon* itemIcon);
+
   UIBackableObject backable_;
   Ability* ability_ = nullptr;
   UIAdventurerEquipmentIcon* currentItemIcon_ = nullptr;
+  UIFightSkillIcon* currentIcon_ = nullptr;
   bool ignoreAbilityToggle_ = true;
   std::vector<Connection> taps_;
 };

@@ -35,7 +35,7 @@ Item {
                        : root.slot.isEnemy ? Theme.enemyBottom : Theme.heroBottom
             }
         }
-        border.width: root.slot && (root.slot.highlighted || root.slot.red) ? 3 : 2
+        border.width: root.slot && root.slot.red ? 4 : root.slot && root.slot.highlighted ? 3 : 2
         border.color: !root.slot ? Theme.cardEdge
                       : root.slot.red ? Theme.loss
                       : root.slot.highlighted ? Theme.goldEdge
@@ -58,6 +58,22 @@ Item {
             color: Theme.quietText
             font.family: Theme.textFont
             font.pixelSize: Theme.titleSize + 6
+        }
+        // Marked red: the place a described skill would hit, washed red under a sight.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: parent.border.width
+            radius: parent.radius - parent.border.width
+            visible: !!root.slot && root.slot.red
+            color: Qt.alpha(Theme.loss, 0.35)
+            Icon {
+                anchors.fill: parent
+                anchors.margins: 2
+                opacity: 0.9
+                name: "crosshair"
+                topColor: Theme.loss
+                bottomColor: Theme.badge
+            }
         }
         Icon {
             anchors.centerIn: parent

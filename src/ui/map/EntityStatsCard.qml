@@ -14,8 +14,11 @@ Card {
     property EntityStatsState card: null
     // False where the screen shows the hero's runes itself, as its skills.
     property bool showRunes: true
-    // Room kept under the card's lines for controls that a screen lays over the card's foot.
+    // Room kept under the card's lines for controls that a screen lays over the card's foot, and under
+    // its name and bars for controls laid over its head (at headerTop).
     property real footer: 0
+    property real header: 0
+    readonly property real headerTop: headerSpace.y
     readonly property real fieldWidth: (width - 2 * padding - Theme.pad) / 2
 
     visible: !!card && card.active
@@ -61,6 +64,12 @@ Card {
                 fill: Theme.stamina
                 opacity: root.card && root.card.resting ? 0.5 : 1
             }
+        }
+        Item {
+            id: headerSpace
+            width: 1
+            height: root.header
+            visible: root.header > 0
         }
         // A hero's equipment slots, drawn by the module that gives them.
         Loader {

@@ -221,28 +221,29 @@ Panel {
         width: root.width - 2 * Theme.pad
         edgeColor: Theme.enemyEdge
         card: root.setup ? root.setup.enemyCard : null
-        // The enemy's skills sit under its stats, in room the card keeps for them.
-        footer: enemySkills.height
+        // The enemy's skills sit under its name, where the hero's card shows the hero's runes, so that a
+        // skill's description over the card's foot leaves them in sight.
+        header: enemySkills.height
         Row {
             id: enemySkills
-            anchors.bottom: parent.bottom
+            y: enemyCard.headerTop
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
             Icon {
                 width: 22
                 height: 22
                 anchors.verticalCenter: parent.verticalCenter
-                visible: !!root.setup && root.setup.enemy5Skills.shown
+                visible: !!root.setup && root.setup.enemy5Skills.active
                 picture: root.setup ? root.setup.fifthSkillIcon : null
             }
             Repeater {
-                model: root.setup ? root.setup.enemySkills : []
-                delegate: Tile {
+                model: !root.setup ? [] : root.setup.enemy5Skills.active ? root.setup.enemySkills2
+                                                                          : root.setup.enemySkills
+                delegate: FightSkillIcon {
                     required property var modelData
-                    width: 46
-                    height: 46
-                    rarity: 0
-                    picture: modelData.icon
+                    required property int index
+                    objectName: "setupEnemySkill" + index
+                    skill: modelData
                 }
             }
         }

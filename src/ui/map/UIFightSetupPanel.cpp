@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 #include "core/Log.h"
 #include "core/settings/UISettings.h"
@@ -56,7 +57,6 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
     leftIcons_.push_back(&Make<UIEntityIcon>(QStringLiteral("Hero%1").arg(i), false, kPositions[i]));
     rightIcons_.push_back(&Make<UIEntityIcon>(QStringLiteral("Enemy%1").arg(i), true, kPositions[i]));
   }
-  for (auto& skill : enemySkills_) skill = std::make_unique<SkillState>();
   for (int i = 0; i < 4; ++i) heroSkills_.push_back(&Make<UIItemIcon>(QStringLiteral("HeroSkill%1").arg(i)));
   for (int i = 0; i < 5; ++i) heroSkills2_.push_back(&Make<UIItemIcon>(QStringLiteral("HeroSkill2_%1").arg(i)));
   for (UIItemIcon* icon : heroSkills_) icon->SetClickable(false);
@@ -65,6 +65,27 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
   hero5Skills_.SetShown(false);
   heroCard_ = &Make<UIEntityStatsPanel>(QStringLiteral("HeroCard"), false, Part());
   enemyCard_ = &Make<UIEntityStatsPanel>(QStringLiteral("EnemyCard"), false, Part());
+  // The enemy's skills sit on its card, in a row of four or of five; each row's ends take the end frames.
+  enemy4Skills_ = &enemyCard_->Make<Node>(QStringLiteral("Enemy4Skills"));
+  enemy5Skills_ = &enemyCard_->Make<Node>(QStringLiteral("Enemy5Skills"), false);
+  for (auto [row, list, count] :
+       {std::tuple{enemy4Skills_, &enemySkills_, 4}, std::tuple{enemy5Skills_, &enemySkills2_, 5}}) {
+    for (int i = 0; i < count; ++i) {
+      const SkillIconPosition place = i == 0           ? SkillIconPosition::Left
+                                      : i == count - 1 ? SkillIconPosition::Right
+                                                       : SkillIconPosition::Middle;
+      auto& icon =
+          row->Make<UIFightSkillIcon>(QStringLiteral("%1Skill%2").arg(row->name()).arg(i), place, i < 4 ? i + 1 : 0);
+      icon.describe = [this](UIFightSkillIcon& tapped) {
+        if (describeSkill_) describeSkill_(tapped);
+      };
+      icon.hideDescription = [this] { HideAbilityPanel(); };
+      list->push_back(&icon);
+    }
+  }
+  preview_.SetEnemySkillIcons(enemySkills_, enemySkills2_);
+  preview_.AddHeroSkillIcons(heroSkills_);
+  preview_.AddHeroSkillIcons(heroSkills2_);
   heroCard_->isRecruited = [this](const Adventurer& hero) {
     for (Entity* recruited : game_.RecruitedHeroes())
       if (recruited == &hero) return true;
@@ -120,11 +141,8 @@ QVariantList UIFightSetupPanel::rightIconObjects() const { return Objects(rightI
 QVariantList UIFightSetupPanel::heroSkillObjects() const { return Objects(heroSkills_); }
 QVariantList UIFightSetupPanel::heroSkill2Objects() const { return Objects(heroSkills2_); }
 
-QVariantList UIFightSetupPanel::enemySkillObjects() const {
-  QVariantList out;
-  for (const auto& skill : enemySkills_) out.push_back(QVariant::fromValue(static_cast<QObject*>(skill.get())));
-  return out;
-}
+QVariantList UIFightSetupPanel::enemySkillObjects() const { return Objects(enemySkills_); }
+QVariantList UIFightSetupPanel::enemySkill2Objects() const { return Objects(enemySkills2_); }
 
 bool UIFightSetupPanel::PositionEnabled(CombatPosition position) const {
   if (!currentArena_) return false;
@@ -319,22 +337,16 @@ void UIFightSetupPanel::ResfreshEnemyStatPanel(Entity* entity) {
 
 void UIFightSetupPanel::ShowEnemySkills(Entity& enemy) {
   const bool five = enemy.DefaultAbility() || enemy.GetAbility(4);
-  enemy5Skills_.SetShown(five);
-  enemy4Skills_.SetShown(!five);
+  enemy5Skills_->SetActive(five);
+  enemy4Skills_->SetActive(!five);
   if (five)
     ShowPicture(fifthSkillIcon_, enemy.DefaultAbility() ? UISettings::Instance().statIconRiposte
                                                         : UISettings::Instance().statIconSpellweave);
-  for (int i = 0; i < 5; ++i) {
-    SkillState& skill = *enemySkills_[static_cast<std::size_t>(i)];
-    Ability* ability =
-        i < 4 ? enemy.GetAbility(i) : (enemy.DefaultAbility() ? enemy.DefaultAbility() : enemy.GetAbility(4));
-    const bool shown = ability && (i < 4 || five);
-    skill.icon()->SetShown(shown);
-    skill.name()->SetShown(shown);
-    if (!shown) continue;
-    ShowPicture(*skill.icon(), ability->SpriteValue());
-    skill.name()->SetText(ability->AbilityName());
+  for (int i = 0; i < 4; ++i) {
+    enemySkills_[static_cast<std::size_t>(i)]->Refresh(enemy.GetAbility(i));
+    enemySkills2_[static_cast<std::size_t>(i)]->Refresh(enemy.GetAbility(i));
   }
+  enemySkills2_[4]->Refresh(enemy.DefaultAbility() ? enemy.DefaultAbility() : enemy.GetAbility(4));
 }
 
 void UIFightSetupPanel::ShowHeroSkills(Entity* entity) {
@@ -442,6 +454,8 @@ void UIFightSetupPanel::SetEmpower(int level) {
   empowerCount_.SetText(empowerLevel_ > 0 ? "+" + std::to_string(empowerLevel_) : std::string());
   // Only the open setup's arena is rebuilt: a closed setup may still hold an arena that is fighting.
   if (!currentArena_ || !active() || currentArena_->Eternal() || currentArena_->Veviz()) return;
+  // The enemies are made anew: a description of one of their skills would outlive the skill.
+  if (preview_.Running() && preview_.CurrentAbilitySide() == LeftRight::Right) HideAbilityPanel();
   currentArena_->RefreshEnemies(empowerLevel_);
   if (currentSelectedRightIcon_ && currentSelectedRightIcon_->GetEntity())
     ResfreshEnemyStatPanel(currentSelectedRightIcon_->GetEntity());
@@ -524,7 +538,16 @@ void UIFightSetupPanel::OnEnable() {
   if (heroCard_->GetEntity()) heroCard_->Refresh();
 }
 
+void UIFightSetupPanel::OnAbilitySelected(Ability* ability) {
+  if (!ability || !activeInHierarchy()) return;
+  preview_.OnAbilitySelected(*ability);
+}
+
+void UIFightSetupPanel::OnAbilityUnselected() { preview_.OnAbilityUnselected(); }
+
 void UIFightSetupPanel::OnDisable() {
+  // Nothing stays marked for the next time the setup opens.
+  if (preview_.Running()) preview_.OnAbilityUnselected();
   for (UIEntityIcon* slot : leftIcons_)
     if (slot->GetEntity()) slot->GetEntity()->SetLoneWolf(true);
   animations_.Sample(kIntroClip, kIntroRestPose);
@@ -537,7 +560,8 @@ void UIFightSetupPanel::OnDisable() {
   heroCard_->SetActive(false);
 }
 
-void UIFightSetupPanel::Update(float) {
+void UIFightSetupPanel::Update(float dt) {
+  preview_.Advance(dt);
   RefreshSaveLoadInteractable();
   if (animations_.IsPlaying(kIntroClip)) return;
   if (!(links_.combatTutorialBlocking && links_.combatTutorialBlocking()))

@@ -18,8 +18,10 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Routine.h"
 #include "ui/kit/Widgets.h"
+#include "ui/map/TargetingPreview.h"
 #include "ui/map/UIEntityIcon.h"
 #include "ui/map/UIEntityStatsPanel.h"
+#include "ui/map/UIFightSkillIcon.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
 #include "ui/map/UIRestAndLoadPanel.h"
 #include "ui/map/UIStartFightButton.h"
@@ -29,6 +31,7 @@
 
 namespace zv {
 
+class Ability;
 class Adventurer;
 class Arena;
 class CalculatingFightPanel;
@@ -36,17 +39,6 @@ class Entity;
 class PreFightGame;
 class SetupArenaIcon;
 class UIPreFightPanel;
-
-// One skill of the selected enemy: its picture and name.
-class SkillState : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(SkillState)
-  QML_UNCREATABLE("owned by a screen")
-  ZV_WIDGET(zv::Picture, icon)
-  ZV_WIDGET(zv::Label, name)
- public:
-  using QObject::QObject;
-};
 
 // What the setup reaches of screens that other parts of the interface own; each may be missing.
 struct FightSetupLinks {
@@ -72,6 +64,9 @@ class UIFightSetupPanel : public zv::Node {
   Q_PROPERTY(QVariantList leftIcons READ leftIconObjects CONSTANT)
   Q_PROPERTY(QVariantList rightIcons READ rightIconObjects CONSTANT)
   Q_PROPERTY(QVariantList enemySkills READ enemySkillObjects CONSTANT)
+  Q_PROPERTY(QVariantList enemySkills2 READ enemySkill2Objects CONSTANT)
+  Q_PROPERTY(zv::Node* enemy4Skills READ enemy4Skills CONSTANT)
+  Q_PROPERTY(zv::Node* enemy5Skills READ enemy5Skills CONSTANT)
   Q_PROPERTY(QVariantList heroSkills READ heroSkillObjects CONSTANT)
   Q_PROPERTY(QVariantList heroSkills2 READ heroSkill2Objects CONSTANT)
   Q_PROPERTY(zv::UIHeroFightSelectionPanel* picker READ picker CONSTANT)
@@ -92,8 +87,6 @@ class UIFightSetupPanel : public zv::Node {
   ZV_WIDGET(zv::Button, backdrop)
   ZV_WIDGET(zv::Button, heroPageButton)
   ZV_WIDGET(zv::Button, removeHeroButton)
-  ZV_WIDGET(zv::Widget, enemy4Skills)
-  ZV_WIDGET(zv::Widget, enemy5Skills)
   ZV_WIDGET(zv::Picture, fifthSkillIcon)
   ZV_WIDGET(zv::Widget, hero4Skills)
   ZV_WIDGET(zv::Widget, hero5Skills)
@@ -156,6 +149,17 @@ class UIFightSetupPanel : public zv::Node {
   void RestGoldAndLoadFight();
   void RestTicketsAndLoadFight();
 
+  // The targeting preview: a skill of a hero on the card or of the enemy looked at is described, and
+  // its description closed. Only the shown setup previews.
+  void OnAbilitySelected(Ability* ability);
+  void OnAbilityUnselected();
+  const TargetingPreview& Preview() const { return preview_; }
+  // Item icons elsewhere on the hero card that show the selected hero's skills (the rune slots of the
+  // hero screens); they pulse with the setup's own.
+  void AddHeroSkillIcons(std::vector<UIItemIcon*> row) { preview_.AddHeroSkillIcons(std::move(row)); }
+  // Opens the ability popup for an enemy skill icon.
+  void SetSkillDescription(std::function<void(UIFightSkillIcon&)> describe) { describeSkill_ = std::move(describe); }
+
   Arena* CurrentArena() const { return currentArena_; }
   SetupArenaIcon* CurrentArenaIcon() const { return currentArenaIcon_; }
   int AdventurerCount() const { return adventurerCount_; }
@@ -185,6 +189,12 @@ class UIFightSetupPanel : public zv::Node {
   QVariantList leftIconObjects() const;
   QVariantList rightIconObjects() const;
   QVariantList enemySkillObjects() const;
+  QVariantList enemySkill2Objects() const;
+  Node* enemy4Skills() { return enemy4Skills_; }
+  Node* enemy5Skills() { return enemy5Skills_; }
+  // The enemy's skills: four, or five for an enemy with a fifth skill.
+  const std::vector<UIFightSkillIcon*>& EnemySkills() const { return enemySkills_; }
+  const std::vector<UIFightSkillIcon*>& EnemySkills2() const { return enemySkills2_; }
   QVariantList heroSkillObjects() const;
   QVariantList heroSkill2Objects() const;
   // The selected hero's skills, as the items that grant them: four, or five for a Spellweaver.
@@ -221,7 +231,10 @@ class UIFightSetupPanel : public zv::Node {
   UIBackableObject backable_;
   std::vector<UIEntityIcon*> leftIcons_;
   std::vector<UIEntityIcon*> rightIcons_;
-  std::array<std::unique_ptr<SkillState>, 5> enemySkills_;
+  Node* enemy4Skills_;
+  Node* enemy5Skills_;
+  std::vector<UIFightSkillIcon*> enemySkills_, enemySkills2_;
+  std::function<void(UIFightSkillIcon&)> describeSkill_;
   std::vector<UIItemIcon*> heroSkills_, heroSkills2_;
   UIHeroFightSelectionPanel* picker_;
   UIEntityStatsPanel* heroCard_;
@@ -235,6 +248,7 @@ class UIFightSetupPanel : public zv::Node {
   AutoFade* loadFailPanel_ = nullptr;
   UIRestAndLoadPanel* restAndLoadPanel_ = nullptr;
   std::vector<Connection> connections_;
+  TargetingPreview preview_{leftIcons_, rightIcons_};
 
   Arena* currentArena_ = nullptr;
   SetupArenaIcon* currentArenaIcon_ = nullptr;

@@ -6,6 +6,7 @@
 #include "save/SaveData_New.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
+#include "ui/map/UIFightSkillIcon.h"
 
 namespace zv::test {
 namespace {
@@ -189,6 +190,56 @@ TEST_F(EquipmentSlot_, ATapOpensTheSelectionAndOnTheSetupARuneIsDescribedFirst) 
   Slot(EquipmentSlot::Aura).SetItem(amplifier);
   Slot(EquipmentSlot::Aura).button()->click();
   EXPECT_EQ(links.calls, (std::vector<std::string>{"card Item 60"}));
+}
+
+TEST_F(EquipmentSlot_, AnEnemysSkillIconIsDescribedOverTheSetupAndLetGoWhenThePopupCloses) {
+  links.links.abilitySelected = [this](Ability& ability) { links.calls.push_back("preview " + ability.AbilityName()); };
+  links.links.describeAbility = [this](Ability& ability) { links.calls.push_back("stats " + ability.AbilityName()); };
+  auto bite = heroes::SkillOf("Bite", 0, AbilityEffectType::Offense);
+  UIFightSkillIcon skill(QStringLiteral("EnemySkill"), SkillIconPosition::Left, 1);
+  scene.Root().Adopt(skill);
+  skill.Refresh(bite.get());
+  skill.describe = [this](UIFightSkillIcon& icon) { popup.ShowForSkill(icon); };
+  skill.hideDescription = [this] { popup.Close(); };
+
+  skill.button()->click();
+  EXPECT_TRUE(popup.active());
+  EXPECT_EQ(popup.CurrentIcon(), &skill);
+  EXPECT_EQ(popup.abilityName()->text(), "Bite");
+  EXPECT_FALSE(popup.raycastBlocker()->shown()) << "the setup stays pressable";
+  EXPECT_TRUE(skill.Selected());
+  popup.helpButton()->click();
+  EXPECT_EQ(links.calls, (std::vector<std::string>{"preview Bite", "stats Bite"}));
+
+  // A rune of the hero's card described next lets go of the enemy's skill.
+  links.calls.clear();
+  links.setupShown = true;
+  auto rune = heroes::MakeRune(20, 0);
+  game->AddItemToPlayerInventory(rune, false, false);
+  heroes::EquipLikeScreen(Hero(0), rune, EquipmentSlot::ActiveRune2);
+  slots.Refresh(&Hero(0), nullptr);
+  Slot(EquipmentSlot::ActiveRune2).button()->click();
+  EXPECT_EQ(popup.CurrentItemIcon(), &Slot(EquipmentSlot::ActiveRune2));
+  EXPECT_EQ(popup.CurrentIcon(), nullptr);
+  EXPECT_FALSE(skill.Selected());
+  // Opened with no icon, the popup forgets the rune too, and its stats are those of what it shows.
+  auto other = heroes::SkillOf("Howl", 0, AbilityEffectType::Offense);
+  popup.Show(other.get(), nullptr);
+  EXPECT_EQ(popup.CurrentItemIcon(), nullptr);
+  EXPECT_FALSE(Slot(EquipmentSlot::ActiveRune2).Selected());
+  EXPECT_TRUE(popup.raycastBlocker()->shown());
+  popup.helpButton()->click();
+  EXPECT_EQ(links.calls, (std::vector<std::string>{"preview Rune 20", "stats Howl"}));
+  popup.Close();
+
+  // A second tap on the skill closes its description, and the setup hears it.
+  links.calls.clear();
+  skill.button()->click();
+  skill.button()->click();
+  EXPECT_FALSE(popup.active());
+  EXPECT_FALSE(skill.Selected());
+  EXPECT_EQ(popup.CurrentIcon(), nullptr);
+  EXPECT_EQ(links.calls, (std::vector<std::string>{"preview Bite", "unselected"}));
 }
 
 TEST_F(EquipmentSlot_, TheDetailsSwitchIsOfferedBelowFivePaidAreasAndChoosesTheTextStyle) {

@@ -1,6 +1,6 @@
 // The hero screens in the real main scene: the roster tiles, the team setup and the interface root
 // open the hero page, each opener hears it close once, the path button opens the paths, and the
-// setup's hero card shows the hero's runes.
+// setup's hero card shows the hero's runes; a skill described on the setup previews its targets.
 #include <gtest/gtest.h>
 
 #include "../scene/GameSceneFixture.h"
@@ -9,6 +9,8 @@
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
 #include "ui/hero/UIAdventurerPage.h"
 #include "ui/hero/UILevelUpPanel.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIArenaIcon.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/roster/RosterLinks.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
@@ -135,6 +137,63 @@ TEST_F(HeroScene, TheSetupsHeroCardShowsTheHerosRunes) {
   EXPECT_EQ(rune.CurrentAdventurer(), heroes[0]);
   EXPECT_EQ(rune.Item().get(), heroes[0]->GetEquippedItem(EquipmentSlot::ActiveRune1));
   EXPECT_EQ(rune.StatsPanel, setup.heroCard());
+}
+
+TEST_F(HeroScene, ASkillDescribedOnTheSetupBlinksItsTargetsUntilThePopupCloses) {
+  Ui().ChangeTab(Tabs::Map);
+  Frames(2);
+  auto& map = dynamic_cast<MapScreens&>(*Ui().mapScreens);
+  UIArenaIcon& first = *map.Area(0).ArenaButtons().front();
+  heroes[0]->CurrentCombatPosition = CombatPosition::TopFront;
+  map.hooks.openFightSetup(*first.GetArena(), first, 0, {heroes[0]}, false, false, false);
+  Frames(90);
+  auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
+  auto& popup = dynamic_cast<UIAbilityDescriptionPanel&>(Ui().AbilityPanel->Panel());
+  ASSERT_TRUE(setup.activeInHierarchy());
+
+  // The enemy's first skill: the popup describes it and the setup marks the places it aims at.
+  setup.RightIcon(0).button()->click();
+  UIFightSkillIcon& skill = *setup.EnemySkills()[0];
+  ASSERT_NE(skill.AbilityValue(), nullptr);
+  skill.button()->click();
+  EXPECT_TRUE(popup.activeInHierarchy());
+  EXPECT_EQ(popup.CurrentIcon(), &skill);
+  ASSERT_TRUE(setup.Preview().Running());
+  const LeftRight aimed = setup.Preview().Animation(LeftRight::Left).Count > 0 ? LeftRight::Left : LeftRight::Right;
+  const AbilityAnimation& steps = setup.Preview().Animation(aimed);
+  ASSERT_GT(steps.Count, 0) << "the authored first skill aims at somebody";
+  Frames(32);  // a little over half a second
+  for (CombatPosition place : steps.Targets[0]) {
+    int marked = 0;
+    for (int i = 0; i < 4; ++i) {
+      UIEntityIcon& at = aimed == LeftRight::Left ? setup.LeftIcon(i) : setup.RightIcon(i);
+      if (at.Position() == place && at.red()) ++marked;
+    }
+    EXPECT_EQ(marked, 1) << "place " << static_cast<int>(place);
+  }
+
+  // Closing the popup ends the preview and lets go of the skill.
+  popup.close()->click();
+  Frames(2);
+  EXPECT_FALSE(setup.Preview().Running());
+  EXPECT_FALSE(skill.Selected());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(setup.LeftIcon(i).red() || setup.RightIcon(i).red());
+
+  // A rune of the hero's card: its first tap describes it, and the hero's side previews it.
+  setup.LeftIcon(0).button()->click();
+  auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());
+  ASSERT_NE(slots, nullptr);
+  UIAdventurerEquipmentIcon& rune = *slots->SlotIcon(EquipmentSlot::ActiveRune1);
+  ASSERT_NE(rune.Item(), nullptr) << "a new hero wears a rune";
+  rune.button()->click();
+  EXPECT_EQ(popup.CurrentItemIcon(), &rune);
+  ASSERT_TRUE(setup.Preview().Running());
+  EXPECT_EQ(setup.Preview().CurrentAbilitySide(), LeftRight::Left);
+  EXPECT_EQ(setup.Preview().CurrentAbilityPosition(), 0);
+  rune.button()->click();  // the second tap opens the selection, which closes the description
+  Frames(2);
+  EXPECT_FALSE(setup.Preview().Running());
+  EXPECT_TRUE(Ui().EquipmentSelectionPanel->Panel().activeInHierarchy());
 }
 
 }  // namespace

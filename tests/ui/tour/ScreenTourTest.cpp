@@ -597,6 +597,18 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ASSERT_NE(slots, nullptr);
          slots->SlotIcon(EquipmentSlot::ActiveRune1)->button()->click();
        }},
+      // The targeting preview: an enemy's skill is described, the places it would hit blink red on the
+      // portraits and the skills within its lasting effect pulse.
+      {"setup-targeting",
+       [this](UIManager& ui) {
+         ui.AbilityPanel->Disable(false, true, true, false);
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         setup.OnRightIconClicked(setup.RightIcon(0));
+         const auto& skills = setup.enemy5Skills()->active() ? setup.EnemySkills2() : setup.EnemySkills();
+         skills.front()->button()->click();
+         ASSERT_TRUE(setup.Preview().Running());
+         Frames(40);  // the first step is marked
+       }},
       // From the third area on the setup saves its team: the notice says so.
       {"setup-saved",
        [this](UIManager& ui) {
