@@ -607,7 +607,8 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          const auto& skills = setup.enemy5Skills()->active() ? setup.EnemySkills2() : setup.EnemySkills();
          skills.front()->button()->click();
          ASSERT_TRUE(setup.Preview().Running());
-         Frames(40);  // the first step is marked
+         ui.TutorialPanel->Close();  // the setup's own tip waits
+         Frames(40);                 // the first step is marked
        }},
       // From the third area on the setup saves its team: the notice says so.
       {"setup-saved",
