@@ -81,6 +81,8 @@ void TargetingPreview::SetEnemySkillIcons(std::vector<UIFightSkillIcon*> four, s
 void TargetingPreview::AddHeroSkillIcons(std::vector<UIItemIcon*> row) { heroSkillRows_.push_back(std::move(row)); }
 
 void TargetingPreview::OnAbilitySelected(const Ability& ability) {
+  // The marks of a skill described before are not this one's.
+  ClearRedMarks();
   showTargetingAnimation_ = true;
   leftAnimation_.Reset();
   rightAnimation_.Reset();

@@ -223,6 +223,22 @@ TEST_F(Targeting_, ATappedSkillBlinksItsStepsEveryHalfSecondPausesAndEndsOnASeco
   EXPECT_TRUE(Red(false).empty());
 }
 
+TEST_F(Targeting_, ASkillDescribedNextDropsTheMarksOfTheOneBefore) {
+  Entity& wolf = OpenOnTheWolf();
+  Give(wolf, 0, {Effect(EffectMode::Damage, Targeting::Melee, Faction::Enemies)});
+  Give(wolf, 1, {Effect(EffectMode::Heal, Targeting::Area, Faction::Allies)});
+  ShowWolf();
+  setup.EnemySkills()[0]->button()->click();
+  Frames(33, kStep);
+  ASSERT_EQ(Red(false), std::vector<P>{P::TopFront});
+  setup.EnemySkills()[1]->button()->click();
+  EXPECT_FALSE(setup.EnemySkills()[0]->Selected());
+  EXPECT_TRUE(Red(false).empty());
+  Frames(33, kStep);
+  EXPECT_TRUE(Red(false).empty());
+  EXPECT_EQ(Red(true).size(), 4u) << "the heal's own side";
+}
+
 TEST_F(Targeting_, AOneStepPassRepeatsAfterHalfASecond) {
   Entity& wolf = OpenOnTheWolf();
   setup.OnAbilitySelected(&Give(wolf, -1, {Effect(EffectMode::Damage, Targeting::Area, Faction::Enemies)}));
