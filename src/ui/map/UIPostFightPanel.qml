@@ -235,6 +235,9 @@ Item {
                             value: heroCard.modelData.stamina
                             fill: Theme.stamina
                             trail: 0
+                            // Stamina eases to what the fight left over a second, as health does.
+                            moves: true
+                            duration: 1000
                         }
                         Row {
                             spacing: Theme.pad
