@@ -17,7 +17,7 @@ Item {
     Dialog {
         title: "Craft Item"
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
-        onCloseRequested: root.popup.closeButton.click()
+        closeButton: root.popup ? root.popup.closeButton : null
 
         Column {
             id: content

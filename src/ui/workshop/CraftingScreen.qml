@@ -42,8 +42,9 @@ Panel {
         }
         Row {
             spacing: Theme.gap
+            // Wide enough for the longest choice to read whole.
             Choice {
-                width: 120
+                width: 196
                 text: "Sort"
                 choice: root.screen ? root.screen.sortingDropdown : null
                 overlay: root
@@ -51,13 +52,13 @@ Panel {
             QuietButton {
                 objectName: "craftingFilters"
                 visible: !!root.screen && root.screen.filtersButton.shown
-                width: 90
+                width: 84
                 text: "Filters"
                 button: root.screen ? root.screen.filtersButton : null
             }
             QuietButton {
                 visible: !!root.screen && root.screen.resetFiltersButton.shown
-                width: 80
+                width: 76
                 text: "Reset"
                 button: root.screen ? root.screen.resetFiltersButton : null
             }
@@ -114,7 +115,10 @@ Panel {
 
     Icon {
         visible: !!root.screen && root.screen.modeImage.shown && (!root.screen.recipesPanel || root.screen.recipesPanel.empty)
-        anchors.centerIn: list
+        // Above the empty list's words, which sit in its middle.
+        anchors.horizontalCenter: list.horizontalCenter
+        anchors.bottom: list.verticalCenter
+        anchors.bottomMargin: Theme.touch
         width: 96
         height: 96
         picture: root.screen ? root.screen.modeImage : null

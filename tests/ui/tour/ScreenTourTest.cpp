@@ -25,6 +25,7 @@
 #include "rules/combatants/NewStatPopup.h"
 #include "rules/fight/Fight.h"
 #include "rules/items/EquipmentKinds.h"
+#include "rules/items/ItemGuildUtils.h"
 #include "rules/items/Recipe.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
@@ -58,8 +59,10 @@
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
+#include "ui/workshop/UICraftFromRosterPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UINewRecipePanel.h"
+#include "ui/workshop/UIPostCraftingPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopLevelUpPanel.h"
@@ -109,6 +112,43 @@ std::shared_ptr<Kind> GiveFirst(const std::function<bool(const Kind&)>& wanted) 
 template <typename Panel>
 Panel& PanelOf(UIBackableObject* screen) {
   return dynamic_cast<Panel&>(screen->Panel());
+}
+
+// Closes what stands over the workshop's page, newest first as the back key would: the popups over
+// every tab, then the workshop's own screens.
+void BackToWorkshop() {
+  BackButtonManager& back = *BackButtonManager::Instance();
+  for (const Tabs tab : {Tabs::Global, Tabs::Workshop}) {
+    const auto screens = back.GetCurrentScreens(tab);
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+      if (!(*it)->MainScreen() && *it != UIWorkshopPanel::Instance()->screen())
+        (*it)->Disable(false, true, true, false);
+  }
+}
+
+// Wins at the first arena until every running job of the workshop is done.
+void FinishRunningJobs() {
+  GameManager& game = *GameManager::Instance();
+  for (int i = 0; i < 2000; ++i) {
+    bool running = false;
+    for (UIWorkshopItemIcon* icon : UIWorkshopPanel::Instance()->AllIcons())
+      running |= icon->Item() && !icon->IsOnHold() && !icon->TimerEnded();
+    if (!running) return;
+    game.ZoneManagerValue().OnCombatFinished("area_01_fight_01", 0);
+  }
+  ADD_FAILURE() << "the jobs never finished";
+}
+
+// The first piece the player holds that nobody wears and no job holds; with `dismantlable`, one that
+// can be taken apart.
+std::shared_ptr<EquippableItem> LoosePiece(bool dismantlable = false) {
+  for (const ItemPtr& item : GameManager::Instance()->PlayerInventory().EquippableItems()) {
+    auto piece = std::dynamic_pointer_cast<EquippableItem>(item);
+    if (!piece || piece->IsInfusion() || piece->WearingHero() || piece->IsUpgrading || piece->IsDismantling) continue;
+    if (dismantlable && (piece->PreventDismantling() || piece->RecipeValue().GoldCost() <= 0)) continue;
+    return piece;
+  }
+  return nullptr;
 }
 
 // Which declared widgets views take, by screen class and widget name ("zv::UIItemIcon.border"). A
@@ -538,6 +578,97 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          auto& stats = dynamic_cast<UINewStatPanel&>(ui.NewStatPanel->Panel());
          for (int i = 0; i < 8 && stats.activeInHierarchy(); ++i) stats.next()->click();
        }},
+      // The workshop's upgrade and dismantle buttons: the crafting screen's two other modes, a row chosen.
+      {"crafting-upgrading",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         UIWorkshopPanel::Instance()->upgradeButton()->click();
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         crafting.showCraftable()->SetIsOn(false);
+         ASSERT_EQ(crafting.CurrentWorkMode(), WorkMode::Upgrading);
+         ASSERT_TRUE(crafting.RecipesPanel().TapRow(0));
+       }},
+      {"crafting-dismantling",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         UIWorkshopPanel::Instance()->dismantleButton()->click();
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         ASSERT_EQ(crafting.CurrentWorkMode(), WorkMode::Dismantling);
+         crafting.resetFiltersButton()->click();
+         ASSERT_TRUE(crafting.RecipesPanel().TapRow(0));
+       }},
+      // With one hero the picker takes it at once: a second is recruited first.
+      {"crafting-hero-picker",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         ASSERT_TRUE(GameManager::Instance()->RecruitAdventurer(2, false));
+         UIWorkshopPanel::Instance()->craftButton()->click();
+         auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+         crafting.filtersButton()->click();
+         crafting.heroFilterButton()->click();
+         Node* picker = ui.WorkshopTab().Find(QStringLiteral("CraftingHeroPicker"));
+         ASSERT_TRUE(picker && picker->activeInHierarchy());
+       }},
+      // What the equipment selection offers for a slot: a piece to craft, and a held piece to upgrade.
+      {"craft-an-item",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         auto axe = std::dynamic_pointer_cast<EquippableItem>(GameManager::Instance()->GetItemByID(1001, true));
+         PanelOf<UICraftFromRosterPanel>(ui.CraftFromRosterPanel).Refresh(axe);
+         ASSERT_TRUE(ui.CraftFromRosterPanel->Panel().active());
+       }},
+      {"upgrade-offer",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         PanelOf<UIPostCraftingPanel>(ui.UpgradeFromRosterPanel).Refresh(LoosePiece());
+         ASSERT_TRUE(ui.UpgradeFromRosterPanel->Panel().active());
+       }},
+      // Three finished crafts: the upgrade-all popup with what it costs.
+      {"workshop-upgrade-all",
+       [](UIManager&) {
+         BackToWorkshop();
+         FinishRunningJobs();
+         UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+         page.RefreshRepeatAllButton();
+         ASSERT_TRUE(page.upgradeAllButton()->shown());
+         page.upgradeAllButton()->click();
+         ASSERT_TRUE(page.repeatAllPanel()->active());
+       }},
+      // A running craft cancelled from its slot's popup: what it gave back.
+      {"workshop-refund",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         GameManager& game = *GameManager::Instance();
+         UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+         const Recipe& recipe = *game.GetRecipeByResultID(1002);
+         for (const ItemPtr& material : recipe.Ingredients()) game.AddItemToPlayerInventory(material, true, false);
+         game.SetPlayerGold(game.PlayerGold() + recipe.GoldCost());
+         UIWorkshopItemIcon* slot = page.FirstAvailableIcon();
+         ASSERT_NE(slot, nullptr);
+         ASSERT_TRUE(page.StartJob(game.GetItemByID(1002, false), WorkMode::Crafting, recipe.Ingredients(),
+                                   recipe.GoldCost(), &recipe));
+         slot->button()->click();
+         page.BoostSlotPanel()->cancelButton()->click();
+         if (page.BoostSlotPanel()->active()) page.BoostSlotPanel()->Close();
+         ASSERT_TRUE(ui.PostCraftingPanel->Panel().active());
+       }},
+      // A loose piece taken apart and collected: the gold and materials it gave.
+      {"workshop-dismantled",
+       [](UIManager& ui) {
+         BackToWorkshop();
+         UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+         std::shared_ptr<EquippableItem> piece = LoosePiece(true);
+         ASSERT_NE(piece, nullptr);
+         UIWorkshopItemIcon* slot = page.FirstAvailableIcon();
+         ASSERT_NE(slot, nullptr);
+         ASSERT_TRUE(page.StartJob(piece, WorkMode::Dismantling, GuildUtils::GetDismantlingIngredients(*piece),
+                                   GuildUtils::GetDismantlingGold(*piece)));
+         FinishRunningJobs();
+         slot->button()->click();
+         ASSERT_FALSE(ui.CraftingPanel->Panel().active());
+         ASSERT_TRUE(ui.PostCraftingPanel->Panel().active());
+         ASSERT_EQ(PanelOf<UIPostCraftingPanel>(ui.PostCraftingPanel).CurrentMode(), WorkMode::Dismantling);
+       }},
       // The hero page from the hero's roster tile, its guide, its paths, a node's description and the
       // ability popup.
       {"hero-page",
@@ -562,8 +693,38 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
            node.pointer()->up();
          }
        }},
+      // The paths' reset and a path's guide.
+      {"hero-path-reset",
+       [](UIManager& ui) {
+         // Points earned, one placed and confirmed; then the reset asks first.
+         PathScreen(ui).DeselectIcon();
+         PathScreen(ui).screen()->Disable(false, true, true, false);
+         HeroPage(ui).CurrentAdventurer()->PathPoints = 3;
+         HeroPage(ui).pathButton()->click();
+         UILevelUpPanel& paths = PathScreen(ui);
+         UILevelUpButton& node = paths.Node(0, 0);
+         for (int tap = 0; tap < 2; ++tap) {
+           node.pointer()->down();
+           node.pointer()->up();
+         }
+         paths.DeselectIcon();
+         paths.confirmButton()->click();
+         paths.resetButton()->click();
+         ASSERT_TRUE(paths.resetPanel()->active());
+       }},
+      {"hero-path-guide",
+       [](UIManager& ui) {
+         // A hero who does not follow the recommendations shows each path's guide button.
+         PathScreen(ui).resetPanel()->Close();
+         PathScreen(ui).screen()->Disable(false, true, true, false);
+         HeroPage(ui).useRecommendationsToggle()->SetIsOn(false);
+         HeroPage(ui).pathButton()->click();
+         PathScreen(ui).Path(0).guideButton()->click();
+         ASSERT_TRUE(PathScreen(ui).guidePanel()->active());
+       }},
       {"ability",
        [](UIManager& ui) {
+         PathScreen(ui).guidePanel()->Close();
          PathScreen(ui).DeselectIcon();
          PathScreen(ui).screen()->Disable(false, true, true, false);
          Adventurer* hero = HeroPage(ui).CurrentAdventurer();
@@ -575,6 +736,17 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        [](UIManager& ui) {
          ui.AbilityPanel->Disable(false, true, true, false);
          HeroPage(ui).skillDescriptionButton()->click();
+       }},
+      // A look the player does not own, with the question before it is bought.
+      {"hero-look-confirmation",
+       [](UIManager& ui) {
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           if (popup != ui.AdventurerPage) popup->Disable(false, true, true, false);
+         GameManager::Instance()->SavedState().Gems = 1000;
+         UIAdventurerPage& page = HeroPage(ui);
+         page.SkinThumb(1).button()->click();
+         page.buySkinButton()->click();
+         ASSERT_TRUE(page.confirmBuySkinPanel()->active());
        }},
       // The team setup's hero card with the hero's runes; a first tap on one describes its ability.
       {"setup-hero-runes",

@@ -51,6 +51,9 @@ Item {
             height: Theme.touch - 8
             horizontalAlignment: Text.AlignHCenter
             leftPadding: closer.width
+            // A long title gets smaller before it is cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textNormal
         }
         IconButton {
             id: closer
