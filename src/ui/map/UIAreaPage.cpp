@@ -13,6 +13,9 @@ UIAreaPage::UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const
       zone_(zone),
       backable_(*this, {.tab = Tabs::Map, .tipCategory = TipCategory::AreaMap}) {
   for (const std::string& id : arenaIDs) buttons_.push_back(&Make<UIArenaIcon>(id));
+  scroll_.SetHorizontal(true);
+  scroll_.SetVertical(false);
+  swipe_ = &Make<DragDetector>(scroll_);
   ShowPicture(landscape_, PictureRef::Parse(backdrop));
 }
 

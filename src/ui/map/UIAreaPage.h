@@ -1,7 +1,8 @@
 #pragma once
 // The page of one area of the world map ("Zone_1", ...): its landscape in the area's colours and its
 // arena buttons along a road, laid out from the arenas the content gives the area. The buttons live
-// from start-up whether the page is shown or not: they own the running fights.
+// from start-up whether the page is shown or not: they own the running fights. A sideways swipe over
+// the page goes to the previous or next area (DragDetector).
 #include <QPointF>
 #include <QVariantList>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/map/DragDetector.h"
 #include "ui/map/UIArenaIcon.h"
 #include "ui/shell/UIBackableObject.h"
 
@@ -24,6 +26,7 @@ class UIAreaPage : public zv::Node {
   Q_PROPERTY(int zone READ zone CONSTANT)
   Q_PROPERTY(QVariantList reflections READ reflections CONSTANT)
   ZV_WIDGET(zv::Picture, landscape)  // the area's backdrop: its icon and two colours
+  ZV_WIDGET(zv::ScrollView, scroll)  // the sideways swipe
 
  public:
   // `zone`: the area number, from 1; one button per arena identifier, in road order.
@@ -33,6 +36,7 @@ class UIAreaPage : public zv::Node {
   QVariantList buttons() const;
   int zone() const { return zone_; }
   const std::vector<UIArenaIcon*>& ArenaButtons() const { return buttons_; }
+  DragDetector& Swipe() { return *swipe_; }
   // Where button `index` stands, as fractions of the page's width and height.
   Q_INVOKABLE QPointF placeOf(int index) const;
   // The daily reflection slots this page shows in a row above its road (the last area's page); called
@@ -51,6 +55,7 @@ class UIAreaPage : public zv::Node {
   UIBackableObject backable_;
   std::vector<UIArenaIcon*> buttons_;
   QVariantList reflections_;
+  DragDetector* swipe_ = nullptr;
 };
 
 }  // namespace zv

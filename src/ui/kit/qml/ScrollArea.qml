@@ -3,12 +3,14 @@ import Zv.Kit
 
 // A scrolled area bound to a screen's ScrollViewState: the offset goes both ways, and the player's
 // drags are told to the state. Mouse drags, the wheel and touch all scroll it; the state's elasticity
-// is how long content dragged past an end takes to spring back.
+// is how long content dragged past an end takes to spring back. A position the screen sets wins over
+// a flick or a spring back still running, and over the finger too, which then goes on from there.
 Flickable {
     id: root
 
     property ScrollViewState scroll: null
     property bool following: false
+    property bool telling: false
 
     clip: true
     boundsBehavior: Flickable.DragOverBounds
@@ -23,7 +25,6 @@ Flickable {
         }
     }
 
-    // Code moves the content while the player is not moving it.
     Connections {
         target: root.scroll
         function onPositionChanged() {
@@ -49,8 +50,11 @@ Flickable {
     }
 
     function follow() {
-        if (!scroll || moving)
+        // Our own report coming back is no move of the screen's.
+        if (!scroll || telling)
             return
+        if (moving && !dragging)
+            cancelFlick()
         following = true
         contentX = scroll.contentX
         contentY = scroll.contentY
@@ -71,8 +75,10 @@ Flickable {
     function tell() {
         if (!scroll || following)
             return
+        telling = true
         scroll.contentX = contentX
         scroll.contentY = contentY
+        telling = false
         if (dragging)
             scroll.drag(contentX, contentY)
     }

@@ -1,0 +1,198 @@
+// The sideways swipe between the map's areas: first the page's own rule, fed with content positions,
+// then real drags over the area page in a window.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QQuickItem>
+
+#include "MapFixture.h"
+#include "QmlWindow.h"
+#include "core/settings/Settings.h"
+#include "save/SaveData_New.h"
+#include "ui/map/DragDetector.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapScreens.h"
+
+namespace zv::test {
+namespace {
+
+class AreaSwipe : public ::testing::Test {
+ protected:
+  AreaSwipe() {
+    GameManager& game = map.StartScene();
+    game.SavedState().UnlockedAreas() = 3;
+    game.SavedState().PaidAreas() = 3;
+  }
+
+  ZoneManager& Zones() { return map.Game().ZoneManagerValue(); }
+  UIAreaPage& Page(int area) { return map.mapScreens->Area(area); }
+  void Open(int area) {
+    Zones().SelectArea(area, false);
+    Frames(0.1f);
+  }
+  // The view reports its viewport's offset: content dragged right by `offset` puts it at -offset.
+  void DragContent(int area, double offset) { Page(area).scroll()->SetContentX(-offset); }
+  void Frames(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) map.scene->Tick(0.05f);
+  }
+
+  ScopedSettings settings{MapSettings()};
+  MapWorld map{true};
+};
+
+TEST_F(AreaSwipe, ADragBeyondTheSwipeDistanceGoesToTheNeighbourOnce) {
+  struct Case {
+    int from;
+    double offset;
+    int to;
+  };
+  for (const Case& c :
+       {Case{1, 140, 0}, Case{1, -140, 2}, Case{0, 111, 2}, Case{2, -111, 0}, Case{1, 110, 1}, Case{1, -60, 1}}) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.offset);
+    Open(c.from);
+    DragContent(c.from, c.offset);
+    EXPECT_EQ(Zones().CurrentArea(), c.to);
+    Frames(1);
+    if (Zones().CurrentArea() != c.from) {
+      EXPECT_FALSE(Page(c.from).active());
+    }
+    DragContent(c.from, 0);
+  }
+}
+
+TEST_F(AreaSwipe, OneSwipePerShowingHoweverFarTheDragGoes) {
+  Open(1);
+  DragContent(1, 150);
+  ASSERT_EQ(Zones().CurrentArea(), 0);
+  EXPECT_TRUE(Page(1).Swipe().Dragged());
+  // The content stays where the finger leaves it while the page fades out.
+  EXPECT_DOUBLE_EQ(Page(1).scroll()->elasticity(), DragDetector::kSwipedElasticity);
+  DragContent(1, 400);
+  DragContent(1, -400);
+  DragContent(1, 150);
+  EXPECT_EQ(Zones().CurrentArea(), 0);
+
+  // Closed, the page is put back: another showing swipes again.
+  Frames(1);
+  ASSERT_FALSE(Page(1).active());
+  EXPECT_FALSE(Page(1).Swipe().Dragged());
+  EXPECT_DOUBLE_EQ(Page(1).scroll()->elasticity(), DragDetector::kElasticity);
+  EXPECT_DOUBLE_EQ(Page(1).scroll()->contentX(), 0);
+  Open(1);
+  DragContent(1, -150);
+  EXPECT_EQ(Zones().CurrentArea(), 2);
+}
+
+TEST_F(AreaSwipe, AClosedPageSpringingBackInItsViewSwipesNothing) {
+  Open(1);
+  DragContent(1, 150);
+  Frames(1);
+  ASSERT_FALSE(Page(1).active());
+  // The view's slow spring back goes on reporting after the page has closed.
+  DragContent(1, 148);
+  DragContent(1, -148);
+  EXPECT_EQ(Zones().CurrentArea(), 0);
+}
+
+TEST_F(AreaSwipe, WithOneAreaPaidForThereIsNothingToSwipeTo) {
+  map.Game().SavedState().PaidAreas() = 1;
+  Open(0);
+  DragContent(0, 300);
+  DragContent(0, -300);
+  EXPECT_EQ(Zones().CurrentArea(), 0);
+  EXPECT_FALSE(Page(0).Swipe().Dragged());
+  EXPECT_DOUBLE_EQ(Page(0).scroll()->elasticity(), DragDetector::kElasticity);
+}
+
+class AreaSwipeView : public AreaSwipe {
+ protected:
+  AreaSwipeView() { view.Ready(); }
+
+  QQuickItem* Find(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name && item->isVisible()) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = Find(child, name)) return found;
+    }
+    return nullptr;
+  }
+  QQuickItem* SwipeArea(int area) {
+    return Find(view.Window()->contentItem(), QStringLiteral("areaSwipe%1").arg(area + 1));
+  }
+
+  // The player's finger across the window, in small steps a frame apart.
+  void Drag(QPointF from, QPointF to, bool release = true) {
+    constexpr int kSteps = 12;
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+      const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, at, view.Window()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+      event.setTimestamp(stamp_ += 16);
+      QCoreApplication::sendEvent(view.Window(), &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= kSteps; ++i) send(QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
+    if (release) send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+  void Settle(float seconds) {
+    Frames(seconds);
+    PumpFor(100);
+  }
+
+  QmlWindow view{R"(
+      import QtQuick
+      import Zv.Kit
+      import Zv.Map
+      Window {
+        id: win
+        property MapScreensState map
+        width: 405; height: 720; visible: true
+        Stage {
+          anchors.fill: parent
+          MapView { map: win.map }
+        }
+      })",
+                 {{"map", map.mapScreens}},
+                 "Map.qml",
+                 &InstallMap};
+  ulong stamp_ = 1000;
+};
+
+TEST_F(AreaSwipeView, EachDragAcrossThePageChangesTheAreaOnce) {
+  ASSERT_TRUE(view.Ready());
+  Open(1);
+  PumpFor(100);
+  ASSERT_NE(SwipeArea(1), nullptr);
+  // To the right: the previous area, however far the finger goes.
+  Drag({60, 420}, {390, 420});
+  EXPECT_EQ(Zones().CurrentArea(), 0);
+  Settle(1);
+  EXPECT_FALSE(Page(1).active());
+  // To the left from there: the next area again, once.
+  Drag({390, 420}, {10, 420});
+  EXPECT_EQ(Zones().CurrentArea(), 1);
+  Settle(1);
+  // A short drag is no swipe.
+  Drag({200, 420}, {260, 420});
+  Settle(0.5f);
+  EXPECT_EQ(Zones().CurrentArea(), 1);
+}
+
+TEST_F(AreaSwipeView, APageOpenedAgainStartsStillAfterItsSlowSpringBack) {
+  ASSERT_TRUE(view.Ready());
+  Open(1);
+  PumpFor(100);
+  Drag({60, 420}, {390, 420});
+  ASSERT_EQ(Zones().CurrentArea(), 0);
+  Settle(1);
+  ASSERT_FALSE(Page(1).active());
+  // Back to the area swiped away from: its content is in place and it does not swipe by itself.
+  Open(1);
+  PumpFor(300);
+  Frames(0.5f);
+  EXPECT_EQ(Zones().CurrentArea(), 1);
+  QQuickItem* area = SwipeArea(1);
+  ASSERT_NE(area, nullptr);
+  EXPECT_DOUBLE_EQ(area->property("contentX").toDouble(), 0);
+}
+
+}  // namespace
+}  // namespace zv::test
