@@ -59,6 +59,20 @@ class QmlWindow {
       QCoreApplication::sendEvent(window_, &event);
     }
   }
+  // The player's finger pressed at `from` and moved to `to` in small steps a frame apart, then lifted
+  // unless `release` is false.
+  void Drag(QPointF from, QPointF to, bool release = true) {
+    constexpr int kSteps = 12;
+    auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+      const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, at, window_->mapToGlobal(at), button, buttons, Qt::NoModifier);
+      event.setTimestamp(stamp_ += 16);
+      QCoreApplication::sendEvent(window_, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= kSteps; ++i) send(QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
+    if (release) send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
   QObject* Root() const { return root_.get(); }
   int Frames() const { return frames_; }
   QQmlEngine& Engine() { return engine_; }
@@ -69,6 +83,7 @@ class QmlWindow {
   QQuickWindow* window_ = nullptr;
   std::string error_;
   int frames_ = 0;
+  ulong stamp_ = 1000;
 };
 
 }  // namespace zv::test

@@ -2,7 +2,6 @@
 // then real drags over the area page in a window.
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <QQuickItem>
 
 #include "MapFixture.h"
@@ -119,19 +118,6 @@ class AreaSwipeView : public AreaSwipe {
     return Find(view.Window()->contentItem(), QStringLiteral("areaSwipe%1").arg(area + 1));
   }
 
-  // The player's finger across the window, in small steps a frame apart.
-  void Drag(QPointF from, QPointF to, bool release = true) {
-    constexpr int kSteps = 12;
-    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-      const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-      QMouseEvent event(type, at, view.Window()->mapToGlobal(at), button, buttons, Qt::NoModifier);
-      event.setTimestamp(stamp_ += 16);
-      QCoreApplication::sendEvent(view.Window(), &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    for (int i = 1; i <= kSteps; ++i) send(QEvent::MouseMove, from + (to - from) * i / kSteps, Qt::LeftButton);
-    if (release) send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-  }
   void Settle(float seconds) {
     Frames(seconds);
     PumpFor(100);
@@ -153,7 +139,6 @@ class AreaSwipeView : public AreaSwipe {
                  {{"map", map.mapScreens}},
                  "Map.qml",
                  &InstallMap};
-  ulong stamp_ = 1000;
 };
 
 TEST_F(AreaSwipeView, EachDragAcrossThePageChangesTheAreaOnce) {
@@ -162,16 +147,16 @@ TEST_F(AreaSwipeView, EachDragAcrossThePageChangesTheAreaOnce) {
   PumpFor(100);
   ASSERT_NE(SwipeArea(1), nullptr);
   // To the right: the previous area, however far the finger goes.
-  Drag({60, 420}, {390, 420});
+  view.Drag({60, 420}, {390, 420});
   EXPECT_EQ(Zones().CurrentArea(), 0);
   Settle(1);
   EXPECT_FALSE(Page(1).active());
   // To the left from there: the next area again, once.
-  Drag({390, 420}, {10, 420});
+  view.Drag({390, 420}, {10, 420});
   EXPECT_EQ(Zones().CurrentArea(), 1);
   Settle(1);
   // A short drag is no swipe.
-  Drag({200, 420}, {260, 420});
+  view.Drag({200, 420}, {260, 420});
   Settle(0.5f);
   EXPECT_EQ(Zones().CurrentArea(), 1);
 }
@@ -180,7 +165,7 @@ TEST_F(AreaSwipeView, APageOpenedAgainStartsStillAfterItsSlowSpringBack) {
   ASSERT_TRUE(view.Ready());
   Open(1);
   PumpFor(100);
-  Drag({60, 420}, {390, 420});
+  view.Drag({60, 420}, {390, 420});
   ASSERT_EQ(Zones().CurrentArea(), 0);
   Settle(1);
   ASSERT_FALSE(Page(1).active());

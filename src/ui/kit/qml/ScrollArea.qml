@@ -13,6 +13,8 @@ Flickable {
     property bool telling: false
 
     clip: true
+    // A state that scrolls neither way holds its content still.
+    interactive: !scroll || scroll.horizontal || scroll.vertical
     boundsBehavior: Flickable.DragOverBounds
     flickableDirection: !scroll ? Flickable.VerticalFlick
                       : scroll.horizontal && scroll.vertical ? Flickable.HorizontalAndVerticalFlick
