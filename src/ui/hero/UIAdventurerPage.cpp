@@ -93,6 +93,8 @@ UIAdventurerPage::UIAdventurerPage()
   taps_.push_back(skillDescriptionButton_.Clicked.Subscribe([this] { OpenSkillDescription(); }));
   // The view reports the offset of its viewport: the content sits at its opposite.
   taps_.push_back(scroll_.PositionChanged.Subscribe([this](double x, double) { OnScroll(-x); }));
+  // The screen stacks tell the page when what lay over it has closed.
+  taps_.push_back(backable_.Uncovered.Subscribe([this] { RefreshAnimation(); }));
   // The page's own back button closes the page, whatever holds the back key (a guided overlay does).
   taps_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   scroll_.SetHorizontal(true);

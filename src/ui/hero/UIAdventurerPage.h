@@ -151,7 +151,8 @@ class UIAdventurerPage : public zv::Node {
   void OnEquipmentChanged();
   void PreviousAdventurer();
   void NextAdventurer();
-  // Nothing moves on this page; the screen stacks call it when the page is uncovered.
+  // Run whenever the page is current again after a screen over it closed. The page has no motion of
+  // its own to restart, so it does nothing.
   void RefreshAnimation() {}
 
   // Raised each time the page is hidden.

@@ -79,9 +79,12 @@ TEST_F(HeroScene, ThePathButtonOpensThePathsOverThePageAndBackReturnsToIt) {
   EXPECT_TRUE(paths->activeInHierarchy());
   EXPECT_EQ(paths->CurrentAdventurer(), Page().CurrentAdventurer());
   EXPECT_TRUE(Page().activeInHierarchy()) << "the page stays open under its paths";
+  int uncovered = 0;
+  Connection heard = Page().screen()->Uncovered.Subscribe([&uncovered] { ++uncovered; });
   Back();
   EXPECT_FALSE(paths->active());
   EXPECT_TRUE(Page().activeInHierarchy());
+  EXPECT_EQ(uncovered, 1) << "the page is the current screen again and hears it";
 }
 
 TEST_F(HeroScene, TheGuidedPathOverlayEndsOnceANodeIsTappedAndTheBackKeyWorksAgain) {

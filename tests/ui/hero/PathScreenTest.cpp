@@ -230,5 +230,26 @@ TEST_F(PathScreen, CancelDropsUnconfirmedPointsAndAResetRefundsConfirmedOnesForG
   EXPECT_EQ(Hero(0).GetEquippedItem(EquipmentSlot::PassiveRune1), nullptr);
 }
 
+TEST_F(PathScreen, ASwipeClosesThePopupsAndKeepsTheHeroAndItsUnconfirmedPoints) {
+  Points(20);
+  Put(Node(0, 0), 3);
+  ASSERT_TRUE(paths.descriptionPanel()->active());
+  // The content dragged past the swipe distance to the right, then let go.
+  paths.scroll()->SetContentX(-140);
+  EXPECT_TRUE(paths.descriptionPanel()->active()) << "a swipe counts when the content comes back";
+  paths.scroll()->SetContentX(0);
+  EXPECT_FALSE(paths.descriptionPanel()->active());
+  EXPECT_EQ(paths.CurrentlySelectedButton(), nullptr);
+  EXPECT_EQ(paths.CurrentAdventurer(), &Hero(0));
+  EXPECT_EQ(page.CurrentAdventurer(), &Hero(0));
+  EXPECT_EQ(Node(0, 0).BonusPoints(), 3);
+
+  paths.resetPanel()->Open();
+  ASSERT_TRUE(paths.resetPanel()->active());
+  paths.scroll()->SetContentX(140);
+  paths.scroll()->SetContentX(0);
+  EXPECT_FALSE(paths.resetPanel()->active());
+}
+
 }  // namespace
 }  // namespace zv::test
