@@ -28,6 +28,7 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
 #include "ui/map/Map.h"
+#include "ui/map/ScreenshotShare.h"
 #include "ui/roster/Roster.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
@@ -166,6 +167,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   window->setMinimumSize(QSize(270, 480));
+  // The share picture of a fight is taken from the window as it is drawn.
+  zv::ScreenshotShare::InstallScreenGrab([window] { return window->grabWindow(); });
   events.Watch(window);
   loop.Watch(window);
 

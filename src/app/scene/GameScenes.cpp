@@ -20,6 +20,7 @@
 #include "ui/map/Map.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/PostFightScene.h"
+#include "ui/map/RecentFightsScene.h"
 #include "ui/map/ReplayScene.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/StatScene.h"
@@ -69,6 +70,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   BuildShellScreens(scene, ui);
   BuildRosterScreens(scene, ui);
   MapScreens& map = BuildMapScreens(scene, ui, holder.ArenaList());
+  BuildRecentFightScreens(ui, map);
   BuildReplayScreens(ui, map, BuildPostFightScreens(ui, map));
   FightScreens& fight = BuildFightScreens(ui, map);
   BuildStatPopups(ui);

@@ -69,7 +69,14 @@ FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map) {
   s.information.showItem = [&map](const InventoryItem& item) {
     if (map.hooks.showPlainItemCard) map.hooks.showPlainItemCard(item);
   };
-  s.setup.SetLinks(SetupLinks(ui));
+  FightSetupLinks links = SetupLinks(ui);
+  // A team's picture before its fight, when sharing is there to take it.
+  if (map.hooks.shareFight) {
+    links.shareFight = [&map](const std::vector<Entity*>& heroes, Arena& arena) {
+      map.hooks.shareFight(heroes, arena, false, false, 0, 0);
+    };
+  }
+  s.setup.SetLinks(std::move(links));
   // The stats description card: a popup over every tab that names the stats a hero, an item or an
   // ability has; the hero page, the item cards and the ability popup open it.
   auto& stats = ui.Popups().Make<UIEntityStatsPanel>(QStringLiteral("StatsDescriptionPanel"), true,

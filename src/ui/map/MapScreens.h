@@ -79,8 +79,12 @@ struct MapHooks {
   std::function<void(Arena&, UIArenaIcon&, int, const std::vector<Entity*>&, bool, bool, bool)> openFightSetup;
   std::function<void(UIArenaIcon&, FightResults&, bool replay)> showFightResults;
   // The post-fight panel's replay, which does not open that panel again, and its fight log.
-  std::function<void(UIArenaIcon&, const FightResults&, Arena&)> showReplay;
+  std::function<void(UIArenaIcon&, const FightResults&, Arena&, const std::vector<CombatPosition>*)> showReplay;
   std::function<void(Arena&, const FightResults&)> openLog;
+  // The recent-fight list keeps a collected fight (results, button, arena, the heroes' places); the
+  // share picture of a fight (heroes, arena, result shown, victory, rounds, empower level).
+  std::function<void(const FightResults&, UIArenaIcon*, Arena&, const std::vector<CombatPosition>&)> addRecentFight;
+  std::function<void(const std::vector<Entity*>&, Arena&, bool, bool, int, int)> shareFight;
   std::function<void(Adventurer&)> offerNewHero;
   // A tapped reward: the infusion card for an infusion, else the plain card (the harvest reward); the
   // plain card whatever the item (the arena information); the equipment card for equipment, else the

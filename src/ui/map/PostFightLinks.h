@@ -24,7 +24,11 @@ class PostFightLinks {
                               bool forceAnimation, bool practice, bool invincible) {
     (void)arena, (void)button, (void)empowerLevel, (void)heroes, (void)forceAnimation, (void)practice, (void)invincible;
   }
-  virtual void AddRecentFight(const FightResults& results, Arena& arena) { (void)results, (void)arena; }
+  // Keeps the fight in the recent-fight list. `heroPlaces`: where the results' heroes stood, in order.
+  virtual void AddRecentFight(const FightResults& results, UIArenaIcon* button, Arena& arena,
+                              const std::vector<CombatPosition>& heroPlaces) {
+    (void)results, (void)button, (void)arena, (void)heroPlaces;
+  }
   // The hero's roster tile starts its rest (no save request).
   virtual void StartRest(Entity& hero) { (void)hero; }
   // An instant rest through the roster page: `cost` 0 when paid already, -1 for a rest ticket.
@@ -43,9 +47,11 @@ class PostFightLinks {
   virtual bool OffersReplay() const { return false; }
   virtual bool OffersLog() const { return false; }
   virtual bool OffersShare() const { return false; }
-  // The replay of the fight, without opening this panel again at its end.
-  virtual void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena) {
-    (void)button, (void)results, (void)arena;
+  // The replay of the fight, without opening this panel again at its end. `heroPlaces`, when given:
+  // where the heroes stood in that fight (an old fight's heroes may stand elsewhere now).
+  virtual void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena,
+                          const std::vector<CombatPosition>* heroPlaces) {
+    (void)button, (void)results, (void)arena, (void)heroPlaces;
   }
   virtual void OpenLog(Arena& arena, const FightResults& results) { (void)arena, (void)results; }
   virtual void ShareFight(const FightResults& results, Arena& arena, bool victory) {

@@ -64,8 +64,18 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
   }
   bool OffersReplay() const override { return static_cast<bool>(map_.hooks.showReplay); }
   bool OffersLog() const override { return static_cast<bool>(map_.hooks.openLog); }
-  void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena) override {
-    if (map_.hooks.showReplay) map_.hooks.showReplay(button, results, arena);
+  void ShowReplay(UIArenaIcon& button, const FightResults& results, Arena& arena,
+                  const std::vector<CombatPosition>* heroPlaces) override {
+    if (map_.hooks.showReplay) map_.hooks.showReplay(button, results, arena, heroPlaces);
+  }
+  void AddRecentFight(const FightResults& results, UIArenaIcon* button, Arena& arena,
+                      const std::vector<CombatPosition>& heroPlaces) override {
+    if (map_.hooks.addRecentFight) map_.hooks.addRecentFight(results, button, arena, heroPlaces);
+  }
+  bool OffersShare() const override { return static_cast<bool>(map_.hooks.shareFight); }
+  void ShareFight(const FightResults& results, Arena& arena, bool victory) override {
+    if (map_.hooks.shareFight)
+      map_.hooks.shareFight(results.leftEntities, arena, true, victory, results.totalRounds, results.empowerLevel);
   }
   void OpenLog(Arena& arena, const FightResults& results) override {
     if (map_.hooks.openLog) map_.hooks.openLog(arena, results);

@@ -24,8 +24,9 @@ void BuildReplayScreens(UIManager& ui, MapScreens& map, UIPostFightPanel& postFi
       postFight.Activate(&button, results, true, nullptr);
     }
   };
-  map.hooks.showReplay = [&replay](UIArenaIcon& button, const FightResults& results, Arena& arena) {
-    replay.StartReplay(&button, results, false, &arena);
+  map.hooks.showReplay = [&replay](UIArenaIcon& button, const FightResults& results, Arena& arena,
+                                    const std::vector<CombatPosition>* heroPlaces) {
+    replay.StartReplay(&button, results, false, &arena, heroPlaces);
   };
   map.hooks.openLog = [&log](Arena& arena, const FightResults& results) {
     log.Activate(arena.Name(), results.newCombatLog);

@@ -45,7 +45,8 @@ std::string LevelName(const Arena& arena) { return std::to_string(arena.ZoneID()
 
 bool Won(const FightResults& results) { return results.winningSide == LeftRight::Left; }
 
-int PlaceOf(const Entity& entity) { return ToInt(entity.CurrentCombatPosition) - 1; }
+int PlaceOf(CombatPosition position) { return ToInt(position) - 1; }
+int PlaceOf(const Entity& entity) { return PlaceOf(entity.CurrentCombatPosition); }
 
 bool IsExhaustedHero(const Entity& hero) { return hero.IsExhausted(); }
 bool IsRestingHero(const Entity& hero) { return hero.IsResting(); }
@@ -228,13 +229,22 @@ void UIPostFightPanel::SetEternalHealth(const FightResults& results) {
 }
 
 void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena,
-                                const std::vector<EntityPostCombatStats>* stats) {
+                                const std::vector<EntityPostCombatStats>* stats,
+                                const std::vector<CombatPosition>* heroPlaces) {
   GameManager* game = Game();
   if (!game) return;
   currentArena_ = arena ? arena : (icon ? icon->GetArena() : nullptr);
   if (!currentArena_) return;
   currentResults_ = results.Clone();
   const FightResults& r = *currentResults_;
+  // The places are taken before anything here can move a hero (the second stage's setup does).
+  currentPlaces_.clear();
+  for (std::size_t i = 0; i < r.leftEntities.size(); ++i) {
+    const Entity* hero = r.leftEntities[i];
+    currentPlaces_.push_back(heroPlaces && i < heroPlaces->size() ? (*heroPlaces)[i]
+                             : hero                                ? hero->CurrentCombatPosition
+                                                                   : CombatPosition::NONE);
+  }
   const bool won = Won(r);
 
   // A fight shown again from the list must not move the live enemies' saved health.
@@ -248,7 +258,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     if (Arena* next = icon->GetArena()) {
       WithLinks([&](PostFightLinks& links) {
         links.OpenFightSetup(*next, *icon, r.empowerLevel, r.leftEntities, true, false, false);
-        links.AddRecentFight(r, *next);
+        links.AddRecentFight(r, icon, *next, currentPlaces_);
       });
     }
     return;
@@ -300,7 +310,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
 
   if (r.practiceFight && giveRewards && icon) {
     icon->OnPostFight();
-    WithLinks([&](PostFightLinks& links) { links.AddRecentFight(r, *currentArena_); });
+    WithLinks([&](PostFightLinks& links) { links.AddRecentFight(r, icon, *currentArena_, currentPlaces_); });
   }
 
   if (rewarded) {
@@ -329,7 +339,7 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     instantRestAllGemCosts_.SetText(GuildUtils::GoldCost(currentRestAllCost_, true));
     instantRestAllTicketCosts_.SetText(GuildUtils::TicketCost(currentRestAllCostTickets_));
     instantRestExhaustedGemCosts_.SetText(GuildUtils::GoldCost(currentRestExhaustedCost_, true));
-    WithLinks([&](PostFightLinks& links) { links.AddRecentFight(r, *currentArena_); });
+    WithLinks([&](PostFightLinks& links) { links.AddRecentFight(r, icon, *currentArena_, currentPlaces_); });
     RefreshButtons(ready);
   } else if (!giveRewards && r.practiceFight) {
     // A practice shown again from the list: its heroes may be fighting elsewhere by now, and its
@@ -437,7 +447,7 @@ int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStamina
     }
     row.SetStaminaShown(showStaminaBar);
     FillRow(row, *hero, kept);
-    SetEntityHealthFromReplay(row);
+    SetEntityHealthFromReplay(row, i < currentPlaces_.size() ? currentPlaces_[i] : hero->CurrentCombatPosition);
     FillRow(detailed, *hero, kept);
     detailed.SetHealth(hero->LowestHealthRatioReached());
     const bool isReady = hero->IsAvailable() || (checkRepeatQuest && hero->CanRepeatQuest());
@@ -448,9 +458,9 @@ int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStamina
   return ready;
 }
 
-void UIPostFightPanel::SetEntityHealthFromReplay(PostFightHeroRow& row) {
+void UIPostFightPanel::SetEntityHealthFromReplay(PostFightHeroRow& row, CombatPosition fought) {
   if (!row.hero) return;
-  const int place = PlaceOf(*row.hero);
+  const int place = PlaceOf(fought);
   if (place < 0 || place >= 4) return;
   row.healthFrom = 1.0f;
   row.healthTo = row.hero->LowestHealthRatioReached();
@@ -610,7 +620,8 @@ void UIPostFightPanel::Purify() {
 
 void UIPostFightPanel::OnShowReplayClicked() {
   if (!currentIcon_ || !currentResults_ || !currentArena_) return;
-  WithLinks([&](PostFightLinks& links) { links.ShowReplay(*currentIcon_, *currentResults_, *currentArena_); });
+  WithLinks([&](PostFightLinks& links) { links.ShowReplay(*currentIcon_, *currentResults_, *currentArena_, &currentPlaces_);
+  });
 }
 
 void UIPostFightPanel::OpenLog() {

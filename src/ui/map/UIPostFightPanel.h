@@ -111,9 +111,11 @@ class UIPostFightPanel : public zv::Node {
 
   // `giveRewards`: a fight collected now (false for a recent fight); the button's current arena is used
   // when `arena` is null. `stats`: the heroes' results as a recent fight kept them, in the fight's
-  // order; null builds them from the heroes.
+  // order; null builds them from the heroes. `heroPlaces`: where the heroes stood in that fight, in the
+  // same order; null takes their places now (a fight collected now, whose heroes have not moved since).
   void Activate(UIArenaIcon* icon, const FightResults& results, bool giveRewards, Arena* arena,
-                const std::vector<EntityPostCombatStats>* stats = nullptr);
+                const std::vector<EntityPostCombatStats>* stats = nullptr,
+                const std::vector<CombatPosition>* heroPlaces = nullptr);
   void Refresh();
   void RefreshAdventurersAndButtons();
   int RefreshAdventurers(bool checkRepeatQuest, bool showStaminaBar,
@@ -154,6 +156,8 @@ class UIPostFightPanel : public zv::Node {
   PostFightHeroRow& DetailedHeroRow(int i) { return detailedRows_[static_cast<std::size_t>(i)]; }
   const ItemList& CurrentItemRewards() const { return currentItemRewards_; }
   bool IsRecentFight() const { return isRecentFight_; }
+  // Where the shown fight's heroes stood, in the order of its heroes.
+  const std::vector<CombatPosition>& HeroPlaces() const { return currentPlaces_; }
   int CurrentExpGained() const { return currentExpGained_; }
   int CurrentRestAllCost() const { return currentRestAllCost_; }
   int CurrentRestExhaustedCost() const { return currentRestExhaustedCost_; }
@@ -174,7 +178,7 @@ class UIPostFightPanel : public zv::Node {
 
   void ShowRewards(int goldReward);
   void SetEternalHealth(const FightResults& results);
-  void SetEntityHealthFromReplay(PostFightHeroRow& row);
+  void SetEntityHealthFromReplay(PostFightHeroRow& row, CombatPosition place);
   void FillRow(PostFightHeroRow& row, Entity& hero, const EntityPostCombatStats* stats);
   void RestAndRepeat(int goldCost, bool tickets, bool (*pick)(const Entity&));
   bool CanRepeat() const;
@@ -196,6 +200,7 @@ class UIPostFightPanel : public zv::Node {
 
   Arena* currentArena_ = nullptr;
   std::optional<FightResults> currentResults_;
+  std::vector<CombatPosition> currentPlaces_;
   UIArenaIcon* currentIcon_ = nullptr;
   ItemList currentItemRewards_;
   int currentRestAllCost_ = 0;

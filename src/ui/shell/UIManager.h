@@ -277,6 +277,9 @@ class UIManager final : public Node,
   UIBackableObject* StatsDescriptionPanel = nullptr;
   UIBackableObject* PostFightPanel = nullptr;
   UIBackableObject* ReplayPanel = nullptr;
+  UIBackableObject* RecentFightsPanel = nullptr;
+  Button* ShowRecentFightsButton = nullptr;  // the map's opener of the recent fights
+  UIBackableObject* ShareFightPanel = nullptr;
   UIBackableObject* NewHeroPanel = nullptr;
   UIBackableObject* RosterPage = nullptr;
   UIBackableObject* AdventurerPage = nullptr;

@@ -24,7 +24,9 @@ class FakePostFightLinks final : public PostFightLinks {
                       bool practice, bool) override {
     setups.push_back({arena.ID(), heroes, forceAnimation, practice});
   }
-  void AddRecentFight(const FightResults&, Arena& arena) override { recentFights.push_back(arena.ID()); }
+  void AddRecentFight(const FightResults&, UIArenaIcon*, Arena& arena, const std::vector<CombatPosition>&) override {
+    recentFights.push_back(arena.ID());
+  }
   void StartRest(Entity& hero) override { restsStarted.push_back(&hero); }
   void UseHealingPotion(Entity& hero, int cost) override { potions.push_back({&hero, cost}); }
   void SetCalculatingShown(bool shown) override { calculating = shown; }
