@@ -175,20 +175,37 @@ Item {
                             }
                         }
                     }
+                    // The stats the hero has, each as its picture and value.
                     Grid {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        columns: 3
+                        columns: 4
                         columnSpacing: Theme.gap
-                        rowSpacing: 0
                         Repeater {
                             model: card.modelData.fields
-                            delegate: StatLine {
+                            delegate: Item {
+                                id: stat
                                 required property var modelData
-                                field: modelData
-                                width: (card.width - 2 * card.padding - 2 * Theme.gap) / 3
-                                implicitHeight: 17
+                                width: (card.width - 2 * card.padding - 3 * Theme.gap) / 4
+                                height: 17
+                                visible: modelData.line.shown
+                                Icon {
+                                    id: statIcon
+                                    width: 15
+                                    height: 15
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    picture: stat.modelData.icon
+                                }
+                                Caption {
+                                    anchors.left: statIcon.right
+                                    anchors.leftMargin: 5
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    font.pixelSize: Theme.textSmall + 1
+                                    font.weight: Font.DemiBold
+                                    label: stat.modelData.text
+                                }
                             }
                         }
                     }

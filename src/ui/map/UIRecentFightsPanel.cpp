@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/GameManager.h"
+#include "rules/combatants/Enemy.h"
 #include "rules/combatants/Entity.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
@@ -10,6 +11,20 @@
 #include "ui/map/UIPostFightPanel.h"
 
 namespace zv {
+
+namespace {
+
+// The portrait of the enemy that stands for the arena: one of its own, or the authored one of that name.
+std::string MainEnemyPortrait(const Arena& arena, const GameManager& game) {
+  const std::string& name = arena.MainEnemyPortrait();
+  if (name.empty()) return {};
+  for (const auto& enemy : arena.Enemies())
+    if (enemy && enemy->GetName() == name) return enemy->SpritePortrait();
+  const std::unique_ptr<Enemy> authored = game.GetEnemyByName(name);
+  return authored ? authored->SpritePortrait() : std::string();
+}
+
+}  // namespace
 
 void RecentFightButton::SetSprite(const std::string& picture) { ShowPicture(*enemyIcon(), picture); }
 
@@ -47,6 +62,7 @@ void UIRecentFightsPanel::AddFightResult(const FightResults& result, UIArenaIcon
   fight.result = result.Clone();
   fight.icon = icon;
   fight.arena = &arena;
+  fight.enemyPortrait = MainEnemyPortrait(arena, *game);
   for (std::size_t i = 0; i < result.leftEntities.size(); ++i) {
     const Entity* hero = result.leftEntities[i];
     fight.stats.push_back(hero ? UIPostFightPanel::CreateStats(*hero) : EntityPostCombatStats{});
@@ -68,7 +84,7 @@ void UIRecentFightsPanel::RefreshButtons() {
     button.SetShown(shown);
     if (!shown) continue;
     const RecentFight& fight = fights_[i];
-    button.SetSprite(fight.arena->MainEnemyPortrait());
+    button.SetSprite(fight.enemyPortrait);
     button.arenaName()->SetText(fight.arena->Name());
     const bool won = fight.result.winningSide == LeftRight::Left;
     std::string line = won ? "<color=#7BC56CFF>Victory</color>" : "<color=#FF6864>Defeat</color>";

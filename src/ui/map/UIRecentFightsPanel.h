@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Enums.h"
@@ -34,6 +35,8 @@ struct RecentFight {
   // Where each of those heroes stood in the fight: a hero placed elsewhere since still shows where it
   // fought.
   std::vector<CombatPosition> heroPlaces;
+  // The portrait of the arena's main enemy, found when the fight was kept.
+  std::string enemyPortrait;
 };
 
 // One button of the list: the arena's main enemy, its name and how the fight ended.

@@ -45,7 +45,10 @@
 #include "ui/map/UIFightReplayPanel.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPostFightPanel.h"
+#include "ui/map/ScreenshotShare.h"
 #include "ui/map/UIPreFightPanel.h"
+#include "ui/map/UIRecentFightsPanel.h"
+#include "ui/map/UIShareFightPanel.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UIItemIcon.h"
@@ -195,6 +198,26 @@ std::set<std::string> KnownUntaken() {
   return known;
 }
 
+// A fight of the first hero on the first arena, computed as the team setup computes one and collected
+// on its button without its replay.
+void CollectFirstArena(UIManager& ui) {
+  GameManager& game = *GameManager::Instance();
+  game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
+  UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+  Entity& hero = *game.RecruitedAdventurers().front();
+  first.Lock();
+  game.SetLocked(true);
+  std::vector<Entity*> enemies;
+  for (const auto& enemy : first.GetArena()->Enemies()) enemies.push_back(enemy.get());
+  Fight fight({&hero}, enemies, &first, 0, false);
+  FightResults results = game.ZoneManagerValue().StartFight(fight, false);
+  game.SetLocked(false);
+  first.OnFightEnded(std::move(results));
+  first.ReduceTimer(1'000'000);
+  game.SaveService().WaitForWriter();
+  first.OnClicked();
+}
+
 struct Stop {
   std::string name;
   std::function<void(UIManager&)> open;
@@ -225,6 +248,7 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
   window.Window()->resize(405, height);
 
   UIItemIcon slot(QStringLiteral("TourSlot"));  // a hero's slot widget, filled by the selection
+  int guildLevel = 0;                           // the guild's level before the recent fights' stops
   const std::vector<Stop> stops{
       {"introduction", [](UIManager&) {}},
       {"guild-hall",
@@ -372,6 +396,62 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       // Another tab over the collected fight shows only that tab; back on the map the panel waits.
       {"roster-over-post-fight", [](UIManager& ui) { ui.RosterTabButton->button()->click(); }},
       {"post-fight-kept", [](UIManager& ui) { ui.MapTabButton->button()->click(); }},
+      // A guild that keeps its recent fights: the opener on the area map, the list, a fight shown again.
+      {"area-map-recent-opener",
+       [&guildLevel](UIManager& ui) {
+         SaveData_New& data = GameManager::Instance()->SavedState();
+         guildLevel = data.GuildLevel();
+         data.GuildLevel() = UIRecentFightsPanel::kFirstSlotGuildLevel;
+         data.RecentFights = 5;
+         PanelOf<UIPostFightPanel>(ui.PostFightPanel).closeButton()->click();
+         CollectFirstArena(ui);
+         CollectFirstArena(ui);
+         PanelOf<UIPostFightPanel>(ui.PostFightPanel).closeButton()->click();
+         // The popups the fights opened over every tab (new recipes) close first.
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           popup->Disable(false, true, true, false);
+         ASSERT_TRUE(ui.ShowRecentFightsButton->shown());
+       }},
+      {"recent-fights", [](UIManager& ui) { ui.ShowRecentFightsButton->click(); }},
+      {"post-fight-recent",
+       [](UIManager& ui) {
+         auto& recent = PanelOf<UIRecentFightsPanel>(ui.RecentFightsPanel);
+         ASSERT_EQ(recent.Fights().size(), 2u);
+         recent.FightButton(1).button()->click();
+         ASSERT_TRUE(PanelOf<UIPostFightPanel>(ui.PostFightPanel).IsRecentFight());
+       }},
+      // The share picture of a fight of four, as the share step fills it (three heroes not recruited
+      // stand in, so the guild stays as it is).
+      {"share-fight",
+       [](UIManager& ui) {
+         GameManager& game = *GameManager::Instance();
+         std::vector<Entity*> team{game.RecruitedAdventurers().front().get()};
+         for (const auto& hero : game.AvailableAdventurers())
+           if (team.size() < 4) team.push_back(hero.get());
+         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         PanelOf<UIShareFightPanel>(ui.ShareFightPanel).Activate(team, *first.GetArena(), true, true, 11, 2);
+       }},
+      // The share step itself, over the real window: the layout shows for one frame and its part of the
+      // window is written and handed to the share sheet.
+      {"post-fight-after-share",
+       [this, &window, &guildLevel](UIManager& ui) {
+         PanelOf<UIShareFightPanel>(ui.ShareFightPanel).Close();
+         ScreenshotShare::InstallScreenGrab([&window] { return window.Window()->grabWindow(); });
+         Adventurer& hero = *GameManager::Instance()->RecruitedAdventurers().front();
+         Arena& arena = *MapOf(ui).Area(0).ArenaButtons().front()->GetArena();
+         MapOf(ui).hooks.shareFight({&hero}, arena, true, true, 11, 2);
+         Frames(2);
+         ScreenshotShare::InstallScreenGrab(nullptr);
+         ASSERT_EQ(platform.share.posts.size(), 1u);
+         const std::string name = ScreenshotShare::ScreenshotName(arena.NameNoPlus());
+         const std::optional<Bytes> file = platform.files.Read(Folder::Cache, name);
+         ASSERT_TRUE(file);
+         QImage picture;
+         ASSERT_TRUE(picture.loadFromData(file->data(), static_cast<int>(file->size()), "PNG"));
+         EXPECT_EQ(picture.width(), UIShareFightPanel::kLayoutWidth);
+         EXPECT_TRUE(picture.save(QString::fromStdString(ArtifactPath("screens/share-capture.png").string())));
+         GameManager::Instance()->SavedState().GuildLevel() = guildLevel;
+       }},
       {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
       {"stat-description",
        [](UIManager& ui) {
