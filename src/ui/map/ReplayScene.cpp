@@ -25,7 +25,7 @@ void BuildReplayScreens(UIManager& ui, MapScreens& map, UIPostFightPanel& postFi
     }
   };
   map.hooks.showReplay = [&replay](UIArenaIcon& button, const FightResults& results, Arena& arena,
-                                    const std::vector<CombatPosition>* heroPlaces) {
+                                   const std::vector<CombatPosition>* heroPlaces) {
     replay.StartReplay(&button, results, false, &arena, heroPlaces);
   };
   map.hooks.openLog = [&log](Arena& arena, const FightResults& results) {

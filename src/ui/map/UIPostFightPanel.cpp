@@ -242,8 +242,8 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
   for (std::size_t i = 0; i < r.leftEntities.size(); ++i) {
     const Entity* hero = r.leftEntities[i];
     currentPlaces_.push_back(heroPlaces && i < heroPlaces->size() ? (*heroPlaces)[i]
-                             : hero                                ? hero->CurrentCombatPosition
-                                                                   : CombatPosition::NONE);
+                             : hero                               ? hero->CurrentCombatPosition
+                                                                  : CombatPosition::NONE);
   }
   const bool won = Won(r);
 
@@ -292,6 +292,8 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     } else {
       smallIngredientBorder_.SetShown(false);
       largeIngredientBorder_.SetShown(false);
+      // A fight that pays nothing shows no gold, not the gold of the fight shown before it.
+      goldObtained_.SetText(QString());
       for (UIItemIcon* reward : rewardIcons_) reward->SetActive(false);
     }
     if (!game->SavedState().LightMode) expParticles_.Play();
@@ -620,7 +622,8 @@ void UIPostFightPanel::Purify() {
 
 void UIPostFightPanel::OnShowReplayClicked() {
   if (!currentIcon_ || !currentResults_ || !currentArena_) return;
-  WithLinks([&](PostFightLinks& links) { links.ShowReplay(*currentIcon_, *currentResults_, *currentArena_, &currentPlaces_);
+  WithLinks([&](PostFightLinks& links) {
+    links.ShowReplay(*currentIcon_, *currentResults_, *currentArena_, &currentPlaces_);
   });
 }
 

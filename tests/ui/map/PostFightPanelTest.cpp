@@ -131,6 +131,7 @@ TEST_F(PostFight, AFightShownAgainFromTheListGrantsNothing) {
   EXPECT_EQ(button.GetArena()->KillCount(), kills);
   EXPECT_EQ(links.recentFights.size(), 1u) << "no second entry";
   EXPECT_TRUE(panel->expObtained()->text().isEmpty());
+  EXPECT_TRUE(panel->goldObtained()->text().isEmpty()) << "not the gold the fight paid when it was collected";
   EXPECT_FALSE(panel->shareFightButton()->shown());
   EXPECT_EQ(FightButtons(), std::vector<bool>(5, false));
 }

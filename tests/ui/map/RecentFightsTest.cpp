@@ -92,8 +92,8 @@ TEST_F(RecentFights, TheNewestFightsStayUpToTheOptionNewestFirst) {
   // Three more, on other arenas: the first one kept is pushed out.
   for (const char* id : {"area_01_fight_02", "area_01_fight_03", "area_02_fight_01"})
     recent->AddFightResult(results, &map.Button(0), map.ArenaOf(id), {CombatPosition::TopFront});
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Arena area_02_fight_01", "Arena area_01_fight_03",
-                                               "Arena area_01_fight_02"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Arena area_02_fight_01", "Arena area_01_fight_03", "Arena area_01_fight_02"}));
   EXPECT_TRUE(recent->FightButton(0).result()->text().contains("Victory"));
 
   // A lower option shortens the list at the next fight kept, a higher one never beyond the buttons.
@@ -280,9 +280,9 @@ TEST(ShareCapture, TheCentreOfTheScreenThatTheLayoutCovers) {
     float scale;
     QRect rect;
   };
-  for (const Case& c : {Case{{1080, 1920}, {900, 1000}, 1.125f, {34, 398, 1012, 1125}},
-                        Case{{405, 720}, {390, 600}, 1.0f, {7, 60, 390, 600}},
-                        Case{{406, 721}, {390, 601}, 1.0f, {8, 60, 390, 601}}}) {
+  for (const Case& c :
+       {Case{{1080, 1920}, {900, 1000}, 1.125f, {34, 398, 1012, 1125}},
+        Case{{405, 720}, {390, 600}, 1.0f, {7, 60, 390, 600}}, Case{{406, 721}, {390, 601}, 1.0f, {8, 60, 390, 601}}}) {
     EXPECT_EQ(ScreenshotShare::CaptureRect(c.screen, c.layout, c.scale), c.rect) << c.screen.width();
   }
   EXPECT_FLOAT_EQ(ScreenshotShare::CanvasScale({810, 1440}), 2.0f);
