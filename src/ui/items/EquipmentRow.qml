@@ -99,6 +99,34 @@ Item {
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
+            // An infusion's row: the piece it is set in, and that piece's wearer.
+            Row {
+                id: host
+                readonly property InfusionCardState infusion: root.node as InfusionCardState
+                visible: !!infusion && infusion.infusedItemIcon.active
+                spacing: 4
+                UIItemIcon {
+                    width: 36
+                    height: 36
+                    icon: host.infusion ? host.infusion.infusedItemIcon : null
+                }
+                Rectangle {
+                    visible: !!host.infusion && host.infusion.portraitFrame.shown
+                    width: 36
+                    height: 36
+                    radius: Theme.tileRadius
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.heroTop }
+                        GradientStop { position: 1; color: Theme.heroBottom }
+                    }
+                    border.color: Theme.heroEdge
+                    Icon {
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        picture: host.infusion ? host.infusion.adventurerPortrait : null
+                    }
+                }
+            }
             // The wearer's portrait, with the lock of a piece taken off in a fight.
             Rectangle {
                 visible: !!root.node && root.node.equippedEntity.active

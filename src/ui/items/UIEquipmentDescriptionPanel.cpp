@@ -385,6 +385,10 @@ void UIInfusionDescriptionPanel::Refresh(std::shared_ptr<InventoryItem> item, En
 }
 
 void UIInfusionDescriptionPanel::RefreshCurrentlyEquipped(const EquippableItem& equip) {
+  // An infusion is worn through the piece it is set in: that piece and its wearer's portrait stand for
+  // the wearer's square of the equipment card.
+  equippedEntity_.SetActive(false);
+  lockedInCombatImage()->SetShown(false);
   const auto* infusion = dynamic_cast<const Infusion*>(&equip);
   const EquippableItem* host = infusion ? infusion->InfusedItem : nullptr;
   if (host) {

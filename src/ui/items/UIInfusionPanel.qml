@@ -17,6 +17,7 @@ Item {
     opacity: panel ? panel.screen.group.alpha : 0
 
     Rectangle {
+        objectName: "popupShade"
         anchors.fill: parent
         color: Theme.shade
         MouseArea { anchors.fill: parent }

@@ -31,12 +31,57 @@ Item {
         }
         return null
     }
+    // Every drawn item of that name under `item`.
+    function findAll(item, name, out) {
+        if (!item || !item.visible || item.opacity <= 0 || item === root)
+            return
+        if (item.objectName === name)
+            out.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            findAll(item.children[i], name, out)
+    }
+    // Whether `a` is drawn over `b`: where their lines of parents part, the later of the two children
+    // (by z, then by their order) is on top. An item is never over what it holds.
+    function over(a, b) {
+        const line = item => {
+            const out = []
+            for (let i = item; i; i = i.parent)
+                out.unshift(i)
+            return out
+        }
+        const la = line(a), lb = line(b)
+        let n = 0
+        while (n < la.length && n < lb.length && la[n] === lb[n])
+            ++n
+        if (n === 0 || n === la.length || n === lb.length)
+            return false
+        const x = la[n], y = lb[n]
+        if (x.z !== y.z)
+            return x.z > y.z
+        const kids = la[n - 1].children
+        let ix = -1, iy = -1
+        for (let i = 0; i < kids.length; ++i) {
+            if (kids[i] === x) ix = i
+            if (kids[i] === y) iy = i
+        }
+        return ix > iy
+    }
     function locate() {
         const name = targetName
         const scene = Window.window ? Window.window.contentItem : null
         target = name !== "" && scene ? find(scene, name) : null
         spot = target ? target.mapToItem(root, 0, 0, target.width, target.height) : Qt.rect(0, 0, 0, 0)
+        // A popup opened over the control hides it under its shade: the ring waits until it closes.
+        let shaded = false
+        if (target) {
+            const shades = []
+            findAll(scene, "popupShade", shades)
+            shaded = shades.some(shade => over(shade, target))
+        }
+        root.covered = shaded
     }
+    // The control lies under a popup's shade.
+    property bool covered: false
 
     // A new step, or a step pointing elsewhere, is looked up at once.
     readonly property string targetName: step ? step.target : ""
@@ -54,7 +99,7 @@ Item {
     Item {
         id: ring
         objectName: "guideRing"
-        visible: !!root.target
+        visible: !!root.target && !root.covered
         x: root.spot.x - 6
         y: root.spot.y - 6
         width: root.spot.width + 12

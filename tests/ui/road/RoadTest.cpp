@@ -33,7 +33,10 @@
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UIWorkshopItemIcon.h"
+#include "ui/workshop/UIWorkshopPanel.h"
 
 namespace zv::test {
 namespace {
@@ -276,6 +279,43 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   ASSERT_TRUE(player->Tap(tile->restButton(), 10));
   EXPECT_TRUE(hero.IsResting()) << "the rest did not start";
   EXPECT_TRUE(tile->timerButton()->shown());
+}
+
+// The crafting guide points at the first slot; a popup over the slots hides its ring until it closes.
+TEST_F(Road, TheGuideRingWaitsWhileAPopupCoversTheControlItPointsAt) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(OpenWindow());
+  UIManager& ui = Ui();
+  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
+  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  ui.EnableWorkshopTab();
+  ui.WorkshopTabButton->button()->click();
+  player->Settle(5);
+  if (ui.TutorialPanel->activeInHierarchy()) {
+    ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  }
+  // The view looks for the ring's control a tenth of a second at a time.
+  QQuickItem* ring = nullptr;
+  const auto ringShown = [&](bool shown) {
+    for (int i = 0; i < 100; ++i) {
+      if (!ring) ring = player->Named(QStringLiteral("guideRing"));
+      if (ring && ring->isVisible() == shown) return true;
+      player->Settle(1);
+      PumpFor(20);
+    }
+    return false;
+  };
+  ASSERT_NE(ui.CraftingGuide->current(), nullptr);
+  ASSERT_TRUE(ringShown(true)) << "the guide points at the first slot";
+
+  // A locked slot's tap opens the unlock popup over the slots.
+  UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
+  ASSERT_TRUE(page.Icons()[1]->Locked());
+  ASSERT_TRUE(player->Tap(page.Icons()[1]));
+  ASSERT_TRUE(page.unlockPanel()->active());
+  EXPECT_TRUE(ringShown(false)) << "the ring is drawn over the popup";
+  page.unlockPanel()->Close();
+  EXPECT_TRUE(ringShown(true)) << "the ring comes back with its slot";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ Item {
     anchors.fill: parent
 
     Rectangle {
+        // A guided overlay's ring does not point through it.
+        objectName: "popupShade"
         anchors.fill: parent
         color: Theme.shade
         MouseArea {
