@@ -77,7 +77,8 @@ Card {
         id: actions
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 118
+        // Room for the two arrows and the move button side by side while the roster is reordered.
+        width: 130
         height: parent.height
 
         QuietButton {
@@ -119,23 +120,23 @@ Card {
                 objectName: "moveUp"
                 width: 34
                 height: 34
-                name: "return-arrow"
-                rotation: 90
+                name: "plain-arrow"
+                rotation: 180
                 button: root.tile ? root.tile.moveUpArrow : null
             }
             IconButton {
                 objectName: "moveDown"
                 width: 34
                 height: 34
-                name: "return-arrow"
-                rotation: -90
+                name: "plain-arrow"
                 button: root.tile ? root.tile.moveDownArrow : null
             }
             QuietButton {
                 objectName: "moveButton"
-                width: 50
-                implicitWidth: 50
-                height: 30
+                width: 58
+                implicitWidth: 58
+                height: 34
+                textSize: Theme.textNormal
                 text: root.tile ? root.tile.moveText.text : ""
                 button: root.tile ? root.tile.moveButton : null
             }

@@ -911,6 +911,26 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          aspect.unlockPanel()->buyButton()->click();
          ASSERT_TRUE(aspect.ReflectionsPurchased());
        }},
+      // A roster of four with the first hero resting, being reordered; then that hero's instant rest.
+      {"roster-moving",
+       [](UIManager& ui) {
+         const auto popups = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+         for (UIBackableObject* popup : popups) popup->Disable(false, true, true, false);
+         GameManager& game = *GameManager::Instance();
+         for (int i = 0; i < 3 && !game.AvailableAdventurers().empty(); ++i)
+           game.RecruitAdventurer(game.AvailableAdventurers().front()->AdventurerID(), false);
+         ui.RosterTabButton->button()->click();
+         ui.TutorialPanel->Close();
+         ui.InitRosterPage();
+         RosterTiles(ui)[1]->moveButton()->click();
+       }},
+      {"roster-instant-rest",
+       [](UIManager& ui) {
+         RosterTiles(ui)[1]->moveButton()->click();
+         UIAdventurerRosterIcon& first = *RosterTiles(ui).front();
+         if (!first.timerButton()->shown()) first.StartRest(false);
+         first.timerButton()->click();
+       }},
   };
   WidgetAudit audit;
   for (const Stop& stop : stops) {
