@@ -31,14 +31,7 @@ Dialog {
             implicitWidth: 240
             text: "Rest and load"
             button: root.popup ? root.popup.restGoldButton : null
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
-                Icon { width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter; name: "two-coins"; topColor: Theme.gold; bottomColor: Theme.goldBottom }
-                Caption { label: root.popup ? root.popup.restGoldText : null; font.weight: Font.Bold }
-            }
+            price: root.popup ? root.popup.restGoldText : null
         }
         QuietButton {
             objectName: "restTicketButton"
@@ -46,14 +39,10 @@ Dialog {
             implicitWidth: 240
             text: "Use tickets and load"
             button: root.popup ? root.popup.restTicketButton : null
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
-                Icon { width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter; name: "ticket"; topColor: Theme.gem; bottomColor: Theme.progress }
-                Caption { label: root.popup ? root.popup.restTicketText : null; font.weight: Font.Bold }
-            }
+            price: root.popup ? root.popup.restTicketText : null
+            priceIcon: "ticket"
+            priceTop: Theme.gem
+            priceBottom: Theme.progress
         }
     }
 }

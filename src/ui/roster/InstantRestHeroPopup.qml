@@ -30,14 +30,7 @@ Dialog {
             implicitWidth: 220
             text: "Rest now"
             button: root.popup ? root.popup.goldButton : null
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
-                Icon { width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter; name: "two-coins"; topColor: Theme.gold; bottomColor: Theme.goldBottom }
-                Caption { label: root.popup ? root.popup.goldCost : null; font.weight: Font.Bold }
-            }
+            price: root.popup ? root.popup.goldCost : null
         }
         QuietButton {
             objectName: "ticketButton"

@@ -134,13 +134,7 @@ Item {
                 implicitWidth: 170
                 text: "Heal all"
                 button: root.page ? root.page.instantRestAllButton : null
-                Caption {
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.gap
-                    anchors.verticalCenter: parent.verticalCenter
-                    label: root.page ? root.page.instantRestCost : null
-                    font.weight: Font.Bold
-                }
+                price: root.page ? root.page.instantRestCost : null
             }
         }
         MainButton {

@@ -3,7 +3,8 @@ import Zv.Kit
 
 // The one main action of a screen, in gold. Bind `button` to a screen's ButtonState, or listen to
 // `clicked`. A press-and-hold action (hold to fight) binds `pointer` instead: presses go to it, and the
-// button shows pressed for as long as it is held.
+// button shows pressed for as long as it is held. A button that costs something binds `price` (and the
+// currency's `priceIcon` and colours when it is not gold): the price sits at the right end in its own chip.
 Item {
     id: root
 
@@ -14,10 +15,15 @@ Item {
     property bool gold: true
     // Small buttons set in a row take a smaller text.
     property int textSize: Theme.textLarge
+    property LabelState price: null
+    property string priceIcon: "two-coins"
+    property color priceTop: Theme.gold
+    property color priceBottom: Theme.goldBottom
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
     signal clicked()
 
-    implicitWidth: Math.max(160, caption.implicitWidth + 2 * Theme.pad + 16)
+    readonly property real priceRoom: tag.visible ? tag.width + 6 : 0
+    implicitWidth: Math.max(160, caption.implicitWidth + priceRoom + 2 * Theme.pad + 16)
     implicitHeight: Theme.touch + 4
     visible: (!button || button.shown) && (!pointer || pointer.shown)
 
@@ -45,7 +51,8 @@ Item {
         Text {
             id: caption
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 12)
+            anchors.horizontalCenterOffset: -root.priceRoom / 2
+            width: Math.min(implicitWidth, parent.width - 12 - root.priceRoom)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: root.text
@@ -54,6 +61,24 @@ Item {
             font.family: Theme.textFont
             font.pixelSize: root.textSize
             font.weight: Font.DemiBold
+        }
+    }
+    // Beside the face rather than on it, so that a price too high to pay still reads in full on a
+    // greyed button; it follows the face's press.
+    PriceTag {
+        id: tag
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        label: root.price
+        icon: root.priceIcon
+        iconTop: root.priceTop
+        iconBottom: root.priceBottom
+        transform: Scale {
+            origin.x: root.width / 2 - tag.x
+            origin.y: root.height / 2 - tag.y
+            xScale: face.scale
+            yScale: face.scale
         }
     }
 

@@ -41,6 +41,9 @@ QtObject {
     readonly property color goldEdge: "#FFD27A"
     readonly property color quietTop: "#3A3146"
     readonly property color quietBottom: "#2A2333"
+    // A price's chip, dark on any face, so its green or red reads on gold too.
+    readonly property color priceChip: "#E6120F17"
+    readonly property color priceChipEdge: "#66000000"
 
     // Meanings
     readonly property color health: "#6CC46A"
