@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../road/Player.h"
 #include "../scene/GameSceneFixture.h"
+#include "../scene/GameWindow.h"
+#include "QmlWindow.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/fight/Fight.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
 #include "ui/map/MapScreens.h"
+#include "ui/shell/SimplePanel.h"
 
 namespace zv::test {
 namespace {
@@ -30,8 +34,10 @@ class Reflections : public GameScene {
 
   UIRandomArenaIconHolder& Holder(DailyArenaType type) { return *map->RandomArenas()[static_cast<std::size_t>(type)]; }
   UIRandomArenaIconHolder& Aspect() { return Holder(DailyArenaType::AspectReflection); }
+  // Through the kind's marker and its dialog, as the player buys it.
   void Buy(DailyArenaType type) {
     Data().Gems = 1500;
+    Holder(type).unlockIcon()->click();
     Holder(type).unlockPanel()->buyButton()->click();
     ASSERT_TRUE(Holder(type).ReflectionsPurchased());
   }
@@ -270,6 +276,46 @@ TEST_F(Reflections, BuyingAKindSpendsItsGemsAndShowsTodaysVariantAtCountZero) {
   ASSERT_EQ(Data().CurrentReflectionScalingCount(), 0);
   Ui().RefreshRandomArenas();
   EXPECT_EQ(Data().CurrentReflectionScalingCount(), -1);
+}
+
+TEST_F(Reflections, TheVevizMarkerWaitsForTheVoidKind) {
+  UIRandomArenaIconHolder& voids = Holder(DailyArenaType::VoidReflection);
+  UIRandomArenaIconHolder& veviz = Holder(DailyArenaType::VevizReflection);
+  Game().ZoneManagerValue().SelectArea(8, false);
+  ASSERT_TRUE(map->Area(8).active());
+  EXPECT_FALSE(veviz.unlockIcon()->shown());
+
+  // The aspect kind bought: the void marker shows, the Veviz one still waits, through a new day too.
+  Buy(DailyArenaType::AspectReflection);
+  EXPECT_TRUE(voids.unlockIcon()->shown());
+  EXPECT_FALSE(veviz.unlockIcon()->shown());
+  Ui().RefreshRandomArenas();
+  veviz.RefreshSlot();
+  EXPECT_FALSE(veviz.unlockIcon()->shown());
+  EXPECT_FALSE(veviz.CanBeBought());
+
+  Buy(DailyArenaType::VoidReflection);
+  EXPECT_FALSE(voids.unlockIcon()->shown());
+  EXPECT_TRUE(veviz.unlockIcon()->shown());
+}
+
+TEST_F(Reflections, TheBuyingDialogsGetGemsButtonOpensTheGemAdverts) {
+  Data().Gems = 10;
+  Game().ZoneManagerValue().SelectArea(8, false);
+  QmlWindow window(kGameWindow, {{"ui", &Ui()}}, "Reflections.qml", &InstallGameScreens);
+  ASSERT_TRUE(window.Ready());
+  Player player(
+      *window.Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });
+  player.Settle(10);
+
+  UIReflectionBuyPanel& dialog = *Aspect().unlockPanel();
+  ASSERT_TRUE(player.Tap(Aspect().unlockIcon(), 30));
+  ASSERT_TRUE(dialog.activeInHierarchy());
+  ASSERT_FALSE(Ui().GemAdPanel->activeInHierarchy());
+  ASSERT_TRUE(player.Tap(dialog.getGemsButton()->button(), 30));
+  EXPECT_TRUE(Ui().GemAdPanel->activeInHierarchy());
+  EXPECT_EQ(Data().Gems, 10);
+  EXPECT_FALSE(Aspect().ReflectionsPurchased());
 }
 
 }  // namespace
