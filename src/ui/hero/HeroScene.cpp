@@ -136,8 +136,13 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
     if (auto* infusion = PanelOf<UIInfusionPanel>(ui.InfusionPanel)) infusion->Refresh(piece);
   };
 
-  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UIAdventurerPage.qml"), One("page", &page));
-  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), One("panel", &paths));
+  // The pages stand between the bars; where the screen under them hides the tab bar they reach the bottom.
+  QVariantMap pageView = One("page", &page);
+  pageView.insert(QStringLiteral("tabBar"), QVariant::fromValue(static_cast<QObject*>(ui.BotBar())));
+  QVariantMap pathsView = One("panel", &paths);
+  pathsView.insert(QStringLiteral("tabBar"), QVariant::fromValue(static_cast<QObject*>(ui.BotBar())));
+  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UIAdventurerPage.qml"), pageView);
+  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), pathsView);
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
   return {page, paths};
 }

@@ -12,6 +12,9 @@ Panel {
     id: root
 
     property HeroPageState page: null
+    // The tab bar: the page stands between the bars, and reaches the bottom edge where the screen under
+    // it (the team setup) hides the tab bar.
+    property Node tabBar: null
     readonly property EntityStatsState card: page ? page.heroCard : null
     readonly property HeroEquipmentSlotsState slots: page ? page.equipmentSlots : null
     readonly property int slot: 58
@@ -21,7 +24,7 @@ Panel {
     visible: !!page && page.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight
-    anchors.bottomMargin: Theme.tabBarHeight
+    anchors.bottomMargin: !tabBar || tabBar.activeInHierarchy ? Theme.tabBarHeight : 0
 
     // The page covers the tab under it and takes its presses.
     Rectangle {

@@ -11,6 +11,8 @@ Panel {
     id: root
 
     property PathScreenState panel: null
+    // Down to the bottom edge where the screen under the hero page hides the tab bar.
+    property Node tabBar: null
     readonly property real column: (width - 2 * Theme.pad - 2 * Theme.gap) / 3
 
     node: panel
@@ -18,7 +20,7 @@ Panel {
     visible: !!panel && panel.activeInHierarchy
     anchors.fill: parent
     anchors.topMargin: Theme.topBarHeight
-    anchors.bottomMargin: Theme.tabBarHeight
+    anchors.bottomMargin: !tabBar || tabBar.activeInHierarchy ? Theme.tabBarHeight : 0
 
     Rectangle {
         anchors.fill: parent

@@ -3,8 +3,14 @@
 // setup's hero card shows the hero's runes; a skill described on the setup previews its targets.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "../scene/GameSceneFixture.h"
+#include "rules/combatants/Ability.h"
+#include "rules/combatants/AbilityEffect.h"
 #include "rules/combatants/Adventurer.h"
+#include "rules/items/EquippableItem.h"
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
 #include "ui/hero/UIAdventurerPage.h"
@@ -197,6 +203,61 @@ TEST_F(HeroScene, ASkillDescribedOnTheSetupBlinksItsTargetsUntilThePopupCloses) 
   Frames(2);
   EXPECT_FALSE(setup.Preview().Running());
   EXPECT_TRUE(Ui().EquipmentSelectionPanel->Panel().activeInHierarchy());
+}
+
+TEST_F(HeroScene, TheRuneSlotsOfTheSetupsHeroCardPulseWithinALastingEffect) {
+  Ui().ChangeTab(Tabs::Map);
+  Frames(2);
+  auto& map = dynamic_cast<MapScreens&>(*Ui().mapScreens);
+  UIArenaIcon& first = *map.Area(0).ArenaButtons().front();
+  // A copy of the hero's first rune in the third slot, with a three-turn debuff on the enemies.
+  Adventurer& hero = *heroes[0];
+  auto* worn = dynamic_cast<EquippableItem*>(hero.GetEquippedItem(EquipmentSlot::ActiveRune1));
+  ASSERT_NE(worn, nullptr) << "a new hero wears a rune";
+  auto debuff = std::dynamic_pointer_cast<EquippableItem>(worn->Clone());
+  ASSERT_NE(debuff, nullptr);
+  AbilityEffectRecord effect;
+  effect.effectMode = EffectMode::Debuff;
+  effect.targetingMode = Targeting::Melee;
+  effect.faction = Faction::Enemies;
+  effect.affectedAttribute = AttributeType::Defense;
+  effect.effectValue = 10;
+  effect.duration = 3;
+  debuff->AbilityValue()->AddEffect(effect);
+  hero.UnEquipItem(EquipmentSlot::ActiveRune3, true, false, false, true);
+  hero.EquipItem(debuff, EquipmentSlot::ActiveRune3, false, true);
+  ASSERT_EQ(hero.GetEquippedItem(EquipmentSlot::ActiveRune3), debuff.get());
+  hero.CurrentCombatPosition = CombatPosition::TopFront;
+  map.hooks.openFightSetup(*first.GetArena(), first, 0, {&hero}, false, false, false);
+  Frames(90);
+  auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
+  ASSERT_TRUE(setup.activeInHierarchy());
+  setup.LeftIcon(0).button()->click();
+  auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());
+  ASSERT_NE(slots, nullptr);
+  UIAdventurerEquipmentIcon& third = *slots->SlotIcon(EquipmentSlot::ActiveRune3);
+  ASSERT_EQ(third.Item(), debuff);
+
+  // Described from its slot, the debuff lasts the heroes' turns after its own: slots 4 and 1 pulse
+  // green on the card itself, slots 2 and 3 keep their frame.
+  third.button()->click();
+  ASSERT_TRUE(setup.Preview().Running());
+  EXPECT_EQ(setup.Preview().CurrentAbilityPosition(), 2);
+  constexpr std::array kRunes{EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
+                              EquipmentSlot::ActiveRune4};
+  for (std::size_t i = 0; i < kRunes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool pulses = i == 0 || i == 3;
+    EXPECT_EQ(slots->SlotIcon(kRunes[i])->CurrentMode() != UIItemIcon::Mode::Disabled, pulses);
+  }
+  Frames(64, 1.0f / 64);  // a second on, at its full colour
+  const QColor own = slots->SlotIcon(EquipmentSlot::ActiveRune1)->borderColor();
+  EXPECT_TRUE(own.green() == 255 && own.red() < 8 && own.blue() < 8) << own.name().toStdString();
+
+  // The description closes: the card's slots stop pulsing.
+  dynamic_cast<UIAbilityDescriptionPanel&>(Ui().AbilityPanel->Panel()).close()->click();
+  Frames(2);
+  for (EquipmentSlot slot : kRunes) EXPECT_EQ(slots->SlotIcon(slot)->CurrentMode(), UIItemIcon::Mode::Disabled);
 }
 
 }  // namespace

@@ -862,6 +862,15 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.TutorialPanel->Close();  // the setup's own tip waits
          Frames(40);                 // the first step is marked
        }},
+      // The hero page opened from the setup's hero card covers the setup down to the bottom edge.
+      {"setup-hero-page",
+       [](UIManager& ui) {
+         ui.AbilityPanel->Disable(false, true, true, false);
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         ASSERT_NE(setup.SelectedAdventurer(), nullptr);
+         setup.heroPageButton()->click();
+         ASSERT_TRUE(HeroPage(ui).activeInHierarchy());
+       }},
       // From the third area on the setup saves its team: the notice says so.
       {"setup-saved",
        [this](UIManager& ui) {
