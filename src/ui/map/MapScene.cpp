@@ -106,6 +106,10 @@ MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared
     ui.Bind(dialog.getGemsButton()->button()->Clicked, [&ui] {
       if (ui.GemAd) ui.GemAd->Open();
     });
+    // Gems that arrive while the dialog is open (the get-gems button's adverts) bring back the buy button.
+    ui.Bind(ui.GemsGained, [holder, &dialog] {
+      if (dialog.activeInHierarchy()) holder->RefreshSlot();
+    });
     ui.Bind(dialog.buyButton()->Clicked, [&map] {
       for (UIRandomArenaIconHolder* each : map.RandomArenas()) each->RefreshSlot();
     });

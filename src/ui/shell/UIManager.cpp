@@ -571,6 +571,7 @@ void UIManager::RefreshRecruitButtons() {
 
 void UIManager::RefreshGetGemsButton() {
   if (hooks.refreshGetGemsButton) hooks.refreshGetGemsButton();
+  GemsGained();
 }
 
 void UIManager::RefreshLevelUpImage() {

@@ -201,6 +201,8 @@ class UIManager final : public Node,
   // The bindings the scene makes between buttons and what they do; they end with the root.
   std::vector<Connection> bindings;
   void Bind(Event<>& event, std::function<void()> action) { bindings.push_back(event.Subscribe(std::move(action))); }
+  // Raised after the player's gems grew: the get-gems buttons of open screens look at their price again.
+  Event<> GemsGained;
   // The game manager's other screen interfaces, implemented by the modules that own those screens.
   MapAreaScreens* mapScreens = nullptr;
   QuestScreens* questScreens = nullptr;

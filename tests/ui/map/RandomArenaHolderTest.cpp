@@ -249,9 +249,10 @@ TEST_F(Reflections, BuyingAKindSpendsItsGemsAndShowsTodaysVariantAtCountZero) {
   EXPECT_EQ(Data().Gems, 1499);
   EXPECT_FALSE(aspect.ReflectionsPurchased());
 
-  Data().Gems = 2000;
-  aspect.unlockIcon()->click();
+  // Gems that arrive while it is open bring the buy button back.
+  Game().AddGems(501, std::nullopt, 0);
   EXPECT_TRUE(dialog.buyButton()->shown());
+  EXPECT_FALSE(dialog.getGemsButton()->active());
   dialog.buyButton()->click();
   EXPECT_EQ(Data().Gems, 500);
   EXPECT_TRUE(Data().ReflectionsPurchased);
