@@ -17,13 +17,35 @@ Item {
         color: Theme.ground
     }
 
+    // The popups over every tab stack in the order they open, so a card opened from a popup shows over
+    // it whatever order their views were added in. The count starts again once none shows.
+    readonly property int popupLayer: 20
+    property int popupsOpened: 0
+    property int popupsShown: 0
+
     Repeater {
         model: root.ui ? root.ui.views : []
         delegate: Loader {
             required property var modelData
+            property int raised: 0
             anchors.fill: parent
-            z: modelData.layer * 1000 + modelData.order
+            // A shown popup takes its place above the views that are not, by when it opened.
+            z: modelData.layer * 1000 + (raised > 0 ? raised : modelData.order)
             Component.onCompleted: setSource(modelData.url, modelData.properties)
+            readonly property Item view: item as Item
+            readonly property bool popupShown: modelData.layer === root.popupLayer && !!view && view.visible
+            onPopupShownChanged: {
+                if (popupShown) {
+                    root.popupsShown += 1
+                    root.popupsOpened = Math.min(root.popupsOpened + 1, 499)
+                    raised = 500 + root.popupsOpened
+                } else if (raised > 0) {
+                    raised = 0
+                    root.popupsShown -= 1
+                    if (root.popupsShown === 0)
+                        root.popupsOpened = 0
+                }
+            }
         }
     }
 }

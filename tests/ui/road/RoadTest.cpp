@@ -16,6 +16,7 @@
 #include "QmlWindow.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/EquippableItem.h"
+#include "rules/items/Recipe.h"
 #include "rules/world/Arena.h"
 #include "ui/hero/Hero.h"
 #include "ui/items/Items.h"
@@ -35,6 +36,7 @@
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 
@@ -316,6 +318,30 @@ TEST_F(Road, TheGuideRingWaitsWhileAPopupCoversTheControlItPointsAt) {
   EXPECT_TRUE(ringShown(false)) << "the ring is drawn over the popup";
   page.unlockPanel()->Close();
   EXPECT_TRUE(ringShown(true)) << "the ring comes back with its slot";
+}
+
+// A card opened from a popup shows over it: a press on the shade closes the card and leaves the popup.
+TEST_F(Road, AnItemCardOpenedFromTheNewRecipesShowsOverThem) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(OpenWindow());
+  UIManager& ui = Ui();
+  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
+  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  auto& recipes = dynamic_cast<UINewRecipePanel&>(ui.NewRecipePanel->Panel());
+  Recipe* found = nullptr;
+  for (auto& [id, recipe] : Game().Recipes())
+    if (!found && recipe) found = recipe;
+  ASSERT_NE(found, nullptr);
+  recipes.AddNewRecipe(*found);
+  recipes.Refresh();
+  player->Settle(10);
+  recipes.Picture(0).button()->click();
+  player->Settle(10);
+  ASSERT_TRUE(ui.EquipmentPanel->Panel().active());
+  window->Tap({20, 400});
+  player->Settle(10);
+  EXPECT_FALSE(ui.EquipmentPanel->Panel().active()) << "the card lies under the popup it was opened from";
+  EXPECT_TRUE(recipes.activeInHierarchy());
 }
 
 }  // namespace
