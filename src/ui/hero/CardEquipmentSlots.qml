@@ -9,6 +9,8 @@ Item {
     id: root
 
     property HeroEquipmentSlotsState slots: null
+    // The side of a slot: smaller where the runes sit in a strip under another card's row.
+    property int slot: 52
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 6
@@ -22,8 +24,8 @@ Item {
             model: root.slots ? root.slots.runes : []
             delegate: UIAdventurerEquipmentIcon {
                 required property EquipmentSlotState modelData
-                width: 52
-                height: 52
+                width: root.slot
+                height: root.slot
                 icon: modelData
             }
         }

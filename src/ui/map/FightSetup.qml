@@ -165,7 +165,7 @@ Panel {
         font.weight: Font.Bold
     }
 
-    // The hero's card, and over it the enemy's card with the enemy's skills.
+    // The hero's card, and over it the enemy's card with the enemy's skills and the hero's runes.
     EntityStatsCard {
         id: heroCard
         x: Theme.pad
@@ -198,7 +198,7 @@ Panel {
             anchors.bottom: parent.bottom
             spacing: 4
             IconButton {
-                objectName: "setupHeroPage"
+                objectName: heroStrip.visible ? "" : "setupHeroPage"
                 width: 32
                 height: 32
                 name: "visored-helm"
@@ -222,28 +222,99 @@ Panel {
         edgeColor: Theme.enemyEdge
         card: root.setup ? root.setup.enemyCard : null
         // The enemy's skills sit under its name, where the hero's card shows the hero's runes, so that a
-        // skill's description over the card's foot leaves them in sight.
-        header: enemySkills.height
-        Row {
-            id: enemySkills
+        // skill's description over the card's foot leaves them in sight. With a hero looked at too, the
+        // card covers the hero's and carries the hero's runes under the enemy's skills: whichever row a
+        // skill is described from, both sides' turns are in view together.
+        header: versus.height
+        // Over the hero's card it covers that card whole and takes the presses meant for it: a tap on it
+        // is a tap on the ground, never on a hidden control of the hero's card.
+        height: heroStrip.visible ? Math.max(implicitHeight, heroCard.height) : implicitHeight
+        PressArea {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -enemyCard.padding
+            visible: heroStrip.visible
+            button: root.setup ? root.setup.backdrop : null
+        }
+        Column {
+            id: versus
             y: enemyCard.headerTop
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
             spacing: Theme.gap
-            Icon {
-                width: 22
-                height: 22
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !!root.setup && root.setup.enemy5Skills.active
-                picture: root.setup ? root.setup.fifthSkillIcon : null
+            Row {
+                id: enemySkills
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+                Icon {
+                    width: 22
+                    height: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !!root.setup && root.setup.enemy5Skills.active
+                    picture: root.setup ? root.setup.fifthSkillIcon : null
+                }
+                Repeater {
+                    model: !root.setup ? [] : root.setup.enemy5Skills.active ? root.setup.enemySkills2
+                                                                              : root.setup.enemySkills
+                    delegate: FightSkillIcon {
+                        required property var modelData
+                        required property int index
+                        objectName: "setupEnemySkill" + index
+                        skill: modelData
+                    }
+                }
             }
-            Repeater {
-                model: !root.setup ? [] : root.setup.enemy5Skills.active ? root.setup.enemySkills2
-                                                                          : root.setup.enemySkills
-                delegate: FightSkillIcon {
-                    required property var modelData
-                    required property int index
-                    objectName: "setupEnemySkill" + index
-                    skill: modelData
+            Item {
+                id: heroStrip
+                readonly property var heroCardState: root.setup ? root.setup.heroCard : null
+                readonly property bool slotsView: !!heroCardState && heroCardState.equipmentSlotsView !== ""
+                visible: !!heroCardState && heroCardState.active
+                width: parent.width
+                height: Math.max(heroFace.height, slotsView ? heroRunes.height : heroSkillIcons.height)
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    y: -Theme.gap / 2
+                    color: Theme.cardEdge
+                }
+                // The way to the hero's page, which the enemy's card covers on the hero's.
+                IconButton {
+                    id: heroFace
+                    objectName: heroStrip.visible ? "setupHeroPage" : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Theme.touch
+                    height: Theme.touch
+                    name: "visored-helm"
+                    button: root.setup ? root.setup.heroPageButton : null
+                }
+                // The rune slots of the hero screens when the hero card has them, else the runes as icons.
+                Loader {
+                    id: heroRunes
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    active: heroStrip.slotsView
+                    Component.onCompleted: {
+                        if (heroStrip.slotsView)
+                            setSource(heroStrip.heroCardState.equipmentSlotsView,
+                                      {slots: heroStrip.heroCardState.equipmentSlots, slot: Theme.touch})
+                    }
+                }
+                Row {
+                    id: heroSkillIcons
+                    visible: !heroStrip.slotsView
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Repeater {
+                        model: !root.setup || heroStrip.slotsView ? []
+                               : root.setup.hero5Skills.shown ? root.setup.heroSkills2
+                               : root.setup.hero4Skills.shown ? root.setup.heroSkills : []
+                        delegate: UIItemIcon {
+                            required property var modelData
+                            icon: modelData
+                            width: 40
+                            height: 40
+                        }
+                    }
                 }
             }
         }

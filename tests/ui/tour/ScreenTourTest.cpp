@@ -862,6 +862,20 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          ui.TutorialPanel->Close();  // the setup's own tip waits
          Frames(40);                 // the first step is marked
        }},
+      // Over the hero's card the enemy's card carries the hero's runes under the enemy's skills: a rune
+      // described there previews with both rows in view.
+      {"setup-targeting-rune",
+       [this](UIManager& ui) {
+         ui.AbilityPanel->Disable(false, true, true, false);
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         ASSERT_TRUE(setup.enemyCard()->active());
+         auto* slots = qobject_cast<HeroEquipmentSlots*>(setup.heroCard()->equipmentSlots());
+         ASSERT_NE(slots, nullptr);
+         slots->SlotIcon(EquipmentSlot::ActiveRune1)->button()->click();
+         ASSERT_TRUE(setup.Preview().Running());
+         ASSERT_EQ(setup.Preview().CurrentAbilitySide(), LeftRight::Left);
+         Frames(40);
+       }},
       // The hero page opened from the setup's hero card covers the setup down to the bottom edge.
       {"setup-hero-page",
        [](UIManager& ui) {
