@@ -79,9 +79,100 @@ Item {
             shaded = shades.some(shade => over(shade, target))
         }
         root.covered = shaded
+        root.controls = scene ? pressables(scene) : []
+        root.place()
     }
     // The control lies under a popup's shade.
     property bool covered: false
+
+    // The controls a player may press on the view that holds the ringed control (the views under it
+    // are hidden or shaded), as rectangles in the overlay with a weight: a screen's action buttons
+    // weigh far more than the other controls, so the card covers them last, and texts weigh a little,
+    // so that where there is room the card covers nothing. Whatever takes presses is a mouse area; one
+    // that spans much of the screen is a backdrop or a blocker, not a control.
+    property var controls: []
+    function pressables(scene) {
+        let home = scene
+        if (target) {
+            const mine = []
+            for (let i = root; i; i = i.parent)
+                mine.push(i)
+            for (let i = target; i && i.parent; i = i.parent) {
+                if (mine.indexOf(i.parent) >= 0) {
+                    home = i
+                    break
+                }
+            }
+        }
+        const out = []
+        const most = width * height / 3
+        const walk = item => {
+            if (!item || !item.visible || item.opacity <= 0 || item === root)
+                return
+            if (item.enabled && "acceptedButtons" in item && item.width > 0 && item.height > 0
+                    && item.width * item.height < most)
+                out.push({ rect: item.mapToItem(root, 0, 0, item.width, item.height),
+                           weight: !!item.parent && item.parent.keepInSight === true ? 1000 : 1 })
+            else if ("textFormat" in item && item.text !== "" && item.width > 0)
+                out.push({ rect: item.mapToItem(root, 0, 0, item.width, Math.min(item.height, item.contentHeight)),
+                           weight: 0.05 })
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(home)
+        return out
+    }
+    // The card's height on the canvas, between the bars, that covers the least of the controls and
+    // never the ringed control or its pointer; among equals, the place nearest to the usual one (at
+    // the bottom for a control in the upper half, else just over the pointer). The card stays where it
+    // is while no better place opens, so it does not hop between places of the same worth.
+    property real cardY: height - card.height - Theme.tabBarHeight - Theme.gap
+    function place() {
+        const h = card.height
+        const top = Theme.topBarHeight + Theme.gap
+        const bottom = height - h - Theme.tabBarHeight - Theme.gap
+        if (bottom <= top) {
+            cardY = top
+            return
+        }
+        const ringed = !!target && !covered
+        const upper = ringed && spot.y + spot.height / 2 < height / 2
+        const handBelow = spot.y - 6 < height / 2
+        const reach = hand.height + 12
+        const guardTop = spot.y - 6 - (handBelow ? 0 : reach) - Theme.gap
+        const guardBottom = spot.y + spot.height + 6 + (handBelow ? reach : 0) + Theme.gap
+        const usual = !ringed || upper ? bottom : Math.max(top, guardTop - h)
+        const cost = y => {
+            if (ringed && y < guardBottom && y + h > guardTop)
+                return Infinity
+            let sum = 0
+            for (const c of controls) {
+                const over = Math.min(y + h, c.rect.y + c.rect.height) - Math.max(y, c.rect.y)
+                if (over > 0)
+                    sum += over * c.rect.width * c.weight
+            }
+            return sum
+        }
+        let best = -1
+        let bestCost = Infinity
+        for (let y = top; y <= bottom + 0.5; y += 2) {
+            const at = Math.min(y, bottom)
+            const c = cost(at)
+            if (c < bestCost || (c === bestCost && Math.abs(at - usual) < Math.abs(best - usual))) {
+                best = at
+                bestCost = c
+            }
+        }
+        if (best < 0) {
+            cardY = usual
+            return
+        }
+        const kept = Math.max(top, Math.min(bottom, cardY))
+        if (cost(kept) > bestCost)
+            cardY = best
+        else
+            cardY = kept
+    }
 
     // A new step, or a step pointing elsewhere, is looked up at once.
     readonly property string targetName: step ? step.target : ""
@@ -139,16 +230,15 @@ Item {
         }
     }
 
-    // The text, kept clear of the control: at the bottom when the control is in the upper half, else
-    // just over the pointer, so that what the player arranged above stays in sight.
+    // The text, kept clear of the ringed control and of what else the player may press (see place()).
     Card {
         id: card
-        readonly property bool atBottom: !root.target || root.spot.y + root.spot.height / 2 < root.height / 2
+        objectName: "guideCard"
         x: Theme.pad
         width: root.width - 2 * Theme.pad
         height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap
-        y: atBottom ? root.height - height - Theme.tabBarHeight - Theme.gap
-                    : Math.max(Theme.topBarHeight + Theme.gap, ring.y - hand.height - 12 - Theme.gap - height)
+        y: root.cardY
+        onHeightChanged: root.place()
         edgeColor: Theme.goldEdge
 
         Caption {

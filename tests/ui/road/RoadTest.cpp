@@ -114,6 +114,38 @@ class Road : public GameScene {
     const QRectF around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
     return around.contains(Player::Middle(*target));
   }
+  // The overlay's card lies clear of the ringed control and of every action button drawn on the view
+  // that holds it.
+  ::testing::AssertionResult CardClear(const GuidedStep& step) {
+    QQuickItem* card = player->Named(QStringLiteral("guideCard"));
+    QQuickItem* ring = player->Named(QStringLiteral("guideRing"));
+    QQuickItem* target = player->Named(step.target());
+    if (!card || !ring || !target) return ::testing::AssertionFailure() << "the card, ring or target is not drawn";
+    const auto rect = [](const QQuickItem& item) {
+      return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    const QRectF around = rect(*card);
+    if (around.intersects(rect(*ring))) return ::testing::AssertionFailure() << "the card covers the ring";
+    // The view of the target: the last of its parents that is not also a parent of the card.
+    QQuickItem* home = target;
+    for (QQuickItem* parent = target->parentItem(); parent; parent = parent->parentItem()) {
+      bool shared = false;
+      for (QQuickItem* at = card; at && !shared; at = at->parentItem()) shared = at == parent;
+      if (shared) break;
+      home = parent;
+    }
+    std::function<QQuickItem*(QQuickItem*)> covered = [&](QQuickItem* item) -> QQuickItem* {
+      if (!item->isVisible() || item->opacity() <= 0) return nullptr;
+      if (item->property("keepInSight").toBool() && around.intersects(rect(*item))) return item;
+      for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = covered(child)) return found;
+      return nullptr;
+    };
+    if (QQuickItem* button = covered(home))
+      return ::testing::AssertionFailure()
+             << "the card covers the button \"" << button->property("text").toString().toStdString() << "\"";
+    return ::testing::AssertionSuccess();
+  }
   // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.
   ::testing::AssertionResult FollowFightGuide() {
     std::string walked;
@@ -131,6 +163,7 @@ class Road : public GameScene {
       if (!RingOnTarget(*current, ring))
         return ::testing::AssertionFailure() << "step " << current->name().toStdString() << " points at \""
                                              << current->target().toStdString() << "\", which is not drawn";
+      if (auto clear = CardClear(*current); !clear) return clear << " at step " << current->name().toStdString();
       if (auto tapped = player->Tap(ring, 5); !tapped) return tapped;
     }
     return ::testing::AssertionFailure() << "the fight overlay never reached its last step:" << walked;

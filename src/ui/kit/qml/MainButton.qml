@@ -20,6 +20,8 @@ Item {
     property color priceTop: Theme.gold
     property color priceBottom: Theme.goldBottom
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
+    // A screen's action: what an overlay that points the way keeps its text off.
+    readonly property bool keepInSight: true
     signal clicked()
 
     readonly property real priceRoom: tag.visible ? tag.width + 6 : 0
