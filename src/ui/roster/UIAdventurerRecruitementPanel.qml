@@ -164,14 +164,8 @@ Item {
             implicitWidth: 240
             text: "Recruit"
             button: root.panel ? root.panel.recruitButton : null
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.gap
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 3
-                Icon { width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter; picture: root.panel ? root.panel.priceIcon : null }
-                Caption { label: root.panel ? root.panel.price : null; font.weight: Font.Bold }
-            }
+            price: root.panel ? root.panel.price : null
+            pricePicture: root.panel ? root.panel.priceIcon : null
         }
         UIGetGemsButton {
             anchors.centerIn: parent

@@ -4,7 +4,8 @@ import Zv.Kit
 // The one main action of a screen, in gold. Bind `button` to a screen's ButtonState, or listen to
 // `clicked`. A press-and-hold action (hold to fight) binds `pointer` instead: presses go to it, and the
 // button shows pressed for as long as it is held. A button that costs something binds `price` (and the
-// currency's `priceIcon` and colours when it is not gold): the price sits at the right end in its own chip.
+// currency's `priceIcon` and colours when it is not gold, or the screen's `pricePicture`): the price sits
+// at the right end in its own chip.
 Item {
     id: root
 
@@ -19,6 +20,7 @@ Item {
     property string priceIcon: "two-coins"
     property color priceTop: Theme.gold
     property color priceBottom: Theme.goldBottom
+    property PictureState pricePicture: null
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
     // A screen's action: what an overlay that points the way keeps its text off.
     readonly property bool keepInSight: true
@@ -73,6 +75,7 @@ Item {
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         label: root.price
+        picture: root.pricePicture
         icon: root.priceIcon
         iconTop: root.priceTop
         iconBottom: root.priceBottom

@@ -3,11 +3,13 @@ import Zv.Kit
 
 // A price: the currency's picture and the amount in bold, on a dark chip of its own, so the green of a
 // price the player can pay and the red of one that is short read the same on a gold button, a card or
-// the ground. Bind `label` to the screen's price text.
+// the ground. Bind `label` to the screen's price text, and `picture` where the screen picks the
+// currency's picture.
 Rectangle {
     id: root
 
     property LabelState label: null
+    property PictureState picture: null
     property string icon: "two-coins"
     property color iconTop: Theme.gold
     property color iconBottom: Theme.goldBottom
@@ -30,9 +32,10 @@ Rectangle {
             width: 16
             height: 16
             anchors.verticalCenter: parent.verticalCenter
-            name: root.icon
-            topColor: root.iconTop
-            bottomColor: root.iconBottom
+            picture: root.picture
+            name: root.picture ? root.picture.icon : root.icon
+            topColor: root.picture ? root.picture.top : root.iconTop
+            bottomColor: root.picture ? root.picture.bottom : root.iconBottom
         }
         Caption {
             anchors.verticalCenter: parent.verticalCenter
