@@ -315,6 +315,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
        [](UIManager& ui) {
          MapOf(ui).purification()->mainButton()->click();
          ui.TutorialPanel->Close();
+         // The recipes the harvest found are announced over the map: Continue, as a player would.
+         auto& recipes = dynamic_cast<UINewRecipePanel&>(ui.NewRecipePanel->Panel());
+         if (recipes.activeInHierarchy()) recipes.closeButton()->click();
          MapOf(ui).Area(0).ArenaButtons().front()->OnClicked();
        }},
       {"fight-setup",
