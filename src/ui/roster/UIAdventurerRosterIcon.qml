@@ -95,10 +95,11 @@ Card {
             objectName: "timerButton"
             anchors.right: parent.right
             anchors.top: parent.top
-            width: 76
-            implicitWidth: 76
+            width: 80
+            implicitWidth: 80
             height: 34
             gold: false
+            leadingRoom: 16
             text: root.tile ? root.tile.timerText.text : ""
             button: root.tile ? root.tile.timerButton : null
             Icon {

@@ -21,6 +21,8 @@ Item {
     property color priceTop: Theme.gold
     property color priceBottom: Theme.goldBottom
     property PictureState pricePicture: null
+    // Room kept free at the left end for a picture the view lays there (a timer's hourglass).
+    property real leadingRoom: 0
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
     // A screen's action: what an overlay that points the way keeps its text off.
     readonly property bool keepInSight: true
@@ -55,8 +57,8 @@ Item {
         Text {
             id: caption
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -root.priceRoom / 2
-            width: Math.min(implicitWidth, parent.width - 12 - root.priceRoom)
+            anchors.horizontalCenterOffset: (root.leadingRoom - root.priceRoom) / 2
+            width: Math.min(implicitWidth, parent.width - 12 - root.priceRoom - root.leadingRoom)
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: root.text
