@@ -63,6 +63,7 @@ void UIRecentFightsPanel::AddFightResult(const FightResults& result, UIArenaIcon
   fight.icon = icon;
   fight.arena = &arena;
   fight.enemyPortrait = MainEnemyPortrait(arena, *game);
+  fight.arenaName = arena.Name();
   for (std::size_t i = 0; i < result.leftEntities.size(); ++i) {
     const Entity* hero = result.leftEntities[i];
     fight.stats.push_back(hero ? UIPostFightPanel::CreateStats(*hero) : EntityPostCombatStats{});
@@ -85,7 +86,7 @@ void UIRecentFightsPanel::RefreshButtons() {
     if (!shown) continue;
     const RecentFight& fight = fights_[i];
     button.SetSprite(fight.enemyPortrait);
-    button.arenaName()->SetText(fight.arena->Name());
+    button.arenaName()->SetText(fight.arenaName);
     const bool won = fight.result.winningSide == LeftRight::Left;
     std::string line = won ? "<color=#7BC56CFF>Victory</color>" : "<color=#FF6864>Defeat</color>";
     if (fight.result.practiceFight) line += " (practice)";

@@ -37,6 +37,8 @@ struct RecentFight {
   std::vector<CombatPosition> heroPlaces;
   // The portrait of the arena's main enemy, found when the fight was kept.
   std::string enemyPortrait;
+  // The arena's name as it read then: a harvest since raises its "+N".
+  std::string arenaName;
 };
 
 // One button of the list: the arena's main enemy, its name and how the fight ended.

@@ -96,6 +96,13 @@ TEST_F(RecentFights, TheNewestFightsStayUpToTheOptionNewestFirst) {
             (std::vector<std::string>{"Arena area_02_fight_01", "Arena area_01_fight_03", "Arena area_01_fight_02"}));
   EXPECT_TRUE(recent->FightButton(0).result()->text().contains("Victory"));
 
+  // An arena that levels up since keeps its old name on the fights already kept.
+  Arena& levelled = map.ArenaOf("area_01_fight_03");
+  levelled.SetKillCount(levelled.HarvestFrequency() * 2);
+  ASSERT_EQ(levelled.Name(), "Arena area_01_fight_03 +2");
+  recent->AddFightResult(results, &map.Button(0), map.ArenaOf("area_02_fight_01"), {CombatPosition::TopFront});
+  EXPECT_EQ(Shown()[2], "Arena area_01_fight_03");
+
   // A lower option shortens the list at the next fight kept, a higher one never beyond the buttons.
   Data().RecentFights = 1;
   recent->AddFightResult(results, &map.Button(0), map.ArenaOf("area_01_fight_01"), {});
