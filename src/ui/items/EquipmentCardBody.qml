@@ -15,6 +15,8 @@ Column {
     property EquipmentCardState card: null
     // Without the description line, where the card shares a crowded screen.
     property bool compact: false
+    // With the piece's name beside its square, where the card's title says something else.
+    property bool named: false
 
     spacing: Theme.gap
 
@@ -47,6 +49,12 @@ Column {
             width: parent.width - Theme.tile - wearer.width - 2 * Theme.pad
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
+            Caption {
+                width: parent.width
+                visible: root.named && text.length > 0
+                label: root.card ? root.card.itemName : null
+                font.weight: Font.DemiBold
+            }
             Row {
                 spacing: 6
                 Icon {

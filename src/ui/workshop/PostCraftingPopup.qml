@@ -73,6 +73,7 @@ Item {
                 spacing: Theme.gap
                 EquipmentCardBody {
                     width: parent.width
+                    named: true
                     card: root.popup ? root.popup.itemDescription : null
                 }
                 Column {
