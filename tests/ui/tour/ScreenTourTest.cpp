@@ -308,6 +308,10 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          first.ReduceTimer(1'000'000);
          GameManager::Instance()->SaveService().WaitForWriter();
          first.OnClicked();
+         // The gold it brought suggests a recruit and its items show new recipes: both are read first.
+         ui.TutorialPanel->Close();
+         auto& recipes = dynamic_cast<UINewRecipePanel&>(ui.NewRecipePanel->Panel());
+         if (recipes.activeInHierarchy()) recipes.closeButton()->click();
        }},
       {"area-map-after-harvest", [](UIManager& ui) { MapOf(ui).purification()->mainButton()->click(); }},
       // The first arena's information, its team setup and the guided first fight over it.
