@@ -32,6 +32,11 @@ const char* KindName(AdType type) {
   return "";
 }
 
+// Tells the player what came of an advert, when the reward dialog is there.
+void ShowReward(const GameScreens& screens, PostAdMode mode, bool canWatchAgain) {
+  if (screens.rewards) screens.rewards->ShowReward(mode, 0, canWatchAgain);
+}
+
 }  // namespace
 
 bool GameManager::IsAdReady() const {
@@ -56,8 +61,10 @@ void GameManager::ShowAd(AdType type) {
       available = true;
       break;
   }
-  // No charge left: the reward dialog tells the player so, once it is there.
-  if (!available) return;
+  if (!available) {
+    ShowReward(screens_, PostAdMode::Nothing, true);
+    return;
+  }
   if (!platform_.device || !platform_.device->IsMobile()) {
     PostAdSuccess();
     return;
@@ -86,7 +93,11 @@ void GameManager::ChooseAd() {
       shown = networks->ShowInterstitialAd() || networks->ShowRewardedVideoAd();
     }
   }
-  if (shown) showingAd_ = true;
+  if (shown) {
+    showingAd_ = true;
+  } else {
+    ShowReward(screens_, PostAdMode::NotReady, true);
+  }
   alternator_ = !alternator_;
 }
 
@@ -96,7 +107,11 @@ void GameManager::HandleShowResult(AdResult result) {
   if (!showingAd_) return;
   showingAd_ = false;
   try {
-    if (result == AdResult::Finished) PostAdSuccess();
+    if (result == AdResult::Finished) {
+      PostAdSuccess();
+    } else {
+      ShowReward(screens_, PostAdMode::Failed, true);
+    }
   } catch (const std::exception& error) {
     Log::Plain(std::string("The advert's reward failed: ") + error.what());
   }
@@ -110,6 +125,7 @@ void GameManager::PostAdSuccess() {
     case AdType::Gold: {
       std::int32_t& charges = data.GoldAdCharges();
       charges = std::max(0, charges - 1);
+      ShowReward(screens_, PostAdMode::Gold, true);
       AddGold(GlobalSettings::Instance().PlantGold(), origin, 0.1f, ItemRarity::Rare);
       if (!plantTimer_.Started()) {
         plantTimer_.StartTimer(
@@ -121,16 +137,20 @@ void GameManager::PostAdSuccess() {
     case AdType::Gems:
       // The reward of this charge, read while it is still counted.
       AddGems(IAPSettings::Instance().GetAdsGemValue(), origin, 0.1f);
+      // The dialog counts the adverts left after this one while its charge is still counted.
+      ShowReward(screens_, PostAdMode::Gems, true);
       data.GemCharges -= 1;
       break;
     case AdType::Timers:
       boostedFightsTimeRemaining_ = static_cast<float>(IAPSettings::Instance().VIPFightBoostDuration);
+      ShowReward(screens_, PostAdMode::Timers, false);
       break;
     case AdType::Rest:
       if (CurrentRosterIconAd) CurrentRosterIconAd->HealHero();
       break;
     case AdType::Workshop:
       if (boostWorkshopSlot) boostWorkshopSlot();
+      ShowReward(screens_, PostAdMode::Workshop, false);
       break;
   }
   questManager_->OnAdWatched();

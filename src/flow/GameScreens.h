@@ -140,6 +140,17 @@ class NewRecipeScreens {
   virtual void AddNewRecipe(const Recipe& recipe) = 0;
 };
 
+// What the reward dialog tells: a reward granted, no advert left or ready, or an advert that failed.
+enum class PostAdMode : int { Gems = 0, Gold = 1, Nothing = 2, NotReady = 3, Timers = 4, Failed = 6, Workshop = 12 };
+
+// The reward dialog: what came of a rewarded advert (or of a redeemed code's gems). `canWatchAgain` is
+// the caller's leave to offer another advert of the kind; the dialog adds its own conditions.
+class RewardScreens {
+ public:
+  virtual ~RewardScreens() = default;
+  virtual void ShowReward(PostAdMode mode, int gems, bool canWatchAgain) = 0;
+};
+
 struct GameScreens {
   ShellScreens* shell = nullptr;
   WalletScreens* wallet = nullptr;
@@ -149,6 +160,7 @@ struct GameScreens {
   MapAreaScreens* map = nullptr;
   ClockScreens* clock = nullptr;
   NewRecipeScreens* newRecipes = nullptr;
+  RewardScreens* rewards = nullptr;
 };
 
 }  // namespace zv

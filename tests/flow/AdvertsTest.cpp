@@ -12,6 +12,21 @@
 namespace zv::tables_test {
 namespace {
 
+// The reward dialog as the game manager opens it, with the gem charges it saw when it opened.
+struct FakeRewardDialog : RewardScreens {
+  struct Shown {
+    PostAdMode mode;
+    bool canWatchAgain;
+    int gemChargesSeen;
+    bool operator==(const Shown&) const = default;
+  };
+  void ShowReward(PostAdMode mode, int /*gems*/, bool canWatchAgain) override {
+    shown.push_back({mode, canWatchAgain, data ? data->GemCharges : -1});
+  }
+  const SaveData_New* data = nullptr;
+  std::vector<Shown> shown;
+};
+
 class Adverts : public TablesTest {
  protected:
   Adverts() {
@@ -23,6 +38,10 @@ class Adverts : public TablesTest {
     game->ConnectHooks(hooks);
     Data().GoldAdCharges() = 2;
     Data().GemCharges = 3;
+    GameScreens screens = game->Screens();
+    dialog.data = &Data();
+    screens.rewards = &dialog;
+    game->ConnectScreens(screens);
   }
   ~Adverts() override { game.reset(); }  // it stops listening to the networks as it goes
 
@@ -36,7 +55,10 @@ class Adverts : public TablesTest {
   int Watched() const { return platform.analytics.Count("Ad_Watched"); }
 
   std::unique_ptr<AdvertNetworks> networks;
+  FakeRewardDialog dialog;
 };
+
+using Shown = FakeRewardDialog::Shown;
 
 TEST_F(Adverts, OffAPhoneEveryKindIsGrantedAtOnce) {
   SettingsSet set = TableSettings();
@@ -69,6 +91,10 @@ TEST_F(Adverts, OffAPhoneEveryKindIsGrantedAtOnce) {
 
   EXPECT_EQ(Watched(), 4);
   EXPECT_TRUE(platform.videoAdverts.shown.empty()) << "no network off a phone";
+  // The dialog follows every reward but the rest's; the gem dialog opens before its charge is taken.
+  EXPECT_EQ(
+      dialog.shown,
+      (std::vector<Shown>{{PostAdMode::Gold, true, 3}, {PostAdMode::Gems, true, 3}, {PostAdMode::Timers, false, 2}}));
   EXPECT_EQ(Events().back(), "Ad_Watched Ad_Watched=Rest");
 }
 
@@ -86,6 +112,18 @@ TEST_F(Adverts, WithoutAChargeNothingIsShownOrGranted) {
   EXPECT_TRUE(platform.videoAdverts.shown.empty());
   EXPECT_TRUE(platform.interstitialAdverts.shown.empty());
   EXPECT_EQ(Watched(), 0);
+  EXPECT_EQ(dialog.shown, (std::vector<Shown>{{PostAdMode::Nothing, true, 0}, {PostAdMode::Nothing, true, 0}}));
+}
+
+TEST_F(Adverts, AFinishedWorkshopAdvertBoostsTheJobThenShowsTheDialog) {
+  bool boosted = false;
+  game->boostWorkshopSlot = [&] {
+    boosted = true;
+    EXPECT_TRUE(dialog.shown.empty()) << "the job is boosted before the dialog says so";
+  };
+  game->ShowAd(AdType::Workshop);
+  EXPECT_TRUE(boosted);
+  EXPECT_EQ(dialog.shown, (std::vector<Shown>{{PostAdMode::Workshop, false, 3}}));
 }
 
 TEST_F(Adverts, AnAdvertTicketGrantsAtOnceOnAPhone) {
@@ -130,6 +168,7 @@ TEST_F(Adverts, ASkippedOrFailedAdvertGrantsNothingAndNoReadyNetworkShowsNothing
   platform.Pump();
   EXPECT_FALSE(game->FightsBoosted());
   EXPECT_FALSE(game->ShowingAd());
+  EXPECT_EQ(dialog.shown, (std::vector<Shown>{{PostAdMode::Failed, true, 3}}));
 
   platform.interstitialAdverts.nextRewardSuccess = false;
   game->ShowAd(AdType::Timers);
@@ -151,6 +190,7 @@ TEST_F(Adverts, ASkippedOrFailedAdvertGrantsNothingAndNoReadyNetworkShowsNothing
   EXPECT_FALSE(game->ShowingAd());
   EXPECT_EQ(platform.interstitialAdverts.requested.size(), requests + 1);
   EXPECT_EQ(Watched(), 0);
+  EXPECT_EQ(dialog.shown.back(), (Shown{PostAdMode::NotReady, true, 3}));
 }
 
 }  // namespace

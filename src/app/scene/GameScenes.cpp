@@ -27,6 +27,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UIPostAdScreen.h"
 #include "ui/workshop/Crafting.h"
 #include "ui/workshop/UIPostCraftingPanel.h"
 #include "ui/workshop/UIWorkshopIconTappedPanel.h"
@@ -129,6 +130,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   screens.map = ui.mapScreens;
   screens.quests = ui.questScreens;
   screens.newRecipes = ui.newRecipeScreens;
+  screens.rewards = ui.PostAdDialog;
   main->game->ConnectScreens(screens);
   return main;
 }

@@ -16,6 +16,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITutorialPanel.h"
 
 namespace zv {
@@ -126,6 +127,10 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   bind(ui.GemMeter->adsButton()->Clicked, watch(*ui.GemAd, AdType::Gems));
   bind(ui.GoldMeter->openPanel()->Clicked, [&ui] { ui.GoldAd->Open(); });
   bind(ui.GemMeter->openPanel()->Clicked, [&ui] { ui.GemAd->Open(); });
+  // The reward dialog's watch-again goes to the game's adverts like every other advert button.
+  ui.PostAdDialog->requestAdvert = [&ui](AdType type) {
+    if (ui.hooks.showAd) ui.hooks.showAd(type);
+  };
   bind(ui.mapTopBarAdButton()->Clicked, [&ui] {
     ui.PreTimerAd->text()->SetText(TimerAdvertText());
     ui.PreTimerAd->Open();
@@ -154,6 +159,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
     properties.insert(QStringLiteral("meter"), QVariant::fromValue(meter));
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("AdPanelView.qml"), properties);
   }
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIPostAdScreen.qml"), With("dialog", ui.PostAdDialog));
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("TutorialPanelView.qml"), With("tutorial", ui.TutorialPanel));
   for (GuidedTutorial* guide : {ui.CombatGuide, ui.CraftingGuide, ui.PathGuide})
     ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("GuidedTutorialView.qml"), With("tutorial", guide));

@@ -15,6 +15,7 @@
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
 
@@ -164,6 +165,9 @@ void UIManager::BuildPanels() {
   ErrorPanel = &ErrorReport->Screen();
   TutorialPanel = &popups_.Make<UITutorialPanel>(*this);
   TagDisableOnStart(TutorialPanel->Screen());
+  PostAdDialog = &popups_.Make<UIPostAdScreen>();
+  PostAdPanel = &PostAdDialog->Screen();
+  TagDisableOnStart(*PostAdPanel);
 
   // The guided overlays sit over everything and on no stack: they end by themselves when the screen
   // they live on goes away, and the screens that run their steps move them on.
@@ -550,7 +554,9 @@ void UIManager::RefreshGuildPage() {
 void UIManager::OpenPatchNotes() { PatchNotesPanel->Open(); }
 
 RewardOrigin UIManager::PostAdRewardOrigin() const {
-  return hooks.postAdRewardOrigin ? hooks.postAdRewardOrigin() : RewardOrigin{202, 360};
+  if (hooks.postAdRewardOrigin) return hooks.postAdRewardOrigin();
+  const QPointF point = PostAdDialog->RewardTransform();
+  return RewardOrigin{static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
 
 void UIManager::SetGamesServiceToggle(bool on) {

@@ -48,6 +48,7 @@ class SimplePanel;
 class TopBarMeter;
 class UIExpBar;
 class UITabButton;
+class UIPostAdScreen;
 class UITutorialPanel;
 
 // Where a view is stacked in the window, bottom first. Views of one layer keep the order they were added.
@@ -305,6 +306,7 @@ class UIManager final : public Node,
   UIBackableObject* NewRecipePanel = nullptr;
   UIBackableObject* CraftFromRosterPanel = nullptr;
   UIBackableObject* PostAdPanel = nullptr;
+  UIPostAdScreen* PostAdDialog = nullptr;  // the reward dialog itself
   UIBackableObject* GuildPage = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list

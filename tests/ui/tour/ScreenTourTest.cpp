@@ -59,6 +59,7 @@
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UIBuyEnhancementPanel.h"
@@ -585,8 +586,15 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          GameManager::Instance()->SavedState().GuildLevel() = 20;
          UIWorkshopPanel::Instance()->Icons()[4]->button()->click();
        }},
+      // The busy slot's advert boosts its job; the reward dialog says so.
+      {"reward-workshop",
+       [](UIManager& ui) {
+         UIWorkshopPanel::Instance()->BoostSlotPanel()->boostAdButton()->click();
+         ASSERT_EQ(ui.PostAdDialog->Mode(), PostAdMode::Workshop);
+       }},
       {"workshop-buy-material",
-       [](UIManager&) {
+       [](UIManager& ui) {
+         ui.PostAdDialog->closeButton()->click();
          GameManager& game = *GameManager::Instance();
          game.SavedState().PaidAreas() = 4;
          UIBuyEnhancementPanel::Instance()->Activate(90002, 3);
@@ -961,6 +969,45 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
          if (!first.timerButton()->shown()) first.StartRest(false);
          first.timerButton()->click();
        }},
+      // The reward dialog in each of its states: the rewards of the counters' and the map's adverts as the
+      // game grants them off a phone, no advert left, a redeemed code's gems, and what only a phone's
+      // networks answer.
+      {"reward-gold",
+       [](UIManager& ui) {
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           popup->Disable(false, true, true, true);
+         GameManager::Instance()->SavedState().GoldAdCharges() = 3;
+         ui.GoldMeter->adsButton()->click();
+         ASSERT_EQ(ui.PostAdDialog->Mode(), PostAdMode::Gold);
+       }},
+      {"reward-gems",
+       [](UIManager& ui) {
+         GameManager::Instance()->SavedState().GemCharges = 3;
+         ui.PostAdDialog->closeButton()->click();
+         ui.GemMeter->adsButton()->click();
+         ASSERT_EQ(ui.PostAdDialog->Mode(), PostAdMode::Gems);
+       }},
+      {"reward-gems-last",
+       [](UIManager& ui) {
+         GameManager::Instance()->SavedState().GemCharges = 1;
+         ui.PostAdDialog->watchAgainButton()->click();
+         ASSERT_FALSE(ui.PostAdDialog->watchAgainButton()->interactable());
+       }},
+      {"reward-none",
+       [](UIManager& ui) {
+         ui.PostAdDialog->closeButton()->click();
+         ui.GemMeter->adsButton()->click();
+         ASSERT_EQ(ui.PostAdDialog->Mode(), PostAdMode::Nothing);
+       }},
+      {"reward-timers",
+       [](UIManager& ui) {
+         ui.PostAdDialog->closeButton()->click();
+         ui.PreTimerAd->confirm()->click();
+         ASSERT_EQ(ui.PostAdDialog->Mode(), PostAdMode::Timers);
+       }},
+      {"reward-code", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::Gems, 300, false); }},
+      {"reward-not-ready", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::NotReady, 0, true); }},
+      {"reward-failed", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::Failed, 0, true); }},
   };
   WidgetAudit audit;
   for (const Stop& stop : stops) {
