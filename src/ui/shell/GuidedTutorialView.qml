@@ -86,14 +86,14 @@ Item {
     property bool covered: false
 
     // The controls a player may press on the view that holds the ringed control (the views under it
-    // are hidden or shaded), as rectangles in the overlay with a weight: a screen's action buttons
+    // are hidden or shaded; while a popup covers the control, on every view), as rectangles in the overlay with a weight: a screen's action buttons
     // weigh far more than the other controls, so the card covers them last, and texts weigh a little,
     // so that where there is room the card covers nothing. Whatever takes presses is a mouse area; one
     // that spans much of the screen is a backdrop or a blocker, not a control.
     property var controls: []
     function pressables(scene) {
         let home = scene
-        if (target) {
+        if (target && !covered) {
             const mine = []
             for (let i = root; i; i = i.parent)
                 mine.push(i)
