@@ -29,6 +29,7 @@ Item {
 
     Card {
         id: card
+        objectName: "abilityCard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.tabBarHeight + Theme.pad

@@ -19,6 +19,7 @@ Panel {
     readonly property HeroEquipmentSlotsState slots: page ? page.equipmentSlots : null
     readonly property int slot: 58
 
+    objectName: "heroPage"
     node: page
     group: page ? page.screen.group : null
     visible: !!page && page.activeInHierarchy

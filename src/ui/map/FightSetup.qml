@@ -265,6 +265,7 @@ Panel {
             }
             Item {
                 id: heroStrip
+                objectName: "setupHeroStrip"
                 readonly property var heroCardState: root.setup ? root.setup.heroCard : null
                 readonly property bool slotsView: !!heroCardState && heroCardState.equipmentSlotsView !== ""
                 visible: !!heroCardState && heroCardState.active
