@@ -2,6 +2,8 @@
 // switch of save slots, which builds the scene again, starts the list empty.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "GameSceneFixture.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/fight/Fight.h"
@@ -53,11 +55,12 @@ TEST_F(RecentFightsScene, ASlotSwitchStartsTheListEmpty) {
   // The player picks another slot: the game goes back through the loading scene.
   Data().Slots.emplace_back();
   scenes->Holder()->CurrentSaveSlot = 1;
-  const UIManager* before = &Ui();
+  // The old root is gone, not merely replaced: a new one may well be built at the old one's address.
+  const QPointer<UIManager> before(&Ui());
   scenes->Holder()->ReloadGame();
   Frames(2);
   ASSERT_TRUE(StartGame());
-  ASSERT_NE(&Ui(), before);
+  ASSERT_TRUE(before.isNull());
   EXPECT_EQ(Data().CurrentSaveSlot, 1);
   EXPECT_TRUE(Recent().Fights().empty());
   EXPECT_FALSE(Ui().ShowRecentFightsButton->shown());
