@@ -210,6 +210,13 @@ class GameManager final : public Singleton<GameManager>,
   void AddGold(std::int64_t value, std::optional<RewardOrigin> origin, float delay, ItemRarity rarity);
   void AddGems(int gems, std::optional<RewardOrigin> origin, float delay);
   void SpendGems(int gems, const std::string& reason);
+  // Gem-bought upgrades, one level each: the counter rises, then the price is spent (without looking
+  // at the balance or the cap: the store page does), then the upgrade's effect, then a save request.
+  // Rest ends every running rest; quest speed selects the new level and ends every running fight
+  // and harvest.
+  void PurchaseEmpower();
+  void PurchaseRest();
+  void PurchaseQuestSpeed();
   void AddGuildExp(int exp);
   void LevelUp();
   void AddWorkshopExp(int exp);
