@@ -29,6 +29,7 @@
 #include "ui/kit/Particles.h"
 #include "ui/map/Map.h"
 #include "ui/map/ScreenshotShare.h"
+#include "ui/meta/Meta.h"
 #include "ui/roster/Roster.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Shell.h"
@@ -156,6 +157,7 @@ int main(int argc, char* argv[]) {
   zv::InstallItems(engine);
   zv::InstallHero(engine);
   zv::InstallWorkshop(engine);
+  zv::InstallMeta(engine);
   const QSize size = StartSize(QGuiApplication::primaryScreen());
   engine.setInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(&embers)},
                                {QStringLiteral("width"), size.width()},

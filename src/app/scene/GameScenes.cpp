@@ -22,6 +22,7 @@
 #include "ui/map/PostFightScene.h"
 #include "ui/map/RecentFightsScene.h"
 #include "ui/map/ReplayScene.h"
+#include "ui/meta/Meta.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/StatScene.h"
 #include "ui/shell/BackButtonManager.h"
@@ -87,6 +88,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   };
   WorkshopScreens workshop = BuildWorkshopScreens(scene, ui);
   BuildCraftingScreens(scene, ui, workshop);
+  BuildMetaScreens(scene, ui);
   // The equipment selection asks the workshop about its jobs and its free slots.
   auto& selection = dynamic_cast<UIEquipmentSelectionPanel&>(ui.EquipmentSelectionPanel->Panel());
   selection.links.isItemCurrentlyCrafting = [](int itemID) {

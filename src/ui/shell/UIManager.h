@@ -285,6 +285,7 @@ class UIManager final : public Node,
   UIBackableObject* ShareFightPanel = nullptr;
   UIBackableObject* NewHeroPanel = nullptr;
   UIBackableObject* RosterPage = nullptr;
+  UIBackableObject* StorePage = nullptr;
   UIBackableObject* AdventurerPage = nullptr;
   UIBackableObject* RecruitementPage = nullptr;
   UIBackableObject* AbilityPanel = nullptr;

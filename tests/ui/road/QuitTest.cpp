@@ -10,6 +10,7 @@
 #include "ui/hero/Hero.h"
 #include "ui/items/Items.h"
 #include "ui/map/Map.h"
+#include "ui/meta/Meta.h"
 #include "ui/roster/Roster.h"
 #include "ui/shell/Shell.h"
 #include "ui/workshop/Workshop.h"
@@ -24,6 +25,7 @@ void InstallScreens(QQmlEngine& engine) {
   InstallItems(engine);
   InstallHero(engine);
   InstallWorkshop(engine);
+  InstallMeta(engine);
 }
 
 const char* const kWindow = R"(

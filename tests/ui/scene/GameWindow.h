@@ -6,6 +6,7 @@
 #include "ui/hero/Hero.h"
 #include "ui/items/Items.h"
 #include "ui/map/Map.h"
+#include "ui/meta/Meta.h"
 #include "ui/roster/Roster.h"
 #include "ui/shell/Shell.h"
 #include "ui/workshop/Workshop.h"
@@ -19,6 +20,7 @@ inline void InstallGameScreens(QQmlEngine& engine) {
   InstallItems(engine);
   InstallWorkshop(engine);
   InstallHero(engine);
+  InstallMeta(engine);
 }
 
 inline const char* const kGameWindow = R"(

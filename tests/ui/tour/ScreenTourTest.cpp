@@ -49,6 +49,7 @@
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIRecentFightsPanel.h"
 #include "ui/map/UIShareFightPanel.h"
+#include "ui/meta/UIStorePanel.h"
 #include "ui/roster/Roster.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UIItemIcon.h"
@@ -1008,6 +1009,23 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"reward-code", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::Gems, 300, false); }},
       {"reward-not-ready", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::NotReady, 0, true); }},
       {"reward-failed", [](UIManager& ui) { ui.PostAdDialog->Activate(PostAdMode::Failed, 0, true); }},
+      // The store with a level of each kind: quest speed waiting for a guild level, empower at its cap,
+      // rest on its way; then a purchase's confirmation.
+      {"store-page",
+       [](UIManager& ui) {
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           popup->Disable(false, true, true, false);
+         SaveData_New& data = GameManager::Instance()->SavedState();
+         data.BonusSpeedCount = 1;
+         data.BonusMultiQuestCount = 5;
+         data.BonusRestingCount = 2;
+         // A popup on top takes a tab press of its own.
+         for (int tries = 0; tries < 3 && !ui.ChangeTab(Tabs::Store); ++tries) {
+         }
+         ASSERT_EQ(ui.CurrentTab(), Tabs::Store);
+       }},
+      {"store-confirm",
+       [](UIManager& ui) { dynamic_cast<UIStorePanel&>(ui.StorePage->Panel()).rest()->buyButton()->click(); }},
   };
   WidgetAudit audit;
   for (const Stop& stop : stops) {

@@ -1,0 +1,17 @@
+#pragma once
+// Setting up the meta screens' views in a program or a test, and adding the screens to the main scene.
+class QQmlEngine;
+
+namespace zv {
+
+class Scene;
+class UIManager;
+
+// Registers the meta screens' QML module (Zv.Meta) with the engine, after the kit and the shell's.
+void InstallMeta(QQmlEngine& engine);
+
+// Adds the meta screens to the main scene: the store page as the Store tab's page with its
+// confirmation, and what the interface root asks of them.
+void BuildMetaScreens(Scene& scene, UIManager& ui);
+
+}  // namespace zv
