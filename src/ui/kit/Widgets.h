@@ -32,6 +32,24 @@
  public:                                             \
   Type* name() { return &name##_; }
 
+// A widget that another screen owns and this one shows in its own view:
+//   ZV_WIDGET_REF(zv::Label, title)
+// gives `zv::Label* title()`, the pointer member `title_` (none until the screen sets it, before its
+// view is made) and the constant property `title`. A view reading the property takes the owner's
+// widget, so the one widget is drawn once, in the view of the screen that refers to it.
+#define ZV_WIDGET_REF(Type, name)                    \
+  Q_PROPERTY(Type* name READ name##ForView CONSTANT) \
+                                                     \
+ private:                                            \
+  Type* name##_ = nullptr;                           \
+  Type* name##ForView() {                            \
+    if (name##_) name##_->MarkTakenByView();         \
+    return name##_;                                  \
+  }                                                  \
+                                                     \
+ public:                                             \
+  Type* name() { return name##_; }
+
 // A stored value with a getter, a setter that signals only on change, and its NOTIFY signal.
 #define ZV_STATE(Type, name, Setter, initial)                       \
   Q_PROPERTY(Type name READ name WRITE Setter NOTIFY name##Changed) \

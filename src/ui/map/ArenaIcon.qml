@@ -49,12 +49,14 @@ Item {
         border.color: root.ring
         border.width: 3
 
+        // The enemy stands bright on the tile while it waits for a fight, and fades behind the
+        // picture of a fight or a harvest in progress.
         Icon {
             anchors.fill: parent
             anchors.margins: 14
             picture: root.arena ? root.arena.enemyIcon : null
             shadow: true
-            opacity: root.arena && root.arena.fightingIcon.shown ? 0.35 : 1
+            opacity: root.arena && root.arena.enemy.shown ? 1 : 0.35
         }
         Icon {
             anchors.fill: parent

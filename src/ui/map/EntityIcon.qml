@@ -11,6 +11,13 @@ Item {
     property EntityIconState slot: null
     property bool showBar: true
 
+    // The authored ground and frame, or the side's own colours where none is authored.
+    readonly property bool authoredGround: !!slot && slot.background.icon !== ""
+    readonly property color groundTop: authoredGround ? slot.background.top : slot && slot.isEnemy ? Theme.enemyTop : Theme.heroTop
+    readonly property color groundBottom: authoredGround ? slot.background.bottom : slot && slot.isEnemy ? Theme.enemyBottom : Theme.heroBottom
+    readonly property color edge: !slot ? Theme.cardEdge : slot.border.icon !== "" ? slot.border.bottom
+                                  : slot.red ? Theme.loss : slot.highlighted ? Theme.goldEdge : Theme.cardEdge
+
     implicitWidth: Theme.tile + 6
     implicitHeight: Theme.tile + 6 + (showBar ? Theme.barHeight + 4 : 0)
     visible: !!slot && slot.active
@@ -23,24 +30,20 @@ Item {
         radius: Theme.tileRadius
         scale: area.pressed && !root.slot.locked ? 0.94 : 1
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        // The slot's ground, the hero's or the enemy's; a locked slot shows its lock on a dark well.
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: !root.slot || root.slot.locked ? Theme.well
-                       : root.slot.isEnemy ? Theme.enemyTop : Theme.heroTop
+                color: !root.slot || root.slot.locked ? Theme.well : root.groundTop
             }
             GradientStop {
                 position: 1
-                color: !root.slot || root.slot.locked ? Theme.well
-                       : root.slot.isEnemy ? Theme.enemyBottom : Theme.heroBottom
+                color: !root.slot || root.slot.locked ? Theme.well : root.groundBottom
             }
         }
+        // The frame: plain, highlighted or marked red.
         border.width: root.slot && root.slot.red ? 4 : root.slot && root.slot.highlighted ? 3 : 2
-        border.color: !root.slot ? Theme.cardEdge
-                      : root.slot.red ? Theme.loss
-                      : root.slot.highlighted ? Theme.goldEdge
-                      : root.slot.locked ? Theme.barEdge
-                      : root.slot.isEnemy ? Theme.enemyEdge : Theme.heroEdge
+        border.color: !root.slot ? Theme.cardEdge : root.slot.locked ? Theme.barEdge : root.edge
         Behavior on border.color { ColorAnimation { duration: Theme.quick } }
 
         Icon {
@@ -79,10 +82,8 @@ Item {
             anchors.centerIn: parent
             width: parent.width * 0.4
             height: width
-            visible: !!root.slot && root.slot.locked
-            name: "padlock"
-            topColor: Theme.disabled
-            bottomColor: Theme.barEdge
+            visible: !!root.slot && root.slot.locked && root.slot.background.shown
+            picture: root.slot ? root.slot.background : null
         }
     }
     Bar {

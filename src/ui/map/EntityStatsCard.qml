@@ -20,6 +20,11 @@ Card {
     property real header: 0
     readonly property real headerTop: headerSpace.y
     readonly property real fieldWidth: (width - 2 * padding - Theme.pad) / 2
+    readonly property bool combatant: !!card && card.describesCombatant
+    // The runes in the hero's layout: four active runes, or five for a Spellweaver, then the hero's own
+    // rune and the passive runes it wears.
+    readonly property var runes: !card ? [] : card.runeSetSpellweave.shown ? card.runeIcons
+                               : card.runeSetRegular.shown ? card.regularRuneIcons : []
 
     visible: !!card && card.active
     opacity: card ? card.screen.group.alpha : 0
@@ -33,10 +38,23 @@ Card {
 
         Item {
             width: parent.width
-            height: Math.max(name.implicitHeight, points.implicitHeight)
+            height: Math.max(name.implicitHeight, points.implicitHeight, portrait.visible ? portrait.height : 0)
+            Icon {
+                id: portrait
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 34
+                height: 34
+                visible: root.combatant && !!root.card && root.card.portrait.shown
+                picture: root.card ? root.card.portrait : null
+                shadow: true
+            }
             Caption {
                 id: name
-                width: parent.width - points.width - Theme.gap
+                anchors.left: portrait.visible ? portrait.right : parent.left
+                anchors.leftMargin: portrait.visible ? Theme.gap : 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - points.width - Theme.gap - (portrait.visible ? portrait.width + Theme.gap : 0)
                 heading: true
                 font.pixelSize: Theme.textLarge + 2
                 label: root.card ? root.card.nameField : null
@@ -113,7 +131,7 @@ Card {
         Repeater {
             // The runes show here unless the screen or the module that gives slots of its own shows them.
             model: !root.card ? [] : root.showRunes && root.card.equipmentSlotsView === ""
-                                     ? [root.card.gearIcons, root.card.runeIcons] : [root.card.gearIcons]
+                                     ? [root.card.gearIcons, root.runes] : [root.card.gearIcons]
             delegate: Flow {
                 id: equipmentRow
                 required property var modelData

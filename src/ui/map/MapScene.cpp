@@ -87,9 +87,10 @@ MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared
     if (popup) popup->AddAdventurer(hero);
     ui.RefreshRecruitButtons();
   };
-  map.onAreaName = [&ui](const std::string& name) { ui.mapTopBarAreaName()->SetText(name); };
-  // The boost block is the root's: it shows it and binds what it offers.
-  map.topBar()->UseBoost(*ui.mapTopBarSpeedBoostObject(), *ui.mapTopBarAdButton(), *ui.mapTopBarTimerText());
+  // The area's name and the boost block are the root's: the zones write the name, the root shows the
+  // block and binds what it offers; the map's bar draws them.
+  map.topBar()->UseRootParts(*ui.mapTopBarAreaName(), *ui.mapTopBarSpeedBoostObject(), *ui.mapTopBarAdButton(),
+                             *ui.mapTopBarTimerText());
   ui.Bind(map.topBar()->worldMap()->Clicked, [&ui, &map] {
     map.ShowWorldMap();
     ui.ResetMapTab();

@@ -122,8 +122,7 @@ void MapScreens::Update(float) {
 }
 
 void MapScreens::SetMapTopBarAreaName(const std::string& name) {
-  topBar_.areaName()->SetText(name);
-  if (onAreaName) onAreaName(name);
+  if (Label* label = topBar_.areaName()) label->SetText(name);
 }
 
 void MapScreens::ShowWorldMap() {

@@ -32,40 +32,36 @@ class Entity;
 class InventoryItem;
 class MapLinks;
 
-// The bar over an area page.
+// The bar over an area page. Its arrows and its way back are the map's own; the area's name and the
+// fight boost are the interface root's, drawn here: the name that the zones write, and the boost
+// block, shown from the second area, with its advert button while fights run at normal speed and its
+// time left while they are boosted.
 class UIMapTopBar : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(MapTopBarState)
   QML_UNCREATABLE("built by the game")
-  ZV_WIDGET(zv::Label, areaName)
   ZV_WIDGET(zv::Button, previous)
   ZV_WIDGET(zv::Button, next)
   ZV_WIDGET(zv::Button, worldMap)  // back to the world map page
-  // The fight boost is the interface root's block: shown from the second area, its advert button
-  // while fights run at normal speed, its time left while they are boosted.
-  Q_PROPERTY(zv::Widget* boostBlock READ boostBlock CONSTANT)
-  Q_PROPERTY(zv::Button* boost READ boost CONSTANT)
-  Q_PROPERTY(zv::Label* boostTimer READ boostTimer CONSTANT)
+  ZV_WIDGET_REF(zv::Label, areaName)
+  ZV_WIDGET_REF(zv::Widget, boostBlock)
+  ZV_WIDGET_REF(zv::Button, boost)
+  ZV_WIDGET_REF(zv::Label, boostTimer)
 
  public:
   UIMapTopBar();
   // Called once while the scene is built, before the views are made.
-  void UseBoost(Widget& block, Button& advert, Label& timer) {
+  void UseRootParts(Label& name, Widget& block, Button& advert, Label& timer) {
+    areaName_ = &name;
     boostBlock_ = &block;
     boost_ = &advert;
     boostTimer_ = &timer;
   }
-  Widget* boostBlock() const { return boostBlock_; }
-  Button* boost() const { return boost_; }
-  Label* boostTimer() const { return boostTimer_; }
 
  protected:
   void OnCreate() override;
 
  private:
-  Widget* boostBlock_ = nullptr;
-  Button* boost_ = nullptr;
-  Label* boostTimer_ = nullptr;
   Connection previousTapped_;
   Connection nextTapped_;
 };
@@ -136,8 +132,6 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   // Keeps and installs the links of the scene for the map's life.
   void KeepLinks(std::unique_ptr<MapLinks> links);
   MapHooks hooks;
-  // Also told the area's name when an area page is shown.
-  std::function<void(const std::string&)> onAreaName;
 
   // MapAreaScreens
   int MapAreaCount() const override { return static_cast<int>(areas_.size()); }

@@ -66,9 +66,7 @@ Panel {
                     width: 20
                     height: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "sickle"
-                    topColor: Theme.gain
-                    bottomColor: Theme.health
+                    picture: root.info ? root.info.harvestCountImage : null
                 }
                 Caption {
                     text: "Kills to the next harvest:"

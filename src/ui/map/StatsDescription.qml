@@ -13,6 +13,10 @@ Item {
 
     property EntityStatsState card: null
     readonly property bool combatant: !!card && card.describesCombatant
+    // The runes in the hero's layout: four active runes, or five for a Spellweaver, then the hero's own
+    // rune and the passive runes it wears.
+    readonly property var runes: !card ? [] : card.runeSetSpellweave.shown ? card.runeIcons
+                               : card.runeSetRegular.shown ? card.regularRuneIcons : []
 
     anchors.fill: parent
     visible: !!card && card.active
@@ -35,6 +39,14 @@ Item {
                 width: parent.width - 2 * Theme.pad
                 spacing: Theme.gap
 
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 56
+                    height: 56
+                    visible: root.combatant && !!root.card && root.card.portrait.shown
+                    picture: root.card ? root.card.portrait : null
+                    shadow: true
+                }
                 Caption {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -131,17 +143,22 @@ Item {
                         }
                     }
                 }
-                Flow {
-                    width: parent.width
-                    spacing: 4
-                    visible: root.combatant
-                    Repeater {
-                        model: root.card ? root.card.gearIcons : []
-                        delegate: UIItemIcon {
-                            required property var modelData
-                            icon: modelData
-                            width: 34
-                            height: 34
+                Repeater {
+                    model: root.card ? [root.card.gearIcons, root.runes] : []
+                    delegate: Flow {
+                        id: worn
+                        required property var modelData
+                        width: column.width
+                        spacing: 4
+                        visible: root.combatant
+                        Repeater {
+                            model: worn.modelData
+                            delegate: UIItemIcon {
+                                required property var modelData
+                                icon: modelData
+                                width: 34
+                                height: 34
+                            }
                         }
                     }
                 }

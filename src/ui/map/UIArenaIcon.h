@@ -42,7 +42,7 @@ class UIArenaIcon : public zv::Node, public ArenaButton {
   ZV_WIDGET(zv::Picture, fightingIcon)  // a fight or a harvest in progress
   ZV_WIDGET(zv::Picture, borderIcon)    // the rarity border
   ZV_WIDGET(zv::Picture, boxIcon)       // the box behind the level badge
-  ZV_WIDGET(zv::Picture, enemy)         // the enemy marker: ready to fight
+  ZV_WIDGET(zv::Widget, enemy)          // the enemy marker: ready to fight
   ZV_WIDGET(zv::Picture, enemyIcon)     // the arena's small picture
   ZV_WIDGET(zv::Picture, voidPortalImage)
   ZV_WIDGET(zv::Pose, pose)          // what the button's clip moves

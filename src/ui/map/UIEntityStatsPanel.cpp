@@ -123,6 +123,12 @@ QVariantList UIEntityStatsPanel::runeIconObjects() const {
   return Objects(equipmentIcons_.begin() + static_cast<std::ptrdiff_t>(gearCount_), equipmentIcons_.end());
 }
 
+QVariantList UIEntityStatsPanel::regularRuneIconObjects() const {
+  QVariantList out = runeIconObjects();
+  out.removeAll(QVariant::fromValue(static_cast<QObject*>(EquipmentIcon(EquipmentSlot::ActiveRune5))));
+  return out;
+}
+
 bool UIEntityStatsPanel::Recruited(const Adventurer& hero) const {
   if (isRecruited) return isRecruited(hero);
   const GameManager* game = GameManager::Instance();

@@ -73,6 +73,9 @@ class UIEntityStatsPanel : public zv::Node {
   Q_PROPERTY(QVariantList fields READ fieldObjects CONSTANT)
   Q_PROPERTY(QVariantList gearIcons READ gearIconObjects CONSTANT)
   Q_PROPERTY(QVariantList runeIcons READ runeIconObjects CONSTANT)
+  // The regular rune layout: the rune slots without the fifth active rune, which only the Spellweave
+  // layout shows.
+  Q_PROPERTY(QVariantList regularRuneIcons READ regularRuneIconObjects CONSTANT)
   ZV_WIDGET(zv::Label, nameField)
   ZV_WIDGET(zv::Label, pathPointsField)
   ZV_WIDGET(zv::Picture, portrait)
@@ -140,6 +143,7 @@ class UIEntityStatsPanel : public zv::Node {
   UIStatsCardEquipmentIcon* EquipmentIcon(EquipmentSlot slot) const;
   QVariantList gearIconObjects() const;
   QVariantList runeIconObjects() const;
+  QVariantList regularRuneIconObjects() const;
 
   StatFieldState& InnateStat() { return *innate_[0]; }
   StatFieldState& InnateStat2() { return *innate_[1]; }

@@ -104,6 +104,7 @@ UIPreFightPanel::UIPreFightPanel(PreFightGame& game, UIFightSetupPanel& setup)
       setup_(setup),
       tipClips_(Make<ClipPlayer>(QStringLiteral("TipClips"))),
       backable_(*this, {.tab = Tabs::Map}) {
+  ShowPicture(harvestCountImage_, "sickle|#7BC56C|#6CC46A");
   purifyNode_ = &Make<Node>(QStringLiteral("PurifyPanel"), false);
   empowerNode_ = &Make<Node>(QStringLiteral("EmpowerWindow"), false);
   purifyScreen_ = std::make_unique<UIBackableObject>(*purifyNode_, MapPopup());

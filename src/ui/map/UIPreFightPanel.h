@@ -106,7 +106,7 @@ class UIPreFightPanel : public zv::Node {
   ZV_WIDGET(zv::Label, purifyGemsText)
   ZV_WIDGET(zv::Label, purifyLevelText)
   ZV_WIDGET(zv::Label, harvestCountText)
-  ZV_WIDGET(zv::Widget, harvestCountImage)
+  ZV_WIDGET(zv::Picture, harvestCountImage)
   ZV_WIDGET(zv::Button, fightButton)
   ZV_WIDGET(zv::Button, purifyButton)
   ZV_WIDGET(zv::Button, empowerButton)

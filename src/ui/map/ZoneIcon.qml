@@ -51,10 +51,10 @@ Item {
             bottomColor: Theme.goldBottom
             shadow: true
         }
-        MouseArea {
+        PressArea {
             id: area
             anchors.fill: parent
-            onClicked: if (root.zone) root.zone.button.click()
+            button: root.zone ? root.zone.button : null
         }
     }
     Rectangle {

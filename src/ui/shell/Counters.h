@@ -103,11 +103,14 @@ class UIExpBar : public zv::Node {
   ZV_WIDGET(zv::Slider, slider)
   ZV_WIDGET(zv::Label, levelText)
   ZV_WIDGET(zv::Label, expText)
-  ZV_WIDGET(zv::Label, expText2)
   ZV_WIDGET(zv::Widget, hideWhenMaxed)
-  ZV_WIDGET(zv::Pose, pose)
 
  public:
+  // The second experience text and the bar's place, kept as the bar's rules set them: the views show
+  // one experience text per bar and lay the bar out themselves.
+  Label* expText2() { return &expText2_; }
+  Pose* pose() { return &pose_; }
+
   // `withTexts`: the bar shows the two experience texts (guild bars only).
   UIExpBar(QString name, ExpType type, bool withTexts);
 
@@ -126,6 +129,8 @@ class UIExpBar : public zv::Node {
   float FullLevelExp() const;
   void StartFill();
 
+  Label expText2_;
+  Pose pose_;
   ExpType type_;
   bool withTexts_;
   float sliderInitialValue_ = 0;

@@ -2,7 +2,7 @@ import QtQuick
 import Zv.Kit
 import Zv.Shell
 
-// A popup without a class of its own: title, texts, a confirming button and a close control.
+// A popup without a class of its own: title, its picture, texts, a confirming button and a close control.
 Item {
     id: root
 
@@ -23,6 +23,13 @@ Item {
             width: parent.width
             spacing: Theme.gap
 
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 72
+                height: 72
+                picture: root.panel ? root.panel.picture : null
+                shadow: true
+            }
             Caption {
                 width: parent.width
                 label: root.panel ? root.panel.text : null

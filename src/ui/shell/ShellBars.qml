@@ -23,6 +23,10 @@ Item {
         experience: root.ui ? root.ui.guildExp.slider.value : 0
         gold: root.ui ? root.ui.goldMeter.currentValue : null
         gems: root.ui ? root.ui.gemMeter.currentValue : null
+        goldNoteIcon: root.ui ? root.ui.goldMeter.smallIconImage : null
+        goldNote: root.ui ? root.ui.goldMeter.smallTextValue : null
+        gemsNoteIcon: root.ui ? root.ui.gemMeter.smallIconImage : null
+        gemsNote: root.ui ? root.ui.gemMeter.smallTextValue : null
         back: root.ui ? root.ui.backButton : null
         fights: root.ui ? root.ui.fightCounter : null
         restTickets: root.ui ? root.ui.restTicketCount : null

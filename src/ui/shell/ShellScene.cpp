@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "core/Numbers.h"
 #include "core/settings/GlobalSettings.h"
@@ -11,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/Share.h"
 #include "save/SaveData_New.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
@@ -69,6 +71,19 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   Texts(*ui.RateUs, "Enjoying the guild?", "A kind word in the store helps other guildmasters find us.",
         "Rate the game");
   ui.RateUs->doNotShowAgain()->SetShown(true);
+  // The picture at the head of each of them.
+  for (auto [panel, picture] : std::initializer_list<std::pair<SimplePanel*, const char*>>{
+           {ui.ExitGame, "exit-door|#F3D69A|#B86E12"},
+           {ui.Introduction, "castle|#F3D69A|#B86E12"},
+           {ui.PatchNotesPanel, "scroll-unfurled|#EFE6D2|#A69CB3"},
+           {ui.DailyRewards, "open-treasure-chest|#F3C24F|#B86E12"},
+           {ui.RateUs, "round-star|#FFD27A|#F0AE3C"},
+           {ui.LowFocus, "concentration-orb|#6FD3F0|#4F8FE0"},
+           {ui.NoTitan, "gauntlet|#EFE6D2|#A69CB3"},
+           {ui.PreGoldAd, "two-coins|#F3C24F|#B86E12"},
+           {ui.PreTimerAd, "sprint|#6FD3F0|#4F8FE0"},
+           {ui.ErrorReport, "hazard-sign|#FF6864|#E5413A"}})
+    ShowPicture(*panel->picture(), picture);
   Texts(*ui.LowFocus, "Not enough focus",
         "This hero's focus cannot carry every rune it wears, so the last runes came off. Raise focus with gear or "
         "paths to wear more.",

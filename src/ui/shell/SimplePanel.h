@@ -1,5 +1,5 @@
 #pragma once
-// A panel with no behaviour of its own: a title, one or two texts, a confirming button and a close
+// A panel with no behaviour of its own: a title, a picture, one or two texts, a confirming button and a close
 // control. The scene binds what the confirming button does (quit, watch an advert, open the store).
 // The popups of the game flow are made of it: the exit question, the introduction, the patch notes,
 // the daily rewards, the rating request, the two equipment notices, the advert offers and the panel

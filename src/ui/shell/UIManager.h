@@ -145,6 +145,7 @@ class UIManager final : public Node,
   ZV_WIDGET(zv::Label, adTicketCount)
   ZV_WIDGET(zv::Widget, restTicketObject)  // shown while the player holds instant-rest tickets
   ZV_WIDGET(zv::Widget, adTicketObject)    // shown while the player holds advert tickets
+  // The map's top bar: the area's name and the fight-boost block, drawn by the map's bar.
   ZV_WIDGET(zv::Label, mapTopBarAreaName)
   ZV_WIDGET(zv::Label, mapTopBarTimerText)
   ZV_WIDGET(zv::Widget, mapTopBarSpeedBoostObject)

@@ -46,7 +46,9 @@ Item {
                     text: root.workshopExp ? "Level " + root.workshopExp.levelText.text : ""
                     font.pixelSize: Theme.textSmall
                 }
+                // At the workshop's highest level there is no more to fill.
                 Bar {
+                    visible: !root.workshopExp || root.workshopExp.hideWhenMaxed.shown
                     width: parent.width
                     height: 6
                     value: root.workshopExp ? root.workshopExp.slider.value : 0

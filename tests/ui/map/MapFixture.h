@@ -147,6 +147,10 @@ class MapWorld {
     mapScreens = nullptr;
     if (withMap_) {
       mapScreens = &scene->Root().Make<MapScreens>(world.holder->ArenaList());
+      // The root shows the boost from the second area on.
+      rootParts.boostBlock.SetShown(false);
+      mapScreens->topBar()->UseRootParts(rootParts.areaName, rootParts.boostBlock, rootParts.boost,
+                                         rootParts.boostTimer);
       for (int i = 0; i < mapScreens->MapAreaCount(); ++i) {
         for (UIArenaIcon* button : mapScreens->Area(i).ArenaButtons()) buttons.push_back(button);
       }
@@ -228,6 +232,13 @@ class MapWorld {
   ScopedSettings settings{MapSettings()};
   GameWorld world;
   FakeMapLinks links;
+  // What the interface root gives the map's bar: the area's name and the fight boost.
+  struct {
+    zv::Label areaName;
+    zv::Widget boostBlock;
+    zv::Button boost;
+    zv::Label boostTimer;
+  } rootParts;
   std::unique_ptr<Scene> scene;
   std::vector<UIArenaIcon*> buttons;
   std::vector<std::unique_ptr<Ability>> blows;

@@ -1,7 +1,8 @@
 import QtQuick
 import Zv.Kit
 
-// A currency on the top bar: its picture and its count in a rounded pill.
+// A currency on the top bar: its picture and its count in a rounded pill, and a small tag on its lower
+// edge with a picture and a word of its own (what an advert would bring, or when the next one comes).
 Rectangle {
     id: root
 
@@ -10,6 +11,8 @@ Rectangle {
     property color bottomColor: Theme.goldBottom
     property string text: ""
     property LabelState label: null
+    property PictureState noteIcon: null
+    property LabelState note: null
     signal clicked()
 
     implicitWidth: row.implicitWidth + 20
@@ -39,6 +42,38 @@ Rectangle {
             text: root.label ? root.label.styledText : root.text
             font.pixelSize: Theme.textNormal
             font.weight: Font.DemiBold
+        }
+    }
+    Rectangle {
+        visible: !!root.note && root.note.shown && root.note.text !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: -2
+        anchors.top: parent.bottom
+        anchors.topMargin: -7
+        width: tag.implicitWidth + 8
+        height: 16
+        radius: height / 2
+        color: Theme.bar
+        border.color: Theme.cardEdge
+        border.width: 1
+        Row {
+            id: tag
+            anchors.centerIn: parent
+            spacing: 2
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 11
+                height: 11
+                picture: root.noteIcon
+                topColor: root.topColor
+                bottomColor: root.bottomColor
+            }
+            Caption {
+                anchors.verticalCenter: parent.verticalCenter
+                label: root.note
+                quiet: true
+                font.pixelSize: Theme.textSmall
+            }
         }
     }
     MouseArea {

@@ -21,6 +21,11 @@ Rectangle {
     property LabelState gems: null
     property string goldText: ""
     property string gemsText: ""
+    // The small picture and word on each counter's tag.
+    property PictureState goldNoteIcon: null
+    property LabelState goldNote: null
+    property PictureState gemsNoteIcon: null
+    property LabelState gemsNote: null
     // The screen's buttons behind the gold and gem pills, pressed with them when given.
     // The guild level badge's button, pressed by a tap on the badge.
     property ButtonState levelButton: null
@@ -163,6 +168,8 @@ Rectangle {
             icon: "two-coins"
             label: root.gold
             text: root.goldText
+            noteIcon: root.goldNoteIcon
+            note: root.goldNote
             onClicked: {
                 if (root.goldButton)
                     root.goldButton.click()
@@ -176,6 +183,8 @@ Rectangle {
             bottomColor: Theme.progress
             label: root.gems
             text: root.gemsText
+            noteIcon: root.gemsNoteIcon
+            note: root.gemsNote
             onClicked: {
                 if (root.gemsButton)
                     root.gemsButton.click()
