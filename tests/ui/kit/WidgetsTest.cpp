@@ -138,6 +138,31 @@ TEST(Widgets, OneLineDeclaresAWidgetAndItsProperty) {
   EXPECT_EQ(screen.property("sound").value<Toggle*>(), screen.sound());
 }
 
+// A screen that shows a widget another screen owns.
+class ReferringScreen : public QObject {
+  Q_OBJECT
+  ZV_WIDGET_REF(zv::Label, title)
+ public:
+  void Use(Label& title) { title_ = &title; }
+};
+
+TEST(Widgets, AViewReadingAReferenceTakesTheOwnersWidget) {
+  SampleScreen owner;
+  ReferringScreen screen;
+  EXPECT_EQ(screen.property("title").value<Label*>(), nullptr) << "nothing to show before it is given";
+  screen.Use(*owner.title());
+  EXPECT_EQ(screen.title(), owner.title());
+  EXPECT_FALSE(owner.title()->takenByView()) << "code reaching it takes nothing";
+  {
+    const Widget::QuietReads quiet;
+    screen.property("title");
+    EXPECT_FALSE(owner.title()->takenByView()) << "a check walking the properties is no view";
+  }
+  EXPECT_EQ(screen.property("title").value<Label*>(), owner.title());
+  EXPECT_TRUE(owner.title()->takenByView());
+  EXPECT_FALSE(owner.sound()->takenByView());
+}
+
 }  // namespace
 }  // namespace zv
 

@@ -26,6 +26,7 @@ TEST_F(ArenaInformation, CountsTheKillsToTheNextHarvestAndNoneWhereNothingIsHarv
     FakeSetupIcon icon(arena);
     information.Activate(&arena, &icon);
     EXPECT_EQ(information.harvestCountText()->shown(), c.shown) << c.frequency;
+    EXPECT_EQ(information.harvestCountImage()->shown(), c.shown) << c.frequency;
     if (c.shown) {
       EXPECT_EQ(information.harvestCountText()->text(), QString::fromLatin1(c.text));
     }

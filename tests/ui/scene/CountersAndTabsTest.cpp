@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "core/Constants.h"
 #include "core/settings/IAPSettings.h"
 #include "rules/combatants/Adventurer.h"
 #include "ui/shell/Counters.h"
@@ -137,6 +138,26 @@ TEST_F(ShellWidgets, GuildBarsSayMaxLevelFromFiftyOutsideEndless) {
   Data().CurrentGameMode() = GameMode::Endless;
   Frames(1);
   EXPECT_NE(big.expText()->text(), QStringLiteral("Max Level"));
+}
+
+TEST_F(ShellWidgets, TheWorkshopBarHidesItsFillAtTheHighestLevelOutsideEndless) {
+  ASSERT_TRUE(StartGame());
+  UIExpBar& bar = *Ui().WorkshopExp;
+  Ui().Introduction->Close();
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Workshop));  // the bar runs while its tab shows
+  ASSERT_TRUE(bar.activeInHierarchy());
+  Data().WorkshopLevel() = Constants::MAXWORKSHOPLEVEL() - 1;
+  Frames(1);
+  EXPECT_TRUE(bar.hideWhenMaxed()->shown());
+  Data().CurrentGameMode() = GameMode::Endless;
+  Data().WorkshopLevel() = Constants::MAXWORKSHOPLEVEL();
+  Frames(1);
+  EXPECT_TRUE(bar.hideWhenMaxed()->shown()) << "Endless goes on past it";
+  Data().CurrentGameMode() = GameMode::Classic;
+  Data().WorkshopLevel() = Constants::MAXWORKSHOPLEVEL();
+  Frames(1);
+  EXPECT_FALSE(bar.hideWhenMaxed()->shown());
+  EXPECT_TRUE(Ui().GuildExpBig->hideWhenMaxed()->shown()) << "guild bars have no such level";
 }
 
 TEST_F(ShellWidgets, StaminaAndHealthBarsReadTheirCombatant) {

@@ -9,6 +9,7 @@
 #include "GameSceneFixture.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/Settings.h"
+#include "core/settings/UISettings.h"
 #include "flow/ZoneManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "ui/map/MapScreens.h"
@@ -107,9 +108,15 @@ TEST_F(SceneControls, ThePortalOpensTheMapAndTheMapBarsWayBackLeavesOnlyTheWorld
   EXPECT_TRUE(Shown(Ui().WorldMap));
 }
 
-TEST_F(SceneControls, TheMapBarsBoostIsTheRootsBlock) {
+TEST_F(SceneControls, TheMapBarsAreaNameAndBoostAreTheRoots) {
   UIMapTopBar& bar = *Map().topBar();
   EXPECT_EQ(bar.boostBlock(), Ui().mapTopBarSpeedBoostObject());
+  EXPECT_EQ(bar.boost(), Ui().mapTopBarAdButton());
+  EXPECT_EQ(bar.boostTimer(), Ui().mapTopBarTimerText());
+  ASSERT_EQ(bar.areaName(), Ui().mapTopBarAreaName());
+  Game().ZoneManagerValue().SelectArea(0, false);
+  EXPECT_EQ(bar.areaName()->text().toStdString(), UISettings::Instance().AreaNames.at(0))
+      << "the zones write the name the bar shows";
   Data().UnlockedAreas() = 2;
   Frames(1);
   ASSERT_TRUE(bar.boostBlock()->shown());
