@@ -38,13 +38,14 @@ Card {
 
         Item {
             width: parent.width
-            height: Math.max(name.implicitHeight, points.implicitHeight, portrait.visible ? portrait.height : 0)
+            height: Math.max(name.implicitHeight, points.implicitHeight)
+            // The portrait takes the name's height, so the card is no taller for it.
             Icon {
                 id: portrait
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: 34
-                height: 34
+                width: name.implicitHeight
+                height: name.implicitHeight
                 visible: root.combatant && !!root.card && root.card.portrait.shown
                 picture: root.card ? root.card.portrait : null
                 shadow: true
