@@ -5,10 +5,8 @@
 
 #include <QQuickItem>
 
-#include "../scene/GameSceneFixture.h"
-#include "../scene/GameWindow.h"
-#include "Player.h"
 #include "QmlWindow.h"
+#include "RoadScene.h"
 #include "rules/combatants/Adventurer.h"
 #include "save/SaveData_New.h"
 #include "ui/map/MapScreens.h"
@@ -20,27 +18,8 @@
 namespace zv::test {
 namespace {
 
-class ReflectionRoad : public GameScene {
+class ReflectionRoad : public RoadScene {
  protected:
-  ::testing::AssertionResult OpenWindow() {
-    window = std::make_unique<QmlWindow>(kGameWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                         "Road.qml", &InstallGameScreens);
-    if (auto ready = window->Ready(); !ready) return ready;
-    player = std::make_unique<Player>(
-        *window->Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });
-    player->Settle(10);
-    return ::testing::AssertionSuccess();
-  }
-  ::testing::AssertionResult Restart() {
-    player.reset();
-    window.reset();
-    Game().OnApplicationQuit();
-    scenes.reset();
-    scenes = std::make_unique<GameScenes>(scene, GameContent());
-    scenes->Start();
-    if (auto started = StartGame(); !started) return started;
-    return OpenWindow();
-  }
   // From the guild hall to the last area's page, past the tips that open on the way.
   ::testing::AssertionResult GoToTheLastArea() {
     // A popup on top (a tip of the guild hall) takes the first press.
@@ -61,9 +40,6 @@ class ReflectionRoad : public GameScene {
   UIRandomArenaIconHolder& Aspect() { return Holder(DailyArenaType::AspectReflection); }
   // The variant of today (14 March on the fake clock: day 73, of four variants the second).
   UIArenaIcon& Today() { return *Aspect().Variant(1); }
-
-  std::unique_ptr<QmlWindow> window;
-  std::unique_ptr<Player> player;
 };
 
 TEST_F(ReflectionRoad, AKindBoughtAtItsMarkerShowsTodaysMirrorBeforeAndAfterARestart) {

@@ -9,11 +9,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include "../scene/GameSceneFixture.h"
-#include "../scene/GameWindow.h"
-#include "Player.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "RoadScene.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/items/EquippableItem.h"
 #include "rules/items/Recipe.h"
@@ -68,29 +66,8 @@ bool WearsInARuneSlot(const Adventurer& hero, const EquippableItem& rune) {
   return false;
 }
 
-class Road : public GameScene {
+class Road : public RoadScene {
  protected:
-  // The window over the running main scene, and the player's hand on it.
-  ::testing::AssertionResult OpenWindow() {
-    window = std::make_unique<QmlWindow>(kGameWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                         "Road.qml", &InstallGameScreens);
-    if (auto ready = window->Ready(); !ready) return ready;
-    player = std::make_unique<Player>(
-        *window->Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });
-    player->Settle(10);
-    return ::testing::AssertionSuccess();
-  }
-  // The game is closed as the window closes it, and started again over the same files.
-  ::testing::AssertionResult Restart() {
-    player.reset();
-    window.reset();
-    Game().OnApplicationQuit();
-    scenes.reset();
-    scenes = std::make_unique<GameScenes>(scene, GameContent());
-    scenes->Start();
-    if (auto started = StartGame(); !started) return started;
-    return OpenWindow();
-  }
   // Time passes while the game runs, as a player waits with the game open.
   void Wait(float seconds) {
     const int frames = 20;
@@ -168,9 +145,6 @@ class Road : public GameScene {
     }
     return ::testing::AssertionFailure() << "the fight overlay never reached its last step:" << walked;
   }
-
-  std::unique_ptr<QmlWindow> window;
-  std::unique_ptr<Player> player;
 };
 
 TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit) {
