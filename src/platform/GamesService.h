@@ -1,10 +1,27 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 
 namespace zv {
+
+// What a games service keeps of one achievement, as its list shows it.
+struct AchievementProgress {
+  std::string id;
+  bool revealed = false;
+  bool unlocked = false;
+  int steps = 0;
+};
+
+// The game's own screen for a service that has no list of its own to show (the desktop's local profile):
+// it names and describes each achievement from the game's records.
+class IAchievementListView {
+ public:
+  virtual ~IAchievementListView() = default;
+  virtual void ShowAchievementList(const std::vector<AchievementProgress>& progress) = 0;
+};
 
 // Sign-in, achievements and the cloud saved games. Answers come later, on the main thread.
 class IGamesService {
@@ -25,6 +42,8 @@ class IGamesService {
   virtual void SetAchievementSteps(const std::string& id, int steps) = 0;
   virtual void RevealAchievement(const std::string& id) = 0;
   virtual void ShowAchievements() = 0;
+  // Where a service without a list of its own shows its achievements; null takes the view away.
+  virtual void SetAchievementListView(IAchievementListView* /*view*/) {}
 
   // Opens the saved game by name, resolving a conflict by the longest played time.
   virtual void OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) = 0;

@@ -1,25 +1,9 @@
-// The screen tour: the real main scene in a real window, at the phone size and at a tall phone's, walked
-// through the game's own operations. Every screen built so far is opened and its picture is written
-// to artifacts/screens/<name>.png; a QML warning, a logged error, a picture that cannot be taken or
-// written, or a widget that an active screen declares and no view takes fails the tour. Each screen that joins the game
-// adds its stop here.
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QMetaProperty>
-#include <QQuickWindow>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <set>
+// The tour of the road a new player takes: the guild hall, the roster, the map and its fights, the hero
+// pages, the items and the workshop, the rewards and the store, in the order a player meets them.
 #include <string>
 #include <vector>
 
-#include "../scene/GameSceneFixture.h"
-#include "../scene/GameWindow.h"
-#include "Artifacts.h"
-#include "Pump.h"
-#include "QmlWindow.h"
+#include "TourFixture.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/NewStatPopup.h"
@@ -156,50 +140,6 @@ std::shared_ptr<EquippableItem> LoosePiece(bool dismantlable = false) {
   return nullptr;
 }
 
-// Which declared widgets views take, by screen class and widget name ("zv::UIItemIcon.border"). A
-// declaration counts as taken once a view has taken it on any one node of the class: lists build views
-// only for the rows in sight, so a node without a view is not yet a fault. At the end of the tour every
-// widget that an active node declared at some stop and no view of its class took is listed, with the
-// stop where it was first declared.
-struct WidgetAudit {
-  std::set<std::string> taken;
-  std::map<std::string, std::string> declaredAt;
-
-  void Walk(Node& node, const std::string& stop) {
-    const QMetaObject* meta = node.metaObject();
-    const Widget::QuietReads quiet;
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-      const QMetaProperty property = meta->property(i);
-      const QMetaObject* type = property.metaType().metaObject();
-      if (!type || !type->inherits(&Widget::staticMetaObject)) continue;
-      const auto* widget = qobject_cast<const Widget*>(property.read(&node).value<QObject*>());
-      if (!widget) continue;
-      const std::string key = std::string(meta->className()) + "." + property.name();
-      if (widget->takenByView()) taken.insert(key);
-      if (node.activeInHierarchy()) declaredAt.emplace(key, stop);
-    }
-    for (Node* child : node.Children()) Walk(*child, stop);
-  }
-
-  // Every declaration no view took, with the stop that first showed it.
-  std::map<std::string, std::string> Untaken() const {
-    std::map<std::string, std::string> untaken;
-    for (const auto& [key, stop] : declaredAt)
-      if (!taken.contains(key)) untaken.emplace(key, stop);
-    return untaken;
-  }
-};
-
-// The widgets known to be taken by no view yet (untaken-widgets.txt beside this file).
-std::set<std::string> KnownUntaken() {
-  std::set<std::string> known;
-  std::ifstream in(ZV_UNTAKEN_WIDGETS);
-  EXPECT_TRUE(in) << ZV_UNTAKEN_WIDGETS;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.front() != '#') known.insert(line);
-  return known;
-}
-
 // A fight of the first hero on the first arena, computed as the team setup computes one and collected
 // on its button without its replay.
 void CollectFirstArena(UIManager& ui) {
@@ -220,34 +160,10 @@ void CollectFirstArena(UIManager& ui) {
   first.OnClicked();
 }
 
-struct Stop {
-  std::string name;
-  std::function<void(UIManager&)> open;
-};
+class RoadTour : public ScreenTour {};
 
-class ScreenTour : public GameScene, public ::testing::WithParamInterface<int> {
- protected:
-  // One picture of the window as it stands, after the scene has run a few frames.
-  ::testing::AssertionResult Picture(QmlWindow& window, const std::string& name) {
-    for (int i = 0; i < 20; ++i) {
-      Frames(1);
-      PumpFor(5);
-    }
-    const QImage picture = window.Window()->grabWindow();
-    if (picture.isNull()) return ::testing::AssertionFailure() << name << ": no picture could be taken";
-    const std::string file = ArtifactPath("screens/" + name + ".png").string();
-    if (!picture.save(QString::fromStdString(file))) return ::testing::AssertionFailure() << name << ": not written";
-    return ::testing::AssertionSuccess();
-  }
-};
-
-TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
-  const int height = GetParam();
-  const std::string suffix = height == 720 ? "" : "-tall";
-  ASSERT_TRUE(StartGame());
-  QmlWindow window(kGameWindow, {{"ui", &Ui()}}, "Tour.qml", &InstallGameScreens);
-  ASSERT_TRUE(window.Ready());
-  window.Window()->resize(405, height);
+TEST_P(RoadTour, OpensEveryScreenOfTheRoad) {
+  ASSERT_TRUE(OpenWindow());
 
   UIItemIcon slot(QStringLiteral("TourSlot"));  // a hero's slot widget, filled by the selection
   int guildLevel = 0;                           // the guild's level before the recent fights' stops
@@ -443,9 +359,9 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       // The share step itself, over the real window: the layout shows for one frame and its part of the
       // window is written and handed to the share sheet.
       {"post-fight-after-share",
-       [this, &window, &guildLevel](UIManager& ui) {
+       [this, &guildLevel](UIManager& ui) {
          PanelOf<UIShareFightPanel>(ui.ShareFightPanel).Close();
-         ScreenshotShare::InstallScreenGrab([&window] { return window.Window()->grabWindow(); });
+         ScreenshotShare::InstallScreenGrab([this] { return Window().Window()->grabWindow(); });
          Adventurer& hero = *GameManager::Instance()->RecruitedAdventurers().front();
          Arena& arena = *MapOf(ui).Area(0).ArenaButtons().front()->GetArena();
          MapOf(ui).hooks.shareFight({&hero}, arena, true, true, 11, 2);
@@ -1027,29 +943,10 @@ TEST_P(ScreenTour, OpensEveryScreenBuiltSoFar) {
       {"store-confirm",
        [](UIManager& ui) { dynamic_cast<UIStorePanel&>(ui.StorePage->Panel()).rest()->buyButton()->click(); }},
   };
-  WidgetAudit audit;
-  for (const Stop& stop : stops) {
-    stop.open(Ui());
-    EXPECT_TRUE(Picture(window, stop.name + suffix));
-    audit.Walk(scene.Root(), stop.name);
-  }
-  // Besides the known list, no widget may go untaken; and the list only shrinks: a widget that a view
-  // now takes, or that no screen of the tour declares, leaves it.
-  const std::set<std::string> known = KnownUntaken();
-  const std::map<std::string, std::string> untaken = audit.Untaken();
-  for (const auto& [widget, stop] : untaken)
-    EXPECT_TRUE(known.contains(widget)) << stop << ": " << widget << " is declared and no view takes it";
-  for (const std::string& widget : known)
-    EXPECT_TRUE(untaken.contains(widget))
-        << widget
-        << (audit.taken.contains(widget) ? " is taken by a view now" : " is declared by no screen of the tour")
-        << ": strike it from the list";
+  Walk(stops);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ScreenTour, ::testing::Values(720, 900),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Height" + std::to_string(info.param);
-                         });
+ZV_TOUR_HEIGHTS(RoadTour);
 
 }  // namespace
 }  // namespace zv::test
