@@ -4,7 +4,8 @@ import Zv.Shell
 import Zv.Hero
 
 // A popup of the hero screens: its title and text, and, when it asks for something, its confirm button
-// (with a price, or the get-gems button in its place while gems are short).
+// (with a price, or the get-gems button in its place while gems are short). One that is not `modal`
+// leaves the screen around it live and sits at `cardY` from the top, where that is set.
 Item {
     id: root
 
@@ -12,6 +13,9 @@ Item {
     property string confirmText: ""
     property LabelState price: null
     property GetGemsButtonState getGems: null
+    property alias modal: dialog.modal
+    property alias cardY: dialog.cardY
+    readonly property alias cardHeight: dialog.cardHeight
     default property alias extra: more.data
 
     anchors.fill: parent
@@ -19,6 +23,7 @@ Item {
     opacity: popup ? popup.screen.group.alpha : 0
 
     Dialog {
+        id: dialog
         title: root.popup ? root.popup.title.text : ""
         cardHeight: Math.min(root.height - 2 * Theme.touch, content.implicitHeight + Theme.touch + 2 * Theme.pad)
         closeButton: root.popup ? root.popup.close : null

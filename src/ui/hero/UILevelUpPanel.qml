@@ -6,7 +6,9 @@ import Zv.Hero
 
 // The path screen over the hero page: the hero's name and the points left, its three paths side by
 // side (name, reward with its progress, four nodes, guide), and the reset or cancel and confirm
-// buttons. The description of a node or a reward, the guide and the reset confirmation are popups.
+// buttons. The description of a node or a reward, the guide and the reset confirmation are popups. The
+// description leaves the paths live, so the described node takes its points with the next taps: it sits
+// in the half of the screen away from that node.
 Panel {
     id: root
 
@@ -14,6 +16,8 @@ Panel {
     // Down to the bottom edge where the screen under the hero page hides the tab bar.
     property Node tabBar: null
     readonly property real column: (width - 2 * Theme.pad - 2 * Theme.gap) / 3
+    // Where the described node's middle is, from the top of the screen.
+    property real describedY: 0
 
     node: panel
     group: panel ? panel.screen.group : null
@@ -128,6 +132,7 @@ Panel {
                                     width: Math.min(58, path.width - 2 * Theme.gap)
                                     height: width + 18
                                     node: modelData
+                                    onSelectedChanged: if (selected) root.describedY = mapToItem(root, 0, height / 2).y
                                 }
                             }
                         }
@@ -187,7 +192,11 @@ Panel {
     }
 
     HeroPagePopup {
+        id: description
         popup: root.panel ? root.panel.descriptionPanel : null
+        modal: false
+        cardY: root.describedY > root.height / 2 ? header.height
+                                                 : root.height - buttons.height - 2 * Theme.pad - description.cardHeight
         Column {
             width: parent.width
             spacing: 6

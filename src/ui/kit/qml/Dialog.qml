@@ -3,7 +3,9 @@ import Zv.Kit
 
 // A popup over a shaded screen: a card with a title, its content and a close button. The shade takes
 // every press, so nothing under it reacts. A screen's close button given as `closeButton` is pressed
-// by both the shade and the close button; `closeRequested` follows either way.
+// by both the shade and the close button; `closeRequested` follows either way. A popup that is not
+// `modal` has no shade: the screen under it stays live around the card, which sits at `cardY` (from
+// the top) where that is set, and in the middle otherwise.
 Item {
     id: root
 
@@ -11,6 +13,8 @@ Item {
     default property alias content: body.data
     property real cardHeight: 320
     property bool closable: true
+    property bool modal: true
+    property real cardY: -1
     property ButtonState closeButton: null
     signal closeRequested()
 
@@ -25,6 +29,7 @@ Item {
     Rectangle {
         // A guided overlay's ring does not point through it.
         objectName: "popupShade"
+        visible: root.modal
         anchors.fill: parent
         color: Theme.shade
         MouseArea {
@@ -35,7 +40,9 @@ Item {
 
     Card {
         id: card
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: root.cardY < 0 ? parent.verticalCenter : undefined
+        y: root.cardY
         width: parent.width - 2 * Theme.pad * 2
         height: root.cardHeight
         padding: 0
