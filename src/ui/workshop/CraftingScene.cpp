@@ -170,7 +170,8 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   ui.TagDisableOnStart(*tree.descriptionPanel());
   workshop.links.openWorkshopTree = [&tree] { tree.screen()->Enable(false, true, false); };
   workshop.links.workshopTreePoints = [] { return UIWorkshopLevelUpPanel::PointsTotal(); };
-  tree.onConfirmed = [&workshop] { workshop.page.RefreshLevelUpImage(); };
+  // The page itself, not the list of the workshop's screens, which lives only while the scene is built.
+  tree.onConfirmed = [&page = workshop.page] { page.RefreshLevelUpImage(); };
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("WorkshopTree.qml"),
              {{QStringLiteral("tree"), QVariant::fromValue(&tree)}});
 }
