@@ -34,6 +34,8 @@ void DontDestroyHolder::ReloadGame() {
   timer = kReloadDelay;
 }
 
+void DontDestroyHolder::ReloadActiveScene() { scenes_.LoadScene(scenes_.ActiveSceneName()); }
+
 void DontDestroyHolder::LoadResources() {
   Log::Plain("Loading Resources");
   AuthoredRecords records = content_.LoadAll();

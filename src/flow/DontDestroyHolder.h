@@ -57,6 +57,8 @@ class DontDestroyHolder : public Singleton<DontDestroyHolder>, public SaveRecove
   void Update(float dt);
   // Returns to the loading scene, which loads the records and the main scene again after 3 seconds.
   void ReloadGame() override;
+  // Loads the active scene again by its name: the main scene is built anew, with these records.
+  void ReloadActiveScene();
 
   // The save service's part of a recovery (see SaveRecovery).
   void SetGameWasReset() override { GameWasReset = true; }

@@ -12,6 +12,7 @@
 //   GameManagerLoop.cpp          the per-frame loop, save requests, autosave, pause and quit
 //   GameManagerCurrencies.cpp    gold, gems, guild and workshop levels
 //   GameManagerRecruiting.cpp    recruiting and the table lookups
+//   GameManagerSlots.cpp         switching to another save slot, or to a new one
 //   GatherState.cpp              the save pass: live state into the current slot
 //   RestoreState.cpp             the load: the current slot into the live state
 //
@@ -183,6 +184,25 @@ class GameManager final : public Singleton<GameManager>,
   void ToggleInstantTimers();
   void AddAllItemsMaxed();
   void CompleteAllFights();
+
+  // ===== Save slots (GameManagerSlots.cpp) ====================================================
+  // Plays slot `index` from now on, or a new slot of `mode` added at the end. The change waits for the
+  // first frame on which Locked is down, so no play is lost to a save that could not run: then the
+  // running game is saved into the current slot, the holder keeps the choice and the main scene is
+  // loaded again, to start in the chosen slot. The device's busy indicator shows meanwhile. Refused
+  // (false) for the current slot, a slot that does not exist, while a change waits and once a reload
+  // is under way.
+  bool ChangeSaveSlot(int index);
+  // Also refused for a mode still locked and once the slots reach their cap.
+  bool CreateSaveSlot(GameMode mode);
+  static constexpr int kSlotsPerPage = 8;
+  static constexpr int kExtraSlotPages = 1;  // bought once with gems
+  // How many slots the player may hold: one page, two once the extra page is bought.
+  static int SaveSlotCap(const SaveData_New& data);
+  // Whether a new slot may be made in `mode`: the harder modes open with the Veviz victories, Endless
+  // with a reflection beaten in any slot; the after-race Classic is reached by play only.
+  static bool ModeUnlocked(const SaveData_New& data, GameMode mode);
+  bool SlotChangePending() const { return pendingSlot_.has_value(); }
 
   // ===== Games service (what start-up and the loop use of it) ================================
   void GamesServiceAutoSignInCallback(bool success);
@@ -411,6 +431,8 @@ class GameManager final : public Singleton<GameManager>,
   void GrantVersionGift();
   // The developer commands of one frame.
   void RunDeveloperCommands();
+  // The slot change that waits, once Locked is down.
+  void PerformSlotChange();
   // A save pass may run: the game is initialised and no reload is under way.
   bool MaySave() const;
   double ApplicationVersion() const;
@@ -460,6 +482,12 @@ class GameManager final : public Singleton<GameManager>,
   bool setupFailed_ = false;
   // Sleeps the main thread while a pause waits for Locked; tests give their own.
   std::function<void(int milliseconds)> sleep_;
+  // The save slot to change to (an existing index, or a new slot of a mode) once Locked drops.
+  struct SlotChange {
+    int index = -1;
+    std::optional<GameMode> newSlot;
+  };
+  std::optional<SlotChange> pendingSlot_;
   AdType currentAd_ = AdType::Gold;
   bool alternator_ = false;
   int notificationIDs_[3] = {0, 0, 0};

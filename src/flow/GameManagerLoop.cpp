@@ -35,6 +35,9 @@ void GameManager::Update(float dt) {
     }
   }
 
+  // A change of save slot that waited for Locked to drop saves and reloads before anything else.
+  if (pendingSlot_ && !Locked()) PerformSlotChange();
+
   if (shouldCloudSaveThisFrame_ && !Locked()) {
     // A file that cannot be read is not worth another try: only a taken lock keeps the upload pending,
     // so that saves are not held back behind an upload that never starts.
