@@ -16,8 +16,8 @@ class IGameContext {
   virtual int GemCharges() const = 0;  // gem adverts left today
   virtual bool DefeatedVeviz() const = 0;
   virtual bool DefeatedHardVeviz() const = 0;
-  virtual bool ReflectionDefeated() const = 0;
-  virtual std::int32_t AutoTutorialsSeen() const = 0;  // AutoTutorials bits
+  virtual bool ReflectionDefeatedInAnySlot() const = 0;  // a daily reflection beaten in some slot
+  virtual std::int32_t AutoTutorialsSeen() const = 0;    // AutoTutorials bits
 };
 
 // A context of plain values: the fresh game, and the context tests install.
@@ -27,7 +27,7 @@ struct FixedGameContext final : IGameContext {
   int gemCharges = 0;
   bool defeatedVeviz = false;
   bool defeatedHardVeviz = false;
-  bool reflectionDefeated = false;
+  bool reflectionDefeatedInAnySlot = false;
   std::int32_t autoTutorialsSeen = 0;
 
   GameMode CurrentGameMode() const override { return gameMode; }
@@ -35,7 +35,7 @@ struct FixedGameContext final : IGameContext {
   int GemCharges() const override { return gemCharges; }
   bool DefeatedVeviz() const override { return defeatedVeviz; }
   bool DefeatedHardVeviz() const override { return defeatedHardVeviz; }
-  bool ReflectionDefeated() const override { return reflectionDefeated; }
+  bool ReflectionDefeatedInAnySlot() const override { return reflectionDefeatedInAnySlot; }
   std::int32_t AutoTutorialsSeen() const override { return autoTutorialsSeen; }
 };
 

@@ -19,7 +19,7 @@ class SavedGameContext final : public IGameContext {
   int GemCharges() const override { return data_().GemCharges; }
   bool DefeatedVeviz() const override { return data_().DefeatedVeviz; }
   bool DefeatedHardVeviz() const override { return data_().DefeatedHardVeviz; }
-  bool ReflectionDefeated() const override { return data_().CurrentSlot().ReflectionDefeated; }
+  bool ReflectionDefeatedInAnySlot() const override { return data_().ReflectionDefeatedInAnySlot(); }
   std::int32_t AutoTutorialsSeen() const override { return data_().AutoTutorialsSeen; }
 
  private:

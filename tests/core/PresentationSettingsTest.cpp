@@ -29,7 +29,7 @@ TEST(UISettings, ModeDescriptionsUnlockWithTheSavedVictories) {
   EXPECT_EQ(s.GetModeDescription(GameMode::Endless), "endless locked");
   EXPECT_EQ(s.GetModeDescription(GameMode::GL1), "gl1");
   game.defeatedVeviz = true;
-  game.reflectionDefeated = true;
+  game.reflectionDefeatedInAnySlot = true;
   EXPECT_EQ(s.GetModeDescription(GameMode::Hard), "hard");
   EXPECT_EQ(s.GetModeDescription(GameMode::Custom), "custom");
   EXPECT_EQ(s.GetModeDescription(GameMode::Speedrun), "speed");

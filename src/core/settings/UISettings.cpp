@@ -146,8 +146,9 @@ std::string UISettings::GetModeDescription(GameMode mode) const {
       return game.DefeatedVeviz() ? modeSpeedDescription : modeHardLockedDescription;
     case GameMode::Custom:
       return game.DefeatedVeviz() ? modeCustomDescription : modeHardLockedDescription;
+    // Endless opens with a reflection beaten in any slot, so its text follows every slot too.
     case GameMode::Endless:
-      return game.ReflectionDefeated() ? modeEndlessDescription : modeEndlessLockedDescription;
+      return game.ReflectionDefeatedInAnySlot() ? modeEndlessDescription : modeEndlessLockedDescription;
   }
   return {};
 }
