@@ -11,7 +11,8 @@ class UIManager;
 void InstallMeta(QQmlEngine& engine);
 
 // Adds the meta screens to the main scene: the store page as the Store tab's page with its
-// confirmation, and what the interface root asks of them.
+// confirmation, the save slots on the Guild tab with their popups, and what the interface root asks
+// of them.
 void BuildMetaScreens(Scene& scene, UIManager& ui);
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include <QVariantMap>
 
 #include "ui/meta/Meta.h"
+#include "ui/meta/UISaveSlotPanel.h"
 #include "ui/meta/UIStorePanel.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
@@ -10,6 +11,40 @@ namespace zv {
 namespace {
 
 const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Meta/");
+
+// The save slots on the Guild tab, with their four popups over it.
+void BuildSaveSlotScreens(UIManager& ui) {
+  auto& slots = ui.GuildTab().Make<UISaveSlotPanel>();
+  auto& deletion = ui.GuildTab().Make<UISaveSlotDeletePanel>();
+  auto& purchase = ui.GuildTab().Make<UISaveSlotPurchasePanel>();
+  auto& modes = ui.GuildTab().Make<UIModeMenu>();
+  auto& description = ui.GuildTab().Make<UIModeDescriptionPanel>();
+  slots.SetPopups(deletion, purchase, modes, description);
+  ui.SaveSlotPanel = slots.screen();
+  ui.Bind(purchase.getGemsButton()->button()->Clicked, [&ui] {
+    if (ui.GemAd) ui.GemAd->Open();
+  });
+  // Gems that arrive may bring back the purchase's buy button.
+  ui.hooks.refreshGetGemsButton = [previous = ui.hooks.refreshGetGemsButton, &slots] {
+    if (previous) previous();
+    if (slots.activeInHierarchy()) slots.Refresh();
+  };
+  for (UIBackableObject* screen :
+       {slots.screen(), deletion.screen(), purchase.screen(), modes.screen(), description.screen()})
+    ui.TagDisableOnStart(*screen);
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("UISaveSlotPanel.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&slots)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("ModeMenuPopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&modes)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("ModeDescriptionPopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&description)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("SaveSlotPurchasePopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&purchase)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("SaveSlotDeletePopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&deletion)}});
+  ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("SaveSlotBusyCover.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&slots)}});
+}
 
 }  // namespace
 
@@ -36,6 +71,8 @@ void BuildMetaScreens(Scene& /*scene*/, UIManager& ui) {
   ui.TagDisableOnStart(*confirm.screen());
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("StoreConfirmPopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&confirm)}});
+
+  BuildSaveSlotScreens(ui);
 }
 
 }  // namespace zv

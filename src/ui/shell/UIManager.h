@@ -310,6 +310,8 @@ class UIManager final : public Node,
   UIBackableObject* PostAdPanel = nullptr;
   UIPostAdScreen* PostAdDialog = nullptr;  // the reward dialog itself
   UIBackableObject* GuildPage = nullptr;
+  // The save slots; the guild hall's button opens it with Enable(false, true, false).
+  UIBackableObject* SaveSlotPanel = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
   // The quest papers pinned to the guild hall's board.
