@@ -300,6 +300,21 @@ TEST_F(SaveSlots, ASwitchWaitsForTheGameToBeFreeAndKeepsWhatWasPlayed) {
   EXPECT_EQ(Game().PlayerGold(), 4321);
 }
 
+TEST_F(SaveSlots, AResetAskedForWhileTheChangeWaitsWins) {
+  AddSlots(1);
+  Open();
+  Game().SetLocked(true);
+  Button(1).button()->click();
+  ASSERT_TRUE(Game().SlotChangePending());
+  const QPointer<UIManager> before(&Ui());
+  Game().ResetData();
+  Game().SetLocked(false);
+  ASSERT_TRUE(Restarted(before));
+  EXPECT_FALSE(platform.device.busy);
+  EXPECT_EQ(Data().Slots.size(), 1u) << "the fresh state, with nothing of the old game saved over it";
+  EXPECT_EQ(Data().CurrentSaveSlot, 0);
+}
+
 TEST_F(SaveSlots, EveryModeStartsAGuildFromTheMenu) {
   Data().DefeatedVeviz = true;
   Data().DefeatedHardVeviz = true;
