@@ -3,16 +3,125 @@ import QtQuick
 import Zv.Kit
 import Zv.Shell
 
-// The guild hall: a drawn room at night that fills with props as the guild grows. A window with the
-// moon, a hearth with its fire, banners, a table, shelves and chests; the guild's level and experience
-// on a plaque; fireflies in the air; and, once the map is wide enough, the portal to it. The table leads
-// to the roster, the hero's chair to the first hero's page, the chest to the store.
+// The guild hall: a drawn room at night that fills as the guild grows. A window with the moon, a hearth
+// with its fire, shelves, a table and chests; the guild's level and experience on a plaque; fireflies
+// in the air. Props that bob and shake arrive with more heroes, the map and the cat with more areas,
+// the quest banner with daily quests; the quest board, the codex's lectern and the door to the other
+// guilds lead to their screens. The table leads to the roster, the hero's chair to the first hero's
+// page, the chest to the store and, once the map is wide enough, the portal to the map.
 Item {
     id: root
 
     property InterfaceRoot ui: null
+    property GuildHallState hall: null
     readonly property int level: ui ? Number(ui.guildExpBig.levelText.text) : 1
     readonly property real floorY: Math.round(height * 0.62)
+    readonly property real beamY: Theme.topBarHeight + 96
+
+    // A prop that bobs and shakes as its state moves it, plays its sparks and takes the tap.
+    component HoverProp: Item {
+        id: prop
+
+        required property HoverState hover
+        property alias name: picture.name
+        property alias topColor: picture.topColor
+        property alias bottomColor: picture.bottomColor
+        // A chain up to the beam, for the props that hang.
+        property real chain: 0
+
+        visible: !!hover && hover.activeInHierarchy
+        transform: Translate { x: prop.hover ? prop.hover.x : 0; y: prop.hover ? prop.hover.y : 0 }
+
+        Rectangle {
+            visible: prop.chain > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            width: 2
+            height: prop.chain
+            color: Theme.beamEdge
+        }
+        Icon {
+            id: picture
+            anchors.fill: parent
+            shadow: true
+        }
+        ParticleLayer {
+            anchors.centerIn: parent
+            emitter: prop.hover ? prop.hover.particles : null
+            iconSize: 6
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onPressed: prop.hover.pointerDown()
+        }
+    }
+
+    // A paper pinned to the wall that rustles when tapped.
+    component Paper: Item {
+        id: paper
+
+        required property ParticleTriggerState trigger
+        property alias name: sheet.name
+        property real tilt: 0
+
+        width: 32
+        height: 36
+        Icon {
+            id: sheet
+            anchors.fill: parent
+            rotation: paper.tilt
+            topColor: Theme.text
+            bottomColor: Theme.quietText
+            shadow: true
+            Behavior on rotation { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1
+            width: 5
+            height: 5
+            radius: 3
+            color: Theme.badge
+        }
+        Repeater {
+            model: paper.trigger ? paper.trigger.particles : []
+            delegate: ParticleLayer {
+                required property var modelData
+                anchors.centerIn: parent
+                emitter: modelData
+                iconSize: 4
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -4
+            onPressed: {
+                paper.trigger.pointerDown()
+                sheet.rotation = paper.tilt + (Math.random() < 0.5 ? -9 : 9)
+            }
+            onReleased: sheet.rotation = paper.tilt
+            onCanceled: sheet.rotation = paper.tilt
+        }
+    }
+
+    // A small sign that names what a prop leads to.
+    component Sign: Rectangle {
+        property alias text: words.text
+
+        width: words.implicitWidth + 14
+        height: 18
+        radius: 4
+        color: Theme.woodDark
+        border.color: Theme.beamEdge
+        border.width: 1
+        Caption {
+            id: words
+            anchors.centerIn: parent
+            color: Theme.title
+            font.pixelSize: Theme.textSmall
+        }
+    }
 
     anchors.fill: parent
     visible: !!ui && ui.guildTabNode.activeInHierarchy
@@ -44,7 +153,7 @@ Item {
     Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
-        y: Theme.topBarHeight + 96
+        y: root.beamY
         height: 12
         color: Theme.beam
         border.color: Theme.beamEdge
@@ -77,10 +186,10 @@ Item {
     Rectangle {
         id: window
         x: 34
-        y: Theme.topBarHeight + 132
-        width: 96
-        height: 118
-        radius: 46
+        y: Theme.topBarHeight + 124
+        width: 88
+        height: 96
+        radius: 42
         border.color: Theme.beam
         border.width: 6
         gradient: Gradient {
@@ -88,11 +197,11 @@ Item {
             GradientStop { position: 1; color: Theme.farHillTop }
         }
         Rectangle {
-            x: 54
-            y: 20
-            width: 24
-            height: 24
-            radius: 12
+            x: 50
+            y: 18
+            width: 22
+            height: 22
+            radius: 11
             color: Theme.moonlight
             opacity: 0.9
         }
@@ -112,31 +221,49 @@ Item {
         }
     }
 
-    // A rug before the hearth.
+    // The carpet: it sparkles where it is tapped, and every fifth tap brings the cat to look.
     Rectangle {
-        x: root.width / 2 - 120
-        y: root.floorY + 54
-        width: 240
-        height: 70
-        radius: 35
+        id: rug
+        x: root.width / 2 - 150
+        y: root.floorY + 48
+        width: 300
+        height: 86
+        radius: 43
         color: Theme.rug
         border.color: Theme.rugEdge
         border.width: 3
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 10
+            radius: height / 2
+            color: "transparent"
+            border.color: Theme.rugEdge
+            border.width: 1
+            opacity: 0.6
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !!root.hall
+            onPressed: mouse => {
+                const at = mapToItem(root, mouse.x, mouse.y)
+                root.hall.carpet.pointerDown(at.x, at.y)
+            }
+        }
     }
 
     // The hearth: its glow breathing on the wall, and the fire.
     Item {
         id: hearth
-        x: root.width - 176
-        y: root.floorY - 128
-        width: 150
-        height: 140
+        x: root.width - 166
+        y: root.floorY - 124
+        width: 140
+        height: 132
 
         Rectangle {
             anchors.centerIn: parent
-            width: 210
-            height: 190
-            radius: 95
+            width: 200
+            height: 180
+            radius: 90
             color: Theme.glow
             SequentialAnimation on opacity {
                 loops: Animation.Infinite
@@ -153,23 +280,13 @@ Item {
         }
         ParticleLayer {
             x: hearth.width / 2
-            y: hearth.height - 50
+            y: hearth.height - 48
             emitter: root.ui ? root.ui.hearthSparks : null
             iconSize: 5
         }
     }
 
-    // Props that arrive as the guild grows.
-    Icon {
-        x: 150
-        y: Theme.topBarHeight + 118
-        width: 56
-        height: 84
-        name: "knight-banner"
-        topColor: Theme.badge
-        bottomColor: Theme.goldBottom
-        visible: root.level >= 3
-    }
+    // The library corner: the shelf, and the codex on its lectern once the guild has grown.
     Icon {
         x: 20
         y: root.floorY - 92
@@ -179,18 +296,172 @@ Item {
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
         shadow: true
-        visible: root.level >= 5
+    }
+    Item {
+        id: lectern
+        visible: !!root.hall && root.hall.codex.shown
+        x: 14
+        y: root.floorY + 4
+        width: 64
+        height: 84
+        scale: codexArea.pressed ? 0.94 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+            width: 10
+            height: 44
+            color: Theme.woodDark
+            border.color: Theme.beamEdge
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            width: 40
+            height: 8
+            radius: 3
+            color: Theme.woodDark
+            border.color: Theme.beamEdge
+        }
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 56
+            height: 44
+            name: "open-book"
+            topColor: Theme.title
+            bottomColor: Theme.goldBottom
+            shadow: true
+        }
+        Sign {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: -4
+            text: "Codex"
+        }
+        PressArea {
+            id: codexArea
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            button: root.hall ? root.hall.codex : null
+        }
+    }
+
+    // The door to the guild's other save slots.
+    Item {
+        id: door
+        visible: !!root.hall && root.hall.saveSlots.shown
+        x: 152
+        y: root.floorY - 86
+        width: 56
+        height: 86
+        scale: doorArea.pressed ? 0.95 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+        // An arched door of planks with iron bands and a ring.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            anchors.bottomMargin: 0
+            radius: 30
+            color: Theme.stoneDark
+        }
+        Rectangle {
+            id: leaf
+            anchors.fill: parent
+            radius: 28
+            color: Theme.woodDark
+            border.color: Theme.beamEdge
+            border.width: 2
+            clip: true
+            Repeater {
+                model: 3
+                delegate: Rectangle {
+                    required property int index
+                    x: (index + 1) * leaf.width / 4
+                    width: 2
+                    height: leaf.height
+                    color: Theme.beamEdge
+                }
+            }
+            Repeater {
+                model: 2
+                delegate: Rectangle {
+                    required property int index
+                    y: 26 + index * 36
+                    width: leaf.width
+                    height: 5
+                    color: Theme.stone
+                }
+            }
+        }
+        Rectangle {
+            x: parent.width - 18
+            y: parent.height / 2
+            width: 10
+            height: 10
+            radius: 5
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 2
+        }
+        Sign {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            anchors.bottomMargin: 6
+            text: "Guilds"
+        }
+        PressArea {
+            id: doorArea
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            button: root.hall ? root.hall.saveSlots : null
+        }
+    }
+
+    Icon {
+        x: 114
+        y: root.floorY - 44
+        width: 30
+        height: 44
+        name: "candle-holder"
+        topColor: Theme.fireTop
+        bottomColor: Theme.goldBottom
     }
     Icon {
-        x: 146
-        y: root.floorY - 104
-        width: 64
-        height: 64
+        x: 286
+        y: Theme.topBarHeight + 236
+        width: 56
+        height: 44
         name: "trophies-shelf"
         topColor: Theme.gold
         bottomColor: Theme.goldBottom
         visible: root.level >= 8
     }
+
+    // The map of the lands explored, pinned up once the third area is open.
+    Icon {
+        visible: !!root.hall && root.hall.mapDecoration.shown
+        x: 150
+        y: Theme.topBarHeight + 198
+        width: 76
+        height: 62
+        rotation: -4
+        name: "treasure-map"
+        topColor: Theme.text
+        bottomColor: Theme.woodLight
+        shadow: true
+    }
+
+    // Three papers pinned under the window.
+    Row {
+        x: 30
+        y: window.y + window.height + 4
+        spacing: 2
+        Paper { trigger: root.hall ? root.hall.paper1 : null; name: "wanted-reward"; tilt: -6 }
+        Paper { trigger: root.hall ? root.hall.paper2 : null; name: "scroll-unfurled"; tilt: 3 }
+        Paper { trigger: root.hall ? root.hall.paper3 : null; name: "folded-paper"; tilt: -2 }
+    }
+
     Icon {
         id: table
         x: root.width / 2 - 64
@@ -248,7 +519,7 @@ Item {
     Icon {
         id: chest
         x: 24
-        y: root.floorY + 96
+        y: root.floorY + 140
         width: 72
         height: 60
         name: "open-treasure-chest"
@@ -263,28 +534,21 @@ Item {
             onClicked: root.ui.storeChestButton.click()
         }
     }
-    Icon {
-        x: 112
-        y: root.floorY - 44
-        width: 30
-        height: 44
-        name: "candle-holder"
-        topColor: Theme.fireTop
-        bottomColor: Theme.goldBottom
-    }
 
-    // The quest board: one paper for each daily quest waiting, pinned where it fell.
+    // The quest board: one paper for each daily quest waiting, pinned where it fell. It opens the
+    // daily quests.
     Rectangle {
         id: board
-        visible: root.level >= 5
-        x: root.width - 168
-        y: Theme.topBarHeight + 122
+        x: root.width - 166
+        y: Theme.topBarHeight + 124
         width: 140
         height: 96
         radius: 4
         color: Theme.woodDark
         border.color: Theme.beamEdge
         border.width: 4
+        scale: boardArea.pressed ? 0.96 : 1
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
         Repeater {
             model: root.ui ? root.ui.questPapers : []
             delegate: Icon {
@@ -300,6 +564,132 @@ Item {
                 shadow: true
             }
         }
+        Sign {
+            visible: boardArea.enabled
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: -6
+            text: "Daily quests"
+        }
+        PressArea {
+            id: boardArea
+            anchors.fill: parent
+            enabled: !!root.hall && root.hall.questButton.shown
+            cursorShape: Qt.PointingHandCursor
+            button: root.hall ? root.hall.questButton : null
+        }
+    }
+
+    // The quest banner, hung while daily quests wait.
+    HoverProp {
+        hover: root.hall ? root.hall.questBanner : null
+        x: 148
+        y: root.beamY + 12
+        width: 48
+        height: 84
+        chain: 4
+        name: "vertical-banner"
+        topColor: Theme.badge
+        bottomColor: Theme.goldBottom
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            width: 24
+            height: 24
+            name: "scroll-unfurled"
+            topColor: Theme.title
+            bottomColor: Theme.goldTop
+        }
+    }
+
+    // Props that arrive with the heroes: a lantern and a bird cage hanging from the beam, then a
+    // crystal ball and a spell book floating over the shelf.
+    HoverProp {
+        hover: root.hall ? root.hall.prop1 : null
+        x: 200
+        y: root.beamY + 30
+        width: 34
+        height: 50
+        chain: 18
+        name: "lantern-flame"
+        topColor: Theme.fireTop
+        bottomColor: Theme.goldBottom
+    }
+    HoverProp {
+        hover: root.hall ? root.hall.prop2 : null
+        x: 92
+        y: root.beamY + 24
+        width: 46
+        height: 56
+        chain: 12
+        name: "bird-cage"
+        topColor: Theme.gold
+        bottomColor: Theme.goldBottom
+    }
+    HoverProp {
+        hover: root.hall ? root.hall.prop3 : null
+        x: 22
+        y: root.floorY - 126
+        width: 44
+        height: 44
+        name: "crystal-ball"
+        topColor: Theme.gem
+        bottomColor: Theme.progress
+    }
+    HoverProp {
+        hover: root.hall ? root.hall.prop4 : null
+        x: 70
+        y: root.floorY - 128
+        width: 46
+        height: 42
+        name: "spell-book"
+        topColor: Theme.eternal
+        bottomColor: Theme.progress
+    }
+
+    // The cat, once the fifth area is open: it sits by the hearth, yawns when tapped and looks round
+    // when the carpet is tapped often enough.
+    Item {
+        id: cat
+        readonly property KittyCatState state: root.hall ? root.hall.cat : null
+        visible: !!state && state.activeInHierarchy
+        x: root.width - 156
+        y: root.floorY + 2
+        width: 58
+        height: 58
+        Icon {
+            anchors.fill: parent
+            name: "cat"
+            topColor: Theme.quietText
+            bottomColor: Theme.stoneDark
+            shadow: true
+            transformOrigin: Item.Bottom
+            scale: cat.state ? cat.state.pose.scale : 1
+            rotation: cat.state ? cat.state.pose.rotation : 0
+            transform: Translate { x: cat.state ? cat.state.pose.x : 0; y: cat.state ? cat.state.pose.y : 0 }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            anchors.bottomMargin: 2
+            width: bubbleWords.implicitWidth + 14
+            height: 20
+            radius: 10
+            color: Theme.cardTop
+            border.color: Theme.cardEdge
+            opacity: cat.state ? cat.state.bubble.opacity : 0
+            Caption {
+                id: bubbleWords
+                anchors.centerIn: parent
+                label: cat.state ? cat.state.bubbleText : null
+                font.pixelSize: Theme.textSmall
+            }
+        }
+        PressArea {
+            anchors.fill: parent
+            anchors.margins: -4
+            button: cat.state ? cat.state.button : null
+        }
     }
 
     // The portal to the map, once more than four areas are open.
@@ -313,7 +703,7 @@ Item {
         }
         visible: !!root.ui && root.ui.mapPortal.shown
         x: root.width - 112
-        y: root.floorY + 84
+        y: root.floorY + 120
         width: 88
         height: 88
         Rectangle {
@@ -329,6 +719,14 @@ Item {
             topColor: Theme.gem
             bottomColor: Theme.progress
         }
+    }
+
+    // Sparkles where the carpet was tapped.
+    ParticleLayer {
+        x: root.hall ? root.hall.carpet.particlesAt.x : 0
+        y: root.hall ? root.hall.carpet.particlesAt.y : 0
+        emitter: root.hall ? root.hall.carpet.particles : null
+        iconSize: 6
     }
 
     // Fireflies drifting through the room.

@@ -17,6 +17,7 @@
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIGuildMainMenu.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITutorialPanel.h"
@@ -163,8 +164,15 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   bind(ui.heroChairButton()->Clicked, [&ui] { ui.OpenFirstAdventurer(); });
   bind(ui.storeChestButton()->Clicked, [&ui] { ui.ChangeTabStore(); });
 
+  // The guild hall, the Guild tab's home.
+  auto& hall = ui.GuildTab().Make<UIGuildMainMenu>(ui);
+  ui.GuildPage = &hall;
+  ui.KittyCat = hall.cat();
+
   // The views, bottom first.
-  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), With("ui", &ui));
+  QVariantMap hallView = With("ui", &ui);
+  hallView.insert(QStringLiteral("hall"), QVariant::fromValue(&hall));
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), hallView);
   ui.AddView(ViewLayer::Bars, kViews + QStringLiteral("ShellBars.qml"), With("ui", &ui));
   for (SimplePanel* panel : {ui.ExitGame, ui.Introduction, ui.PatchNotesPanel, ui.DailyRewards, ui.RateUs, ui.LowFocus,
                              ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd, ui.ErrorReport})

@@ -15,6 +15,7 @@
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIGuildMainMenu.h"
 #include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
@@ -401,6 +402,7 @@ void UIManager::RefreshQuestPapers() {
     paper.SetShown(true);
     --left;
   }
+  if (GuildPage) GuildPage->RefreshBanner();
 }
 
 void UIManager::help() { TutorialPanel->OnButtonClicked(); }
@@ -548,7 +550,7 @@ void UIManager::InitTabButtons() {
 }
 
 void UIManager::RefreshGuildPage() {
-  if (hooks.refreshGuildPage) hooks.refreshGuildPage();
+  if (GuildPage) GuildPage->Refresh();
 }
 
 void UIManager::OpenPatchNotes() { PatchNotesPanel->Open(); }

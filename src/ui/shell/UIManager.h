@@ -47,6 +47,8 @@ class InventoryItem;
 class SimplePanel;
 class TopBarMeter;
 class UIExpBar;
+class UIGuildMainMenu;
+class UIKittyCat;
 class UITabButton;
 class UIPostAdScreen;
 class UITutorialPanel;
@@ -85,7 +87,6 @@ struct UIManagerHooks {
   // The card of an item the player does not hold; the card draws a copy of its own.
   std::function<void(const InventoryItem&)> showItemCard;
   // The game manager's calls into screens that other modules own.
-  std::function<void()> refreshGuildPage;
   std::function<void()> refreshHeroPages;
   std::function<void()> refreshRecruitButtons;
   std::function<void()> refreshGetGemsButton;
@@ -104,6 +105,10 @@ struct UIManagerHooks {
   std::function<void(AdType)> showAd;
   // The program ends (after the game manager saved and waited for the writer).
   std::function<void()> quitApp;
+  // The guild hall's ways to the daily-quest page and the codex; the hall hides the button of a screen
+  // that is not there.
+  std::function<void()> openQuestPage;
+  std::function<void()> openCodex;
 };
 
 class UIManager final : public Node,
@@ -309,7 +314,11 @@ class UIManager final : public Node,
   UIBackableObject* CraftFromRosterPanel = nullptr;
   UIBackableObject* PostAdPanel = nullptr;
   UIPostAdScreen* PostAdDialog = nullptr;  // the reward dialog itself
-  UIBackableObject* GuildPage = nullptr;
+  UIGuildMainMenu* GuildPage = nullptr;    // the guild hall
+  UIKittyCat* KittyCat = nullptr;          // the guild hall's cat
+  // The guild hall closes these when it is hidden.
+  UIBackableObject* QuestPage = nullptr;
+  UIBackableObject* Codex = nullptr;
   // The save slots; the guild hall's button opens it with Enable(false, true, false).
   UIBackableObject* SaveSlotPanel = nullptr;
   UIBackableObject* ErrorPanel = nullptr;

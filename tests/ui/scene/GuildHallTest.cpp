@@ -1,0 +1,197 @@
+// The guild hall over the real main scene: what it shows as the guild grows, its three buttons and
+// their screens, the tap counts of the papers and the carpet with the cat's peek, the development
+// shortcut that only the cheat switch opens, and the screens it closes when it is hidden.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "core/Enums.h"
+#include "flow/QuestManager.h"
+#include "rules/combatants/Adventurer.h"
+#include "ui/kit/Clips.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIGuildMainMenu.h"
+
+namespace zv::test {
+namespace {
+
+class GuildHall : public GameScene {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartGame());
+    Ui().Introduction->Close();
+    Frames(2);
+  }
+  UIGuildMainMenu& Hall() { return *Ui().GuildPage; }
+  // The roster holds `count` heroes (the authored ones over again, since only the count matters here).
+  void Heroes(int count) {
+    auto& heroes = Game().RecruitedAdventurers();
+    if (heroes.empty()) Game().RecruitAdventurer(Game().AvailableAdventurers().front()->AdventurerID(), false);
+    const auto first = heroes.front();
+    heroes.resize(1);
+    while (static_cast<int>(heroes.size()) < count) heroes.push_back(first);
+    heroes.resize(static_cast<std::size_t>(count));
+  }
+  std::string PropsShown() {
+    std::string shown;
+    for (int i = 0; i < 4; ++i) shown += Hall().Prop(i).active() ? '1' : '0';
+    return shown;
+  }
+  void InstallScreens() {
+    Ui().hooks.openQuestPage = [this] { opened.push_back("quests"); };
+    Ui().hooks.openCodex = [this] { opened.push_back("codex"); };
+  }
+  void CleanUp() {
+    Ui().hooks.openQuestPage = nullptr;
+    Ui().hooks.openCodex = nullptr;
+    auto& heroes = Game().RecruitedAdventurers();
+    if (heroes.size() > 1) heroes.resize(1);
+  }
+  void TearDown() override { CleanUp(); }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(GuildHall, PropsArriveWithTheHeroes) {
+  const struct {
+    int heroes;
+    const char* props;
+  } cases[] = {{3, "0000"}, {4, "1000"}, {10, "1110"}, {12, "1110"}, {13, "1111"}};
+  for (const auto& c : cases) {
+    Heroes(c.heroes);
+    Ui().RefreshGuildPage();
+    EXPECT_EQ(PropsShown(), c.props) << c.heroes << " heroes";
+  }
+}
+
+TEST_F(GuildHall, TheMapTheCatAndTheButtonsFollowTheGuildsProgress) {
+  InstallScreens();
+  SaveData_New& data = Data();
+  const struct {
+    int areas;
+    int guildLevel;
+    int slots;
+    bool map, cat, codex, saveSlots;
+  } cases[] = {
+      {1, 1, 1, false, false, false, false}, {3, 4, 1, true, false, false, false},
+      {4, 5, 1, true, false, true, false},   {1, 1, 2, false, false, false, true},  // a second slot, early
+      {5, 5, 1, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    data.UnlockedAreas() = c.areas;
+    data.GuildLevel() = c.guildLevel;
+    data.Slots.resize(static_cast<std::size_t>(c.slots), data.Slots.front());
+    Ui().RefreshGuildPage();
+    const std::string at = std::to_string(c.areas) + " areas, level " + std::to_string(c.guildLevel);
+    EXPECT_EQ(Hall().mapDecoration()->shown(), c.map) << at;
+    EXPECT_EQ(Hall().cat()->active(), c.cat) << at;
+    EXPECT_EQ(Ui().KittyCat, Hall().cat());
+    EXPECT_EQ(Hall().codex()->shown(), c.codex) << at;
+    EXPECT_EQ(Hall().saveSlots()->shown(), c.saveSlots) << at;
+    EXPECT_TRUE(Hall().questButton()->shown());
+  }
+  Hall().questButton()->click();
+  Hall().codex()->click();
+  EXPECT_EQ(opened, (std::vector<std::string>{"quests", "codex"}));
+  Hall().saveSlots()->click();
+  EXPECT_TRUE(Ui().SaveSlotPanel->Panel().activeInHierarchy()) << "the door opens the save slots";
+}
+
+TEST_F(GuildHall, AButtonWhoseScreenIsMissingStaysHidden) {
+  Data().UnlockedAreas() = 5;
+  Data().GuildLevel() = 12;
+  UIBackableObject* slots = std::exchange(Ui().SaveSlotPanel, nullptr);
+  Ui().RefreshGuildPage();
+  EXPECT_FALSE(Hall().questButton()->shown());
+  EXPECT_FALSE(Hall().codex()->shown());
+  EXPECT_FALSE(Hall().saveSlots()->shown());
+  Ui().SaveSlotPanel = slots;
+}
+
+TEST_F(GuildHall, TheBannerHangsWhileQuestsWaitAndTheHallRefreshesWhenShown) {
+  Data().GuildLevel() = 12;  // daily quests come with the guild's growth
+  Game().QuestManagerValue().ClearQuests();
+  Ui().RefreshGuildPage();
+  EXPECT_FALSE(Hall().questBanner()->active());
+  Game().QuestManagerValue().AddDailyQuests(1, false);
+  Ui().RefreshQuestPapers();  // as after every quest added or completed
+  EXPECT_TRUE(Hall().questBanner()->active()) << "the board's papers and the banner go up together";
+
+  // Heroes recruited on another tab show when the hall is shown again.
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
+  Heroes(4);
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Guild));
+  EXPECT_EQ(PropsShown(), "1000");
+}
+
+TEST_F(GuildHall, TheHelpSparklesPlayUntilTheGuildTipIsSeen) {
+  ParticleEmitter& help = *Ui().HelpParticles;
+  for (bool seen : {false, true}) {
+    help.Stop(true);
+    Data().TipsSeen = seen ? static_cast<int>(TipCategory::Guild) : 0;
+    Ui().RefreshGuildPage();
+    EXPECT_EQ(help.IsPlaying(), !seen);
+  }
+}
+
+TEST_F(GuildHall, EveryFifthCarpetTapBringsTheCatToPeekOnceInItsCooldown) {
+  Data().UnlockedAreas() = 5;
+  Ui().RefreshGuildPage();
+  ClipPlayer& clips = *Hall().cat()->Animation();
+  UICarpet& carpet = *Hall().carpet();
+  for (int i = 0; i < 4; ++i) carpet.pointerDown(200, 540);
+  EXPECT_EQ(Hall().carpetPressed, 4);
+  EXPECT_FALSE(clips.IsPlaying(UIKittyCat::kPeek));
+  carpet.pointerDown(200, 540);
+  EXPECT_EQ(Hall().carpetPressed, 0);
+  EXPECT_TRUE(clips.IsPlaying(UIKittyCat::kPeek));
+
+  Frames(180);  // three seconds: the peek is over, its cooldown is not
+  for (int i = 0; i < 5; ++i) carpet.pointerDown(200, 540);
+  EXPECT_EQ(Hall().carpetPressed, 0) << "the taps count again";
+  EXPECT_FALSE(clips.IsPlaying(UIKittyCat::kPeek));
+}
+
+TEST_F(GuildHall, PapersCountTheirTapsAndTheShortcutWaitsForTheCheatSwitch) {
+  Hall().paper1()->pointerDown();
+  Hall().paper2()->pointerDown();
+  Hall().paper2()->pointerDown();
+  Hall().OnPressed(UIGuildMainMenu::kShortcut);
+  Hall().OnPressed(7);  // no decoration's number
+  EXPECT_EQ(Hall().paper1Pressed, 1);
+  EXPECT_EQ(Hall().paper2Pressed, 2) << "with the switch off in play, the counts stay";
+  EXPECT_FALSE(Game().developer.newDay);
+
+  Game().developer.enableCheats = true;
+  Hall().paper1Pressed = 0;
+  Hall().paper2Pressed = 1;
+  Hall().OnPressed(UIGuildMainMenu::kShortcut);
+  EXPECT_TRUE(Game().developer.newDay) << "one tap of the second paper runs a new day";
+  EXPECT_EQ(Hall().paper1Pressed + Hall().paper2Pressed + Hall().paper3Pressed, 0);
+  Game().developer.enableCheats = false;
+  Frames(1);
+}
+
+TEST_F(GuildHall, HidingTheHallClosesTheQuestPageAndTheCodex) {
+  auto& quests = Ui().GuildTab().Make<SimplePanel>(QStringLiteral("QuestPage"), ScreenSettings{.tab = Tabs::Guild});
+  auto& codex = Ui().Popups().Make<SimplePanel>(QStringLiteral("Codex"), ScreenSettings{.tab = Tabs::Guild});
+  Ui().QuestPage = &quests.Screen();
+  Ui().Codex = &codex.Screen();
+  quests.Open();
+  codex.Open();
+  BackButtonManager& back = *BackButtonManager::Instance();
+  ASSERT_EQ(back.GetCurrentScreens(Tabs::Guild).size(), 2u);
+
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Roster));
+  EXPECT_TRUE(back.GetCurrentScreens(Tabs::Guild).empty());
+  EXPECT_FALSE(codex.active()) << "the codex, wherever it sits, is closed with the hall";
+  Ui().QuestPage = nullptr;
+  Ui().Codex = nullptr;
+}
+
+}  // namespace
+}  // namespace zv::test
