@@ -224,6 +224,7 @@ Item {
     // The carpet: it sparkles where it is tapped, and every fifth tap brings the cat to look.
     Rectangle {
         id: rug
+        objectName: "hallCarpet"
         x: root.width / 2 - 150
         y: root.floorY + 48
         width: 300
@@ -457,7 +458,7 @@ Item {
         x: 30
         y: window.y + window.height + 4
         spacing: 2
-        Paper { trigger: root.hall ? root.hall.paper1 : null; name: "wanted-reward"; tilt: -6 }
+        Paper { trigger: root.hall ? root.hall.paper1 : null; objectName: "hallPaper1"; name: "wanted-reward"; tilt: -6 }
         Paper { trigger: root.hall ? root.hall.paper2 : null; name: "scroll-unfurled"; tilt: 3 }
         Paper { trigger: root.hall ? root.hall.paper3 : null; name: "folded-paper"; tilt: -2 }
     }
@@ -606,6 +607,7 @@ Item {
     // crystal ball and a spell book floating over the shelf.
     HoverProp {
         hover: root.hall ? root.hall.prop1 : null
+        objectName: "hallLantern"
         x: 200
         y: root.beamY + 30
         width: 34
