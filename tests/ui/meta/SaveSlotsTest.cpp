@@ -12,6 +12,7 @@
 #include "rules/combatants/Adventurer.h"
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIGuildMainMenu.h"
 
 namespace zv::test {
 namespace {
@@ -94,6 +95,23 @@ TEST_F(SaveSlots, EachButtonShowsItsGuild) {
   Data().Slots[1].Adventurers.front().ID = 9999;
   Panel().Refresh();
   EXPECT_EQ(second.modeImage()->icon().toStdString(), PictureRef::Parse(hero.SpritePortrait()).icon);
+}
+
+TEST_F(SaveSlots, TheGuildHallsButtonOpensThePanelOnceThereIsASecondGuildOrAFifthArea) {
+  UIGuildMainMenu& hall = *Ui().GuildPage;
+  hall.Refresh();
+  EXPECT_FALSE(hall.saveSlots()->shown()) << "one guild in its first area";
+  Data().UnlockedAreas() = 5;
+  hall.Refresh();
+  EXPECT_TRUE(hall.saveSlots()->shown());
+  Data().UnlockedAreas() = 1;
+  AddSlots(1);
+  hall.Refresh();
+  ASSERT_TRUE(hall.saveSlots()->shown());
+  hall.saveSlots()->click();
+  Frames(2);
+  EXPECT_TRUE(Panel().activeInHierarchy());
+  EXPECT_EQ(Text(Button(1).slotText()), "Classic");
 }
 
 TEST_F(SaveSlots, TheSecondPageIsOfferedAtEightGuildsAndBoughtOnceForItsPrice) {

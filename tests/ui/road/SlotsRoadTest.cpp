@@ -1,6 +1,6 @@
 // The save slots in the game's window, pressed as a player would: a new guild made from the mode menu,
-// a switch back to the first guild and the new one deleted, with the window following each new main
-// scene as the program's does.
+// a switch back to the first guild through the guild hall's door and the new one deleted, with the
+// window following each new main scene as the program's does.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -8,6 +8,7 @@
 #include "RoadScene.h"
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIGuildMainMenu.h"
 
 namespace zv::test {
 namespace {
@@ -43,6 +44,8 @@ TEST_F(SlotsRoad, ANewGuildIsMadeSwitchedFromAndDeleted) {
   Game().SetPlayerGold(777);
   player->Settle(5);
 
+  // A single guild in its first area: the hall has no door to the slots yet.
+  EXPECT_EQ(player->Showing(Ui().GuildPage->saveSlots()), nullptr);
   Panel().Open();
   player->Settle(5);
   ASSERT_TRUE(player->Tap(Panel().Buttons()[1]->button()));
@@ -56,9 +59,10 @@ TEST_F(SlotsRoad, ANewGuildIsMadeSwitchedFromAndDeleted) {
   EXPECT_EQ(Data().CurrentGameMode(), GameMode::Solo);
   EXPECT_EQ(Data().Slots[0].PlayerGoldLong, 777);
 
-  // Back to the first guild through the panel of the new scene, in the same window.
-  Panel().Open();
-  player->Settle(5);
+  // Back to the first guild through the new scene's guild hall, whose door to the slots shows now that
+  // there are two guilds, in the same window.
+  ASSERT_TRUE(player->Tap(Ui().GuildPage->saveSlots()));
+  ASSERT_TRUE(Panel().activeInHierarchy());
   before = &Ui();
   ASSERT_TRUE(player->Tap(Panel().Buttons()[0]->button()));
   ASSERT_TRUE(NewScene(before));
@@ -66,8 +70,7 @@ TEST_F(SlotsRoad, ANewGuildIsMadeSwitchedFromAndDeleted) {
   EXPECT_EQ(Game().PlayerGold(), 777);
 
   // The Solo guild goes, after the question.
-  Panel().Open();
-  player->Settle(5);
+  ASSERT_TRUE(player->Tap(Ui().GuildPage->saveSlots()));
   ASSERT_TRUE(player->Tap(Panel().Buttons()[1]->deleteImage()));
   ASSERT_TRUE(Panel().DeletePanel().active());
   ASSERT_TRUE(player->TapNamed("deleteGuildButton"));
