@@ -391,6 +391,7 @@ TEST_F(SaveSlots, CreatedSwitchedAndDeletedGuildsAreThereAfterARestart) {
   EXPECT_EQ(Data().CurrentGameMode(), GameMode::Limited);
   EXPECT_EQ(Data().Slots[0].CurrentGameMode, GameMode::Classic);
   EXPECT_EQ(Data().Slots[0].GuildLevel, 7);
+  EXPECT_TRUE(Ui().GuildPage->saveSlots()->shown()) << "the hall's door to the slots, with two guilds";
 }
 
 }  // namespace
