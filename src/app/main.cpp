@@ -130,7 +130,9 @@ int main(int argc, char* argv[]) {
   const zv::GameFolders folders = zv::GameFolders::FromEnvironment();
   const std::unique_ptr<zv::InstanceLock> lock = zv::InstanceLock::Acquire(folders.data);
   if (!lock) return 1;
-  zv::DesktopPlatform desktop(folders);
+  const zv::DesktopSettings settings = zv::DesktopSettings::Read(zv::DesktopSettings::FileFromEnvironment(), folders);
+  zv::DesktopPlatform desktop(folders, QStringLiteral(":/sounds"), settings);
+  zv::Log::Plain("The cloud copy is kept in " + settings.cloudFolder.string());
   zv::Platform::Install(desktop.Services());
 
   zv::Scene scene;

@@ -68,6 +68,7 @@ void VisitSettingsRecords(Set& set, Visitor&& visit) {
   visit("TextSettings", set.texts);
   visit("StartingInventory", set.startingInventory);
   visit("WorkshopTreeSettings", set.workshopTree);
+  visit("LinkSettings", set.links);
 }
 
 }  // namespace zv

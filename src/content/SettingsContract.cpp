@@ -3,9 +3,11 @@
 #include "content/FieldReader.h"
 #include "rules/items/InventoryItem.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -205,6 +207,30 @@ void CheckTexts(const TextSettings& s, Checker& c) {
              "the index " + std::to_string(s.EntityNames[i].Index) + " is given twice");
 }
 
+// An address opens on the player's desktop as it stands: a plain mail address (nothing that would add
+// a header or a second recipient to the mail), and web pages over https only.
+void CheckLinks(const LinkSettings& s, Checker& c) {
+  c.For("LinkSettings");
+  auto plain = [](const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char ch) {
+      return static_cast<unsigned char>(ch) <= ' ' || ch == '\x7f' || ch == '"' || ch == '<' || ch == '>';
+    });
+  };
+  const std::string& mail = s.SupportMailAddress;
+  const std::size_t at = mail.find('@');
+  if (!mail.empty() &&
+      (!plain(mail) || at == 0 || at == std::string::npos || at + 1 == mail.size() ||
+       mail.find_first_of("?&#:/,;@", at + 1) != std::string::npos || mail.find_first_of("?&#:/,;") < at))
+    c.Fail("SupportMailAddress", "\"" + mail + "\" is not a plain mail address");
+  for (const auto& [field, link] : {std::pair<const char*, const std::string*>{"StorePageLink", &s.StorePageLink},
+                                    {"WebsiteLink", &s.WebsiteLink},
+                                    {"CommunityLink", &s.CommunityLink}}) {
+    if (link->empty()) continue;
+    if (!plain(*link) || link->rfind("https://", 0) != 0 || link->size() == 8)
+      c.Fail(field, "\"" + *link + "\" is not an https link");
+  }
+}
+
 void CheckStartingInventory(const StartingInventory& s, Checker& c) {
   c.For("StartingInventory");
   for (std::size_t i = 0; i < s.StartingItems.size(); ++i) {
@@ -280,6 +306,7 @@ void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files
   CheckTexts(settings.texts, c);
   CheckStartingInventory(settings.startingInventory, c);
   CheckWorkshopTree(settings.workshopTree, c);
+  CheckLinks(settings.links, c);
 }
 
 }  // namespace zv

@@ -10,6 +10,7 @@
 //   GameManager.cpp              creation, the interfaces of the lower layers, properties
 //   GameManagerStartup.cpp       start-up, the set-up of the tables, recovery of a failed load
 //   GameManagerLoop.cpp          the per-frame loop, save requests, autosave, pause and quit
+//   GameManagerGamesService.cpp  sign-in, the options' games-service calls, cloud requests, links
 //   GameManagerCurrencies.cpp    gold, gems, guild and workshop levels
 //   GameManagerRecruiting.cpp    recruiting and the table lookups
 //   GameManagerSlots.cpp         switching to another save slot, or to a new one
@@ -204,13 +205,29 @@ class GameManager final : public Singleton<GameManager>,
   static bool ModeUnlocked(const SaveData_New& data, GameMode mode);
   bool SlotChangePending() const { return pendingSlot_.has_value(); }
 
-  // ===== Games service (what start-up and the loop use of it) ================================
+  // ===== Games service, cloud requests and links (GameManagerGamesService.cpp) ===============
   void GamesServiceAutoSignInCallback(bool success);
   void GamesServiceManualSignInCallback(bool success);
+  // The options' games-service toggle changed to `on`: the choice is stored, then the player is signed
+  // in (silently, falling back to the interactive sign-in) or out. A failure is logged as an error.
+  void OnGamesServiceToggled(bool on);
   // A cloud upload on a later frame, when allowed.
   void SaveToCloud();
+  // Loads the cloud copy; with loadScene the game then starts again from it.
   void LoadFromCloud(bool loadScene);
   void LoadFromCloud() { LoadFromCloud(true); }
+  // The day clock takes the date afresh (its rollover and the midnight timer).
+  void RefreshNetworkTimers();
+  // Opens the service's list of achievements while the player is signed in; nothing otherwise.
+  void ShowAchievements();
+  // Logs the failure to show the list.
+  void ShowAchievementsCallback(IGamesService::Status status);
+  // Opens a link with the device's handler; an empty one opens nothing.
+  void OpenURL(const std::string& url);
+  // Opens this game's store page, when the game has one (LinkSettings).
+  void OpenStorePage();
+  // The rate-us window no longer opens.
+  void DoNotShowAgain();
 
   // ===== Currencies and levels ===============================================================
   std::int64_t PlayerGold() const;

@@ -94,24 +94,6 @@ void GameManager::OnAutoSaveElapsed() {
   SaveToCloud();
 }
 
-void GameManager::SaveToCloud() {
-  if (save_.IsReset() || InEditor()) return;
-  IGamesService* service = platform_.gamesService;
-  if (service == nullptr || !service->IsSignedIn()) return;
-  if (platform_.files && platform_.files->Exists(Folder::Data, SaveLoad::kSaveFileName)) {
-    shouldCloudSaveThisFrame_ = true;
-  }
-}
-
-void GameManager::LoadFromCloud(bool loadScene) {
-  std::weak_ptr<char> alive = alive_;
-  save_.LoadFromCloud(loadScene, [this, alive, loadScene](bool loaded) {
-    // The service has put the cloud's state in place and reloads the game: nothing of this game may be
-    // saved over it meanwhile.
-    if (loaded && loadScene && !alive.expired()) reloadRequested_ = true;
-  });
-}
-
 void GameManager::OnApplicationPause(bool pause) {
   if (hooks_.notifications) hooks_.notifications->CancelAll();
   if (pause) {

@@ -301,44 +301,6 @@ void GameManager::ApplyPendingSlotChoice() {
   data.CurrentSaveSlot = slot;
 }
 
-void GameManager::SetUpGamesService() {
-  if (InEditor()) {
-    timerManager_.lockDateTime = false;
-    return;
-  }
-  Log::Plain("Games service: setting up");
-  IGamesService* service = platform_.gamesService;
-  const bool enabled = SavedState().EnableGPG;
-  if (enabled && service) {
-    Log::Plain("Games service: signing in");
-    std::weak_ptr<char> alive = alive_;
-    service->SignIn(true, [this, alive](bool success) {
-      if (!alive.expired()) GamesServiceAutoSignInCallback(success);
-    });
-  } else {
-    timerManager_.lockDateTime = false;
-  }
-  if (screens_.shell) screens_.shell->SetGamesServiceToggle(enabled);
-  Log::Plain("Games service: set up");
-}
-
-void GameManager::GamesServiceAutoSignInCallback(bool success) {
-  if (success) {
-    timerManager_.lockDateTime = false;
-    return;
-  }
-  if (IGamesService* service = platform_.gamesService) {
-    std::weak_ptr<char> alive = alive_;
-    service->SignIn(false, [this, alive](bool signedIn) {
-      if (!alive.expired()) GamesServiceManualSignInCallback(signedIn);
-    });
-  } else {
-    timerManager_.lockDateTime = false;
-  }
-}
-
-void GameManager::GamesServiceManualSignInCallback(bool) { timerManager_.lockDateTime = false; }
-
 void GameManager::DisableTaggedObjects() {
   if (!screens_.shell) return;
   std::vector<ArenaButton*> buttons = screens_.shell->DisableTaggedObjects();

@@ -33,6 +33,9 @@ class IGamesService {
     std::string description;
   };
 
+  // The name of a status, as the game's log lines show it.
+  static const char* StatusName(Status status);
+
   virtual ~IGamesService() = default;
   virtual void SignIn(bool silent, std::function<void(bool signedIn)> done) = 0;
   virtual bool IsSignedIn() const = 0;
@@ -41,7 +44,8 @@ class IGamesService {
   virtual void CompleteAchievement(const std::string& id) = 0;
   virtual void SetAchievementSteps(const std::string& id, int steps) = 0;
   virtual void RevealAchievement(const std::string& id) = 0;
-  virtual void ShowAchievements() = 0;
+  // Opens the list of achievements; `done` hears later whether it could (Success) or why not.
+  virtual void ShowAchievements(std::function<void(Status)> done = {}) = 0;
   // Where a service without a list of its own shows its achievements; null takes the view away.
   virtual void SetAchievementListView(IAchievementListView* /*view*/) {}
 

@@ -10,20 +10,6 @@ namespace zv {
 
 namespace {
 
-const char* StatusName(IGamesService::Status status) {
-  switch (status) {
-    case IGamesService::Status::Success:
-      return "Success";
-    case IGamesService::Status::Failed:
-      return "Failed";
-    case IGamesService::Status::TimedOut:
-      return "TimedOut";
-    case IGamesService::Status::NotAuthenticated:
-      return "NotAuthenticated";
-  }
-  return "Unknown";
-}
-
 std::string KeptFileName(int n) { return "SaveFileKept" + std::to_string(n) + ".dqx"; }
 
 }  // namespace
@@ -285,7 +271,7 @@ void SaveLoad::SaveToCloud(Bytes newData) {
     service->OpenSavedGame(kCloudSavedGame, [this, alive, bytes = std::move(newData)](
                                                 IGamesService::Status status, IGamesService::SavedGame game) mutable {
       if (alive.expired()) return;
-      Log::Plain(std::string("Saved Game Read: ") + StatusName(status));
+      Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
       IGamesService* client = GamesServiceSavedGame();
       if (status != IGamesService::Status::Success || client == nullptr) {
         EndUpload();
@@ -294,7 +280,7 @@ void SaveLoad::SaveToCloud(Bytes newData) {
       // The cloud's current data is read before the commit, as the service expects; it is not used.
       client->ReadSavedGame(game, [this, alive, game, bytes = std::move(bytes)](IGamesService::Status status, Bytes) {
         if (alive.expired()) return;
-        Log::Plain(std::string("Saved Game Binary Read: ") + StatusName(status));
+        Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
         IGamesService* client = GamesServiceSavedGame();
         if (status != IGamesService::Status::Success || client == nullptr) {
           EndUpload();
@@ -307,7 +293,7 @@ void SaveLoad::SaveToCloud(Bytes newData) {
         client->CommitSavedGame(game, bytes, game.totalPlayedSeconds + kPlayedTimePerCommit,
                                 "Saved at: " + now.ToString(), [this, alive](IGamesService::Status status) {
                                   if (alive.expired()) return;
-                                  Log::Plain(std::string("Saved Game Write: ") + StatusName(status));
+                                  Log::Plain(std::string("Saved Game Write: ") + IGamesService::StatusName(status));
                                   if (display_) {
                                     display_->SetConnectionStatus(status == IGamesService::Status::Success
                                                                       ? "Cloud Save Complete"
@@ -346,7 +332,7 @@ void SaveLoad::LoadFromCloud(bool loadScene, std::function<void(bool loaded)> do
     service->OpenSavedGame(
         kCloudSavedGame, [this, alive, loadScene, end](IGamesService::Status status, IGamesService::SavedGame game) {
           if (alive.expired()) return;
-          Log::Plain(std::string("Saved Game Read: ") + StatusName(status));
+          Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
           IGamesService* client = GamesServiceSavedGame();
           if (status != IGamesService::Status::Success || client == nullptr) {
             end(false);
@@ -354,7 +340,7 @@ void SaveLoad::LoadFromCloud(bool loadScene, std::function<void(bool loaded)> do
           }
           client->ReadSavedGame(game, [this, alive, loadScene, end](IGamesService::Status status, Bytes bytes) {
             if (alive.expired()) return;
-            Log::Plain(std::string("Saved Game Binary Read: ") + StatusName(status));
+            Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
             Log::Plain("Data Length: " + std::to_string(bytes.size()));
             bool loaded = false;
             if (status == IGamesService::Status::Success && !bytes.empty()) {

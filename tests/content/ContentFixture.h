@@ -110,6 +110,7 @@ inline json Presentation() {
       {"FontSettings", json::object()},
       {"TextSettings", {{"EntityNames", {{{"Name", "Meadow"}, {"Index", 1}}, {{"Name", "Marsh"}, {"Index", 2}}}}}},
       {"WorkshopTreeSettings", WorkshopTree()},
+      {"LinkSettings", {{"SupportMailAddress", "help@guild.example"}, {"WebsiteLink", "https://guild.example"}}},
   };
 }
 

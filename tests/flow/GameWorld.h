@@ -179,6 +179,7 @@ class FakeWalletScreens final : public WalletScreens {
   std::vector<std::pair<std::int64_t, std::int64_t>> goldShown;  // from, to
   std::vector<int> guildExpShown;
   std::vector<int> workshopExpShown;
+  int rateUsOpened = 0;
 
   void AnimateGold(std::int64_t from, std::int64_t to, float) override { goldShown.emplace_back(from, to); }
   void AnimateGems(std::int32_t, std::int32_t, float) override {}
@@ -189,7 +190,7 @@ class FakeWalletScreens final : public WalletScreens {
   void RefreshRecruitButtons() override {}
   void RefreshGetGemsButton() override {}
   void RefreshLevelUpImage() override {}
-  void OpenRateUs() override {}
+  void OpenRateUs() override { ++rateUsOpened; }
   void ShowTutorial(AutoTutorials) override {}
 };
 
@@ -200,6 +201,7 @@ class FakeShellScreens final : public ShellScreens {
   int guildPageRefreshes = 0;
   int patchNotes = 0;
   bool quit = false;
+  std::optional<bool> gamesServiceToggle;  // as start-up set it
 
   bool GuildExpBarExists() const override { return true; }
   bool ShowErrorPanel(const std::string& errorText, const std::string&) override {
@@ -212,7 +214,7 @@ class FakeShellScreens final : public ShellScreens {
   void OpenPatchNotes() override { ++patchNotes; }
   void ShowParticles() override {}
   RewardOrigin PostAdRewardOrigin() const override { return {}; }
-  void SetGamesServiceToggle(bool) override {}
+  void SetGamesServiceToggle(bool on) override { gamesServiceToggle = on; }
   void RefreshHeroPages() override {}
   void ShowAutoSaveImage(bool) override {}
   void QuitApp() override { quit = true; }

@@ -347,7 +347,14 @@ class FakeGamesService final : public IGamesService {
   void CompleteAchievement(const std::string& id) override { completed.insert(id); }
   void SetAchievementSteps(const std::string& id, int count) override { steps[id] = count; }
   void RevealAchievement(const std::string& id) override { revealed.insert(id); }
-  void ShowAchievements() override { ++achievementListsShown; }
+  // Signed in, the list shows and the answer is Success (or `failWith`); otherwise NotAuthenticated.
+  void ShowAchievements(std::function<void(Status)> done) override {
+    Status status = Outcome();
+    if (status == Status::Success) ++achievementListsShown;
+    answers.Post([status, done = std::move(done)] {
+      if (done) done(status);
+    });
+  }
 
   void OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) override {
     Status status = Outcome();

@@ -1,25 +1,33 @@
 #pragma once
 // The desktop services the program installs as the current platform.
+#include <optional>
 #include <utility>
 
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopClock.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopFiles.h"
+#include "app/desktop/DesktopGamesService.h"
 #include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopSettings.h"
 #include "platform/Platform.h"
 
 namespace zv {
 
 struct DesktopPlatform {
-  explicit DesktopPlatform(const GameFolders& folders, QString clipFolder = ":/sounds")
-      : files(folders), audio(std::move(clipFolder)) {}
+  // Settings that are not given are the defaults of the folders.
+  explicit DesktopPlatform(const GameFolders& folders, QString clipFolder = ":/sounds",
+                           const std::optional<DesktopSettings>& settings = std::nullopt)
+      : files(folders),
+        audio(std::move(clipFolder)),
+        gamesService(files, settings ? settings->cloudFolder : DesktopSettings::DefaultCloudFolder(folders)) {}
 
   DesktopClock clock;
   DesktopDevice device;
   DesktopFiles files;
   DesktopAudio audio;
   DesktopLinks links;
+  DesktopGamesService gamesService;
 
   // The services that the desktop has so far; the others stay unset.
   Platform Services() {
@@ -29,6 +37,7 @@ struct DesktopPlatform {
     platform.files = &files;
     platform.audio = &audio;
     platform.links = &links;
+    platform.gamesService = &gamesService;
     return platform;
   }
 };

@@ -60,6 +60,7 @@ const FontSettings& FontSettings::Instance() { return Settings::Current().fonts;
 const UISettings& UISettings::Instance() { return Settings::Current().ui; }
 const TutorialSettings& TutorialSettings::Instance() { return Settings::Current().tutorials; }
 const WorkshopTreeSettings& WorkshopTreeSettings::Instance() { return Settings::Current().workshopTree; }
+const LinkSettings& LinkSettings::Instance() { return Settings::Current().links; }
 
 void TextSettings::OnLoaded() {
   for (const NameIndexPair& pair : EntityNames) EntityNamesDict[pair.Index] = pair.Name;

@@ -11,6 +11,7 @@
 #include "core/settings/GameModeSettings.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
+#include "core/settings/LinkSettings.h"
 #include "core/settings/QuestsSettings.h"
 #include "core/settings/StartingInventory.h"
 #include "core/settings/TextSettings.h"
@@ -33,6 +34,7 @@ struct SettingsSet {
   TextSettings texts;
   StartingInventory startingInventory;
   WorkshopTreeSettings workshopTree;
+  LinkSettings links;
 };
 
 class Settings {
