@@ -15,6 +15,12 @@ Item {
 
     objectName: "itemRow"
     readonly property bool selected: !!node && node.isSelected
+    // An equipment card's infusion area, where the card has one.
+    readonly property ButtonState infusionTap: {
+        const card = node as EquipmentCardState
+        return card ? card.infusionClickable : null
+    }
+    readonly property bool infusable: !!infusionTap && infusionTap.interactable
 
     Rectangle {
         id: face
@@ -95,6 +101,8 @@ Item {
         }
         Column {
             id: side
+            // Above the row's own press area, so that the infusion slots take their taps.
+            z: 1
             anchors.right: parent.right
             anchors.rightMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
@@ -155,20 +163,35 @@ Item {
                     height: 14
                 }
             }
-            Row {
-                spacing: 3
-                Repeater {
-                    model: root.node ? root.node.infusionSlots : []
-                    delegate: Rectangle {
-                        id: slot
-                        required property CardInfusionSlotState modelData
-                        visible: modelData.frame.shown
-                        width: 12
-                        height: 12
-                        radius: 6
-                        color: modelData.image.shown ? Theme.gem : Theme.well
-                        border.color: Theme.cardEdge
+            // The infusion slots. On a card that opens the infusion screen (a piece the player holds)
+            // they are larger, and a tap on them opens it.
+            Item {
+                width: slots.width
+                height: slots.height
+                Row {
+                    id: slots
+                    spacing: 3
+                    Repeater {
+                        model: root.node ? root.node.infusionSlots : []
+                        delegate: Rectangle {
+                            id: slot
+                            required property CardInfusionSlotState modelData
+                            visible: modelData.frame.shown
+                            width: root.infusable ? 18 : 12
+                            height: width
+                            radius: width / 2
+                            color: modelData.image.shown ? Theme.gem : Theme.well
+                            border.color: root.infusable ? Theme.goldEdge : Theme.cardEdge
+                        }
                     }
+                }
+                PressArea {
+                    objectName: "rowInfusions"
+                    anchors.centerIn: parent
+                    width: Math.max(Theme.touch, parent.width + 2 * Theme.gap)
+                    height: Theme.touch
+                    visible: root.infusable
+                    button: root.infusionTap
                 }
             }
         }

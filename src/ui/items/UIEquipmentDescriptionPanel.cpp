@@ -226,7 +226,8 @@ void EquipmentCardBase::HideAllLines() {
 
 void EquipmentCardBase::RefreshInfusionSlots(const EquippableItem& equip) {
   const int slots = equip.InfusionSlots();
-  if (Button* tap = equipmentParts_.infusionClickable) tap->SetInteractable(slots > 0);
+  // Only a piece the player holds takes infusions, so only its infusion area answers a tap.
+  if (Button* tap = equipmentParts_.infusionClickable) tap->SetInteractable(slots > 0 && HeldCopy(&equip));
   for (int s = 0; s < static_cast<int>(infusionSlots_.size()); ++s) {
     CardInfusionSlotState& slot = *infusionSlots_[static_cast<std::size_t>(s)];
     if (s >= slots) {

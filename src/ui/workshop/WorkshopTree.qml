@@ -85,8 +85,9 @@ Panel {
                     delegate: Row {
                         id: tierRow
                         required property int index
+                        // Placed by its column, which outlives it while the columns are rebuilt.
+                        x: (column.width - width) / 2
                         y: columnTitle.height + index * root.tierHeight
-                        anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 1
                         Repeater {
                             model: root.tree ? root.tree.nodesAt(column.category, tierRow.index) : []

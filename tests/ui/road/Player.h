@@ -22,7 +22,8 @@ class Player {
   Player(QQuickWindow& window, std::function<void(int)> frames, std::function<bool()> still)
       : window_(window), frames_(std::move(frames)), still_(std::move(still)) {}
 
-  // The drawn item that shows `state`: a control whose button, pointer, slot, zone, arena or tile it is.
+  // The drawn item that shows `state`: a control whose button, pointer, slot, zone, arena, tile or item
+  // square it is.
   QQuickItem* Showing(const QObject* state) const {
     return Find([state](QQuickItem& item) { return Shows(item, state); });
   }
@@ -40,9 +41,13 @@ class Player {
     Settle(frames);
     return ::testing::AssertionSuccess();
   }
-  ::testing::AssertionResult Tap(const QObject* state, int frames = 3) { return Tap(Showing(state), frames); }
+  // A control that is still fading or sliding in is waited for, as a player waits to see it.
+  ::testing::AssertionResult Tap(const QObject* state, int frames = 3) {
+    return Tap(Await([this, state] { return Showing(state); }), frames);
+  }
   ::testing::AssertionResult TapNamed(const char* name, int frames = 3) {
-    QQuickItem* item = Named(QString::fromLatin1(name));
+    const QString wanted = QString::fromLatin1(name);
+    QQuickItem* item = Await([this, &wanted] { return Named(wanted); });
     if (!item) return ::testing::AssertionFailure() << "no \"" << name << "\" is drawn";
     return Tap(item, frames);
   }
@@ -78,6 +83,18 @@ class Player {
   }
 
  private:
+  // The item `find` gives once it is drawn: the game runs frames and the window draws meanwhile, for a
+  // bounded while (animations of the views run on the window's own clock).
+  QQuickItem* Await(const std::function<QQuickItem*()>& find) {
+    WaitStill();
+    QQuickItem* item = find();
+    for (int i = 0; !item && i < 100; ++i) {
+      Settle(1);
+      PumpFor(10);
+      item = find();
+    }
+    return item;
+  }
   void WaitStill() {
     for (int i = 0; i < 120 && still_ && !still_(); ++i) Settle(1);
   }
@@ -88,7 +105,7 @@ class Player {
     return true;
   }
   static bool Shows(const QQuickItem& item, const QObject* state) {
-    for (const char* name : {"button", "pointer", "slot", "zone", "arena", "tile", "hold"}) {
+    for (const char* name : {"button", "pointer", "slot", "zone", "arena", "tile", "hold", "icon"}) {
       const QVariant value = item.property(name);
       if (value.isValid() && value.value<QObject*>() == state) return true;
     }
