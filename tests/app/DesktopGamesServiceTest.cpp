@@ -110,7 +110,14 @@ TEST_F(DesktopGamesServiceTest, TheSignInIsThePlayersChoiceAndIsKeptInTheProfile
   {
     DesktopGamesService service(files, Cloud());
     EXPECT_FALSE(service.IsSignedIn());  // until the game signs in
-    EXPECT_TRUE(SignIn(service, true));
+    // A kept sign-in holds from the call on: a start-up that turns to the cloud copy in the same frame
+    // reaches it.
+    std::optional<bool> answer;
+    service.SignIn(true, [&](bool ok) { answer = ok; });
+    EXPECT_TRUE(service.IsSignedIn());
+    EXPECT_FALSE(answer);
+    Open(service);
+    EXPECT_EQ(answer, std::optional<bool>(true));
     service.SignOut();
     EXPECT_FALSE(service.IsSignedIn());
   }

@@ -66,9 +66,12 @@ void DesktopGamesService::WriteProfile(std::function<void(bool)> written) {
 
 void DesktopGamesService::SignIn(bool silent, std::function<void(bool)> done) {
   if (silent) {
-    Post([this, done = std::move(done)] {
-      if (profile_.signedIn) signedIn_ = true;
-      if (done) done(profile_.signedIn);
+    // A kept sign-in holds at once, as a phone's cached one does: start-up may turn to the cloud copy
+    // in the same frame, before the answer comes.
+    const bool kept = profile_.signedIn;
+    if (kept) signedIn_ = true;
+    Post([kept, done = std::move(done)] {
+      if (done) done(kept);
     });
     return;
   }

@@ -17,9 +17,10 @@ namespace zv {
 // are files of the cloud folder (CloudFolder), which a sync tool may share between machines.
 //
 // Signing in is the player's choice: a silent sign-in succeeds when the profile kept the player signed
-// in, an interactive one succeeds once the profile has kept the choice, and signing out is kept the
-// same way. While signed out, achievement reports are lost and the saved games answer
-// NotAuthenticated, as a phone's service does.
+// in (and holds from the call on, so start-up can reach the cloud copy before the answer comes), an
+// interactive one succeeds once the profile has kept the choice, and signing out is kept the same way.
+// While signed out, achievement reports are lost and the saved games answer NotAuthenticated, as a
+// phone's service does.
 //
 // Every answer comes later, on the thread that made the service (the main thread), through its event
 // loop. Files are read and written on a thread of the service's own, so a slow disk or a folder on the
