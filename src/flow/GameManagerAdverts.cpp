@@ -154,7 +154,10 @@ void GameManager::PostAdSuccess() {
       break;
   }
   questManager_->OnAdWatched();
-  if (screens_.quests) screens_.quests->RefreshQuestPage();
+  if (screens_.quests) {
+    screens_.quests->RefreshQuestCard();
+    screens_.quests->RefreshQuestPage();
+  }
   if (IAnalytics* analytics = platform_.analytics)
     analytics->CustomEvent("Ad_Watched", {{"Ad_Watched", KindName(currentAd_)}});
   Save(false);

@@ -189,6 +189,10 @@ void QuestManager::CompleteQuest(const DailyQuest& quest, RewardOrigin origin) {
   game_.Save(false);
 }
 
+void QuestManager::RemoveQuest(const DailyQuest& quest) {
+  std::erase_if(activeQuests_, [&](const std::shared_ptr<DailyQuest>& q) { return q.get() == &quest; });
+}
+
 std::shared_ptr<DailyQuest> QuestManager::GetFirstCompletedQuest() {
   for (const std::shared_ptr<DailyQuest>& quest : ActiveQuests()) {
     if (quest->Completed()) return quest;

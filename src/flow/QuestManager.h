@@ -45,6 +45,8 @@ class QuestScreens {
   virtual void ShowNewQuests(const std::string& title, const std::vector<std::shared_ptr<DailyQuest>>& quests) = 0;
   // One quest fewer waits on the guild tab.
   virtual void DecreaseGuildTabNotification() = 0;
+  // The completed-quest card offers the first completed quest, or closes (after an advert reward).
+  virtual void RefreshQuestCard() {}
 };
 
 class QuestManager : public Singleton<QuestManager>, public DailyQuestBoard {
@@ -79,6 +81,8 @@ class QuestManager : public Singleton<QuestManager>, public DailyQuestBoard {
   // the list pays nothing.
   void CompleteQuest(const DailyQuest& quest, RewardOrigin origin);
   std::shared_ptr<DailyQuest> GetFirstCompletedQuest();
+  // Takes the quest off the active list unpaid (the quest page drops a quest it cannot show).
+  void RemoveQuest(const DailyQuest& quest);
 
   // Game events: each goes to the first active quest that accepts it.
   void OnHarvestCompleted();

@@ -45,6 +45,7 @@ class SceneMapLinks final : public MapLinks {
   }
   void RefreshAfterHarvest() override {
     if (map_.hooks.refreshAfterHarvest) map_.hooks.refreshAfterHarvest();
+    if (ui_.hooks.initQuestCard) ui_.hooks.initQuestCard();
   }
 
  private:

@@ -50,6 +50,9 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
     if (map_.hooks.refreshNewRecipes) map_.hooks.refreshNewRecipes();
   }
   void RefreshRandomArena(DailyArenaType type) override { ui_.RefreshRandomArena(type); }
+  void InitQuestCard() override {
+    if (ui_.hooks.initQuestCard) ui_.hooks.initQuestCard();
+  }
   void SetCalculatingShown(bool shown) override {
     UIBackableObject* panel = ui_.CalculatingFightPanel;
     if (!panel) return;

@@ -1,10 +1,13 @@
 #include <QVariantMap>
 
 #include "ui/meta/Meta.h"
+#include "ui/meta/UICodexPage.h"
+#include "ui/meta/UIQuestPage.h"
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/meta/UIStorePanel.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UITabButton.h"
 
 namespace zv {
 
@@ -46,6 +49,63 @@ void BuildSaveSlotScreens(UIManager& ui) {
              {{QStringLiteral("panel"), QVariant::fromValue(&slots)}});
 }
 
+// What the daily quests ask of the interface: the guild board, the page, the new-quests popup, the
+// completed-quest card and the Guild tab's badge. It lives in the tree, so it goes with the scene.
+class SceneQuestScreens final : public Node, public QuestScreens {
+ public:
+  SceneQuestScreens(UIManager& ui, UIQuestPage& page, UINewQuestPanel& popup, UIQuestPanel& card)
+      : Node(QStringLiteral("QuestScreens")), ui_(ui), page_(page), popup_(popup), card_(card) {}
+
+  void RefreshQuestPapers() override { ui_.RefreshQuestPapers(); }
+  void RefreshQuestPage() override { page_.Refresh(); }
+  void ShowNewQuests(const std::string& title, const std::vector<std::shared_ptr<DailyQuest>>& quests) override {
+    popup_.title()->SetText(title);
+    popup_.Activate(quests);
+  }
+  void DecreaseGuildTabNotification() override {
+    if (ui_.GuildTabButton) ui_.GuildTabButton->AddNotification(-1);
+  }
+  void RefreshQuestCard() override { card_.Init(); }
+
+ private:
+  UIManager& ui_;
+  UIQuestPage& page_;
+  UINewQuestPanel& popup_;
+  UIQuestPanel& card_;
+};
+
+void BuildQuestScreens(UIManager& ui) {
+  auto& page = ui.GuildTab().Make<UIQuestPage>();
+  ui.QuestPage = page.screen();
+  ui.TagDisableOnStart(*page.screen());
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("QuestPage.qml"),
+             {{QStringLiteral("page"), QVariant::fromValue(&page)}});
+
+  auto& popup = ui.Popups().Make<UINewQuestPanel>();
+  ui.NewQuestsPanel = popup.screen();
+  ui.TagDisableOnStart(*popup.screen());
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("NewQuestsPopup.qml"),
+             {{QStringLiteral("popup"), QVariant::fromValue(&popup)}});
+
+  auto& card = ui.Popups().Make<UIQuestPanel>(QuestCardKind::PostFight, QStringLiteral("QuestCompletedPanel"));
+  ui.QuestCompletedPanel = card.screen();
+  ui.TagDisableOnStart(*card.screen());
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("QuestCompletedCard.qml"),
+             {{QStringLiteral("card"), QVariant::fromValue(&card)}});
+
+  ui.hooks.initQuestCard = [&card] { card.Init(); };
+  ui.hooks.refreshQuestPage = [&page] { page.Refresh(); };
+  ui.questScreens = &ui.Popups().Make<SceneQuestScreens>(ui, page, popup, card);
+}
+
+void BuildCodex(UIManager& ui) {
+  auto& codex = ui.GuildTab().Make<UICodexPage>();
+  ui.Codex = codex.screen();
+  ui.TagDisableOnStart(*codex.screen());
+  ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("CodexPage.qml"),
+             {{QStringLiteral("page"), QVariant::fromValue(&codex)}});
+}
+
 }  // namespace
 
 void BuildMetaScreens(Scene& /*scene*/, UIManager& ui) {
@@ -73,6 +133,8 @@ void BuildMetaScreens(Scene& /*scene*/, UIManager& ui) {
              {{QStringLiteral("popup"), QVariant::fromValue(&confirm)}});
 
   BuildSaveSlotScreens(ui);
+  BuildQuestScreens(ui);
+  BuildCodex(ui);
 }
 
 }  // namespace zv

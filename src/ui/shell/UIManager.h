@@ -92,6 +92,10 @@ struct UIManagerHooks {
   std::function<void()> refreshGetGemsButton;
   std::function<void()> refreshLevelUpImage;
   std::function<void()> refreshQuestPage;
+  // The completed-quest card offers the first completed quest, or closes.
+  std::function<void()> initQuestCard;
+  // The crafting screen in upgrade mode (a quest card's way to an upgrade).
+  std::function<void()> openUpgrading;
   std::function<void()> initRosterPage;
   std::function<std::vector<RosterTile*>()> rosterTiles;
   // The roster page heals one hero at once and pays: `cost` gold, or a rest ticket when negative.
@@ -321,6 +325,11 @@ class UIManager final : public Node,
   UIBackableObject* Codex = nullptr;
   // The save slots; the guild hall's button opens it with Enable(false, true, false).
   UIBackableObject* SaveSlotPanel = nullptr;
+  // The daily-quest page, the new-quests popup, the completed-quest card and the codex.
+  UIBackableObject* QuestPage = nullptr;
+  UIBackableObject* NewQuestsPanel = nullptr;
+  UIBackableObject* QuestCompletedPanel = nullptr;
+  UIBackableObject* Codex = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
   // The quest papers pinned to the guild hall's board.

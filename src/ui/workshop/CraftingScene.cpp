@@ -66,6 +66,7 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   };
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/HeroPicker.qml"),
              {{QStringLiteral("picker"), QVariant::fromValue(&heroes.picker)}});
+  ui.hooks.openUpgrading = [&crafting] { crafting.ActivateUpgrading(); };
   workshop.links.openCrafting = [&crafting](WorkMode mode) {
     if (mode == WorkMode::Crafting) crafting.ActivateCrafting();
     if (mode == WorkMode::Upgrading) crafting.ActivateUpgrading();

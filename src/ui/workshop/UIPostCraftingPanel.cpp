@@ -9,6 +9,7 @@
 #include "rules/items/EquippableItem.h"
 #include "rules/items/ItemGuildUtils.h"
 #include "save/SaveData_New.h"
+#include "ui/shell/UIManager.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 
@@ -28,6 +29,12 @@ bool Offerable(const EquippableItem& equip) {
   if (!game) return false;
   const ItemList& held = game->PlayerInventory().EquippableItems();
   return std::any_of(held.begin(), held.end(), [&](const ItemPtr& item) { return item.get() == &equip; });
+}
+
+// The completed-quest card offers a quest the result completed.
+void InitQuestCard() {
+  UIManager* ui = UIManager::Instance();
+  if (ui && ui->hooks.initQuestCard) ui->hooks.initQuestCard();
 }
 
 }  // namespace
@@ -114,6 +121,7 @@ void UIPostCraftingPanel::Refresh(UIWorkshopItemIcon& icon) {
   }
   if (const int gained = RoundToInt(exp); gained > 0) game.AddWorkshopExp(gained);
   RefreshEquipButton();
+  InitQuestCard();
 }
 
 void UIPostCraftingPanel::Refresh(const std::shared_ptr<EquippableItem>& equip) {
@@ -140,6 +148,7 @@ void UIPostCraftingPanel::Refresh(const std::shared_ptr<EquippableItem>& equip) 
     upgradeAgainText_.SetText(equip->IsUpgrading ? "Upgrading" : !freeSlot ? "No Free Slot" : "Upgrade");
   }
   RefreshEquipButton();
+  InitQuestCard();
 }
 
 void UIPostCraftingPanel::Refresh() {
