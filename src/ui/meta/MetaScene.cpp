@@ -93,6 +93,7 @@ void BuildQuestScreens(UIManager& ui) {
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("QuestCompletedCard.qml"),
              {{QStringLiteral("card"), QVariant::fromValue(&card)}});
 
+  ui.hooks.openQuestPage = [&page] { page.Open(); };
   ui.hooks.initQuestCard = [&card] { card.Init(); };
   ui.hooks.refreshQuestPage = [&page] { page.Refresh(); };
   ui.questScreens = &ui.Popups().Make<SceneQuestScreens>(ui, page, popup, card);
@@ -101,6 +102,7 @@ void BuildQuestScreens(UIManager& ui) {
 void BuildCodex(UIManager& ui) {
   auto& codex = ui.GuildTab().Make<UICodexPage>();
   ui.Codex = codex.screen();
+  ui.hooks.openCodex = [&codex] { codex.Open(); };
   ui.TagDisableOnStart(*codex.screen());
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("CodexPage.qml"),
              {{QStringLiteral("page"), QVariant::fromValue(&codex)}});
