@@ -325,11 +325,9 @@ class UIManager final : public Node,
   UIBackableObject* Codex = nullptr;
   // The save slots; the guild hall's button opens it with Enable(false, true, false).
   UIBackableObject* SaveSlotPanel = nullptr;
-  // The daily-quest page, the new-quests popup, the completed-quest card and the codex.
-  UIBackableObject* QuestPage = nullptr;
+  // The new-quests popup and the completed-quest card over other screens.
   UIBackableObject* NewQuestsPanel = nullptr;
   UIBackableObject* QuestCompletedPanel = nullptr;
-  UIBackableObject* Codex = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
   // The quest papers pinned to the guild hall's board.
