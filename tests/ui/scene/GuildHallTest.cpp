@@ -105,11 +105,18 @@ TEST_F(GuildHall, AButtonWhoseScreenIsMissingStaysHidden) {
   Data().UnlockedAreas() = 5;
   Data().GuildLevel() = 12;
   UIBackableObject* slots = std::exchange(Ui().SaveSlotPanel, nullptr);
+  auto quests = std::exchange(Ui().hooks.openQuestPage, nullptr);
+  auto codex = std::exchange(Ui().hooks.openCodex, nullptr);
   Ui().RefreshGuildPage();
   EXPECT_FALSE(Hall().questButton()->shown());
   EXPECT_FALSE(Hall().codex()->shown());
   EXPECT_FALSE(Hall().saveSlots()->shown());
   Ui().SaveSlotPanel = slots;
+  Ui().hooks.openQuestPage = quests;
+  Ui().hooks.openCodex = codex;
+  Ui().RefreshGuildPage();
+  EXPECT_TRUE(Hall().questButton()->shown());
+  EXPECT_TRUE(Hall().codex()->shown()) << "from guild level 5";
 }
 
 TEST_F(GuildHall, TheBannerHangsWhileQuestsWaitAndTheHallRefreshesWhenShown) {
