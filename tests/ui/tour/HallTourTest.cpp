@@ -19,9 +19,6 @@ class HallTour : public ScreenTour {};
 
 TEST_P(HallTour, ShowsTheHallAsItGrowsAndAsItIsTapped) {
   ASSERT_TRUE(OpenWindow());
-  // The buttons of the hall stand for the screens they will open.
-  Ui().hooks.openQuestPage = [] {};
-  Ui().hooks.openCodex = [] {};
 
   const std::vector<Stop> stops{
       {"hall-new",
