@@ -120,15 +120,30 @@ Item {
         }
     }
 
-    IconButton {
-        objectName: "deleteSlot" + (root.slot ? root.slot.index : -1)
+    // The delete control with a guard around it: a tap that just misses it lands on the guard and
+    // does nothing, rather than switching to this guild (a save and a reload).
+    Item {
+        id: deleteGuard
+        objectName: "deleteGuard" + (root.slot ? root.slot.index : -1)
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 40
-        height: 40
-        name: "cancel"
-        topColor: Theme.loss
-        bottomColor: Theme.loss
-        button: root.slot ? root.slot.deleteImage : null
+        width: Theme.touch + 2 * Theme.gap
+        height: Theme.touch + 2 * Theme.gap
+        visible: !!root.slot && root.slot.deleteImage.shown
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        IconButton {
+            id: deleteControl
+            objectName: "deleteSlot" + (root.slot ? root.slot.index : -1)
+            anchors.centerIn: parent
+            width: Theme.touch
+            height: Theme.touch
+            name: "cancel"
+            topColor: Theme.loss
+            bottomColor: Theme.loss
+            button: root.slot ? root.slot.deleteImage : null
+        }
     }
 }

@@ -178,7 +178,9 @@ void UISaveSlotPanel::SetPopups(UISaveSlotDeletePanel& deletion, UISaveSlotPurch
   taps_.push_back(description.cancelButton()->Clicked.Subscribe(
       [this] { description_->screen()->Disable(false, true, true, false); }));
   purchase.cost()->SetText(std::to_string(kExtraSlotsCost));
-  purchase.text()->SetText("A second page of eight save slots, for every guild to come.");
+  // The price stands in the text too: while gems are short the get-gems button hides the buy button.
+  purchase.text()->SetText(
+      "A second page of eight save slots, for every guild to come: " + std::to_string(kExtraSlotsCost) + " gems.");
 }
 
 bool UISaveSlotPanel::Busy() const {
