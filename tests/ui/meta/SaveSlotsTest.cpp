@@ -10,6 +10,8 @@
 #include "core/ExtensionMethods.h"
 #include "core/settings/UISettings.h"
 #include "rules/combatants/Adventurer.h"
+#include "save/SaveLoad.h"
+#include "save/SaveStream.h"
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
@@ -130,6 +132,8 @@ TEST_F(SaveSlots, TheSecondPageIsOfferedAtEightGuildsAndBoughtOnceForItsPrice) {
   ASSERT_TRUE(purchase.active());
   EXPECT_TRUE(purchase.getGemsButton()->active());
   EXPECT_FALSE(purchase.confirmButton()->shown());
+  EXPECT_NE(Text(purchase.text()).find(std::to_string(UISaveSlotPanel::kExtraSlotsCost) + " gems"), std::string::npos)
+      << "the price shows with the buy button hidden";
   Panel().BuyExtraSlots();
   EXPECT_FALSE(Data().ExtraSaveSlotsPurchased);
   EXPECT_EQ(Data().Gems, UISaveSlotPanel::kExtraSlotsCost - 1);
@@ -277,6 +281,44 @@ TEST_F(SaveSlots, DeletingTakesOnlyAnotherGuildAndTheRunningOneKeepsItsPlace) {
   deletion.cancelButton()->click();
   EXPECT_EQ(Panel().CurrentDeleteSelection, -1);
   EXPECT_FALSE(deletion.active());
+}
+
+TEST_F(SaveSlots, ADeletionWhileTheGameIsHeldIsWrittenOnceItIsFree) {
+  // Locked is also up while the writer puts a save on disk.
+  const auto slotsOnDisk = [this] {
+    Game().SaveService().WaitForWriter();
+    return ReadSaveData(*files.Read(Folder::Data, SaveLoad::kSaveFileName)).Slots.size();
+  };
+  AddSlots(2);
+  Open();
+  slotsOnDisk();
+  Game().ForceSave();
+  ASSERT_EQ(slotsOnDisk(), 3u);
+  Game().SetLocked(true);
+  Button(2).deleteImage()->click();
+  Panel().DeletePanel().confirmButton()->click();
+  EXPECT_EQ(Data().Slots.size(), 2u);
+  Frames(3);
+  EXPECT_EQ(slotsOnDisk(), 3u) << "nothing is written while Locked is up";
+  Game().SetLocked(false);
+  Frames(1);
+  EXPECT_EQ(slotsOnDisk(), 2u) << "the deletion waited for the first free frame";
+}
+
+TEST_F(SaveSlots, WithTheNextPageButtonGoneTheFirstPageComesBack) {
+  Data().ExtraSaveSlotsPurchased = true;
+  AddSlots(7);
+  Open();
+  Panel().nextPageButton()->click();
+  ASSERT_TRUE(Panel().page2()->shown());
+  EXPECT_EQ(Text(Panel().pageText()), "Page 2 of 2");
+  // Seven guilds left: no button leads between the pages, so the one that holds them all shows.
+  Panel().CurrentDeleteSelection = 3;
+  Panel().DeleteSaveFile();
+  ASSERT_EQ(Data().Slots.size(), 7u);
+  EXPECT_FALSE(Panel().nextPageButton()->shown());
+  EXPECT_TRUE(Panel().page1()->shown());
+  EXPECT_FALSE(Panel().page2()->shown());
 }
 
 TEST_F(SaveSlots, ASwitchWaitsForTheGameToBeFreeAndKeepsWhatWasPlayed) {

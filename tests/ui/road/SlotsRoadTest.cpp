@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QQuickItem>
 
 #include "RoadScene.h"
 #include "ui/meta/UISaveSlotPanel.h"
@@ -69,8 +70,22 @@ TEST_F(SlotsRoad, ANewGuildIsMadeSwitchedFromAndDeleted) {
   EXPECT_EQ(Data().CurrentSaveSlot, 0);
   EXPECT_EQ(Game().PlayerGold(), 777);
 
-  // The Solo guild goes, after the question.
+  // The Solo guild goes, after the question. A tap that just misses its delete control neither asks
+  // nor switches to that guild.
   ASSERT_TRUE(player->Tap(Ui().GuildPage->saveSlots()));
+  QQuickItem* control = player->Showing(Panel().Buttons()[1]->deleteImage());
+  ASSERT_NE(control, nullptr);
+  EXPECT_GE(control->width(), 44);
+  EXPECT_GE(control->height(), 44);
+  before = &Ui();
+  const QPointF left = control->mapToScene(QPointF(-4, control->height() / 2));
+  const QPointF above = control->mapToScene(QPointF(control->width() / 2, -4));
+  for (const QPointF& miss : {left, above}) {
+    player->Hold(miss, 1);
+    ASSERT_FALSE(NewScene(before)) << "a near miss switched guilds";
+    EXPECT_FALSE(Panel().DeletePanel().active());
+  }
+  EXPECT_EQ(Data().CurrentSaveSlot, 0);
   ASSERT_TRUE(player->Tap(Panel().Buttons()[1]->deleteImage()));
   ASSERT_TRUE(Panel().DeletePanel().active());
   ASSERT_TRUE(player->TapNamed("deleteGuildButton"));
