@@ -51,6 +51,20 @@ enum class AdType : int { Gold = 0, Gems = 1, Timers = 2, Rest = 3, Workshop = 4
 
 enum class NotificationTypes : int { Rest = 0, Arena = 1, Quest = 2 };
 
+// The bit of each kind in the saved EnabledNotifications: a kind is on while its bit is set. A new save
+// holds -1, every kind on.
+constexpr int NotificationBit(NotificationTypes kind) {
+  switch (kind) {
+    case NotificationTypes::Arena:
+      return 1;
+    case NotificationTypes::Quest:
+      return 2;
+    case NotificationTypes::Rest:
+      return 4;
+  }
+  return 0;
+}
+
 enum class Aspects : int { None = 0, A1 = 1, A2 = 16, A3 = 256, A4 = 4096, A5 = 65536 };
 
 enum class SortType : int { Level = 0, Rarity = 1, Name = 2, Infusions = 3, Tier = 4, Upgrade = 5, Focus = 6 };

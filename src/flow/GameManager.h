@@ -124,7 +124,7 @@ class GameManager final : public Singleton<GameManager>,
 
   // Parameterless event of gold gains and of items added with the workshop refresh asked for.
   using RefreshWorkshopOnHoldEvent = Event<>;
-  enum class NotificationTypes { Rest = 0, Arena = 1, Quest = 2 };
+  using NotificationTypes = zv::NotificationTypes;  // the kinds of local notification (LocalNotifications)
 
   static constexpr float kSaveThrottle = 3.0f;       // seconds between honoured throttled requests
   static constexpr float kFirstAutoSave = 3.0f;      // seconds after creation
@@ -507,8 +507,6 @@ class GameManager final : public Singleton<GameManager>,
   std::optional<SlotChange> pendingSlot_;
   AdType currentAd_ = AdType::Gold;
   bool alternator_ = false;
-  int notificationIDs_[3] = {0, 0, 0};
-  bool notificationsInitialized_ = false;
 
   // Guards the answers of the games service and of the cloud against a manager that is gone.
   std::shared_ptr<char> alive_ = std::make_shared<char>();

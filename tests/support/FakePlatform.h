@@ -183,35 +183,49 @@ class FakeAudio final : public IAudio {
     return nullptr;
   }
 };
-
+// Keeps what is scheduled; a test reads it, and cancels, as the device's list would show them.
 class FakeNotifications final : public INotifications {
  public:
-  struct Channel {
-    std::string name;
-    std::string description;
-  };
   struct Notification {
+    int id = 0;
     std::string channelId;
     std::string title;
     std::string text;
-    double fireInSeconds = 0;
+    DateTime fireTime;
     std::string smallIcon;
   };
-  std::map<std::string, Channel> channels;
-  std::map<int, Notification> scheduled;  // by identifier: a new one replaces the old
-  int cancels = 0;
+  std::map<std::string, NotificationChannel> channels;
+  std::vector<std::string> channelOrder;  // identifiers, in the order they were registered
+  std::vector<Notification> scheduled;    // not cancelled, in the order they were scheduled
+  std::vector<int> cancelled;             // identifiers given to Cancel
+  int cancelAlls = 0;
 
-  void RegisterChannel(const std::string& channelId, const std::string& name, const std::string& description) override {
-    channels[channelId] = {name, description};
+  void RegisterChannel(const NotificationChannel& channel) override {
+    channels[channel.id] = channel;
+    channelOrder.push_back(channel.id);
   }
-  void Schedule(const std::string& channelId, int notificationId, const std::string& title, const std::string& text,
-                double fireInSeconds, const std::string& smallIcon) override {
-    scheduled[notificationId] = {channelId, title, text, fireInSeconds, smallIcon};
+  int Schedule(const std::string& channelId, const std::string& title, const std::string& text,
+               const DateTime& fireTime, const std::string& smallIcon) override {
+    scheduled.push_back({++lastId_, channelId, title, text, fireTime, smallIcon});
+    return lastId_;
+  }
+  void Cancel(int id) override {
+    cancelled.push_back(id);
+    std::erase_if(scheduled, [id](const Notification& n) { return n.id == id; });
   }
   void CancelAll() override {
     scheduled.clear();
-    ++cancels;
+    ++cancelAlls;
   }
+  // The scheduled notification of a channel, or none.
+  const Notification* On(const std::string& channelId) const {
+    for (const Notification& n : scheduled)
+      if (n.channelId == channelId) return &n;
+    return nullptr;
+  }
+
+ private:
+  int lastId_ = 0;
 };
 
 // Rewarded videos. Placements listed in `ready` are ready; Show answers started and finished with

@@ -7,6 +7,7 @@
 #include "core/settings/Settings.h"
 #include "flow/AdvertNetworks.h"
 #include "flow/GameManager.h"
+#include "flow/LocalNotifications.h"
 #include "rules/combatants/CyberEntity.h"
 #include "save/SaveLoad.h"
 #include "ui/hero/Hero.h"
@@ -113,11 +114,13 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   GameManager& game = *main->game;
   const Platform& platform = Platform::Current();
   main->adverts = std::make_unique<AdvertNetworks>(game, platform.videoAdverts, platform.interstitialAdverts);
+  main->notifications = std::make_unique<LocalNotifications>(game, platform.notifications);
   ui.hooks.showAd = [&game](AdType type) { game.ShowAd(type); };
   // A finished workshop advert boosts the slot of the workshop's busy-slot popup.
   game.boostWorkshopSlot = [&busy = workshop.busySlot] { busy.BoostIcon(false); };
   GameHooks hooks;
   hooks.adverts = main->adverts.get();
+  hooks.notifications = main->notifications.get();
   hooks.fight.defaultAbility = content.defaultAbility.get();
   hooks.fight.cybermancy = content.cybermancy.get();
   hooks.fight.cyberEntity = content.cyberEntity.get();

@@ -30,7 +30,8 @@ struct MainScene {
   std::unique_ptr<BackButtonManager> back;
   Node* driver = nullptr;  // runs the game manager's frame before the screens'
   UIManager* ui = nullptr;
-  std::unique_ptr<GameAdverts> adverts;  // outlives the game manager, which stops listening to it
+  std::unique_ptr<GameAdverts> adverts;              // outlives the game manager, which stops listening to it
+  std::unique_ptr<GameNotifications> notifications;  // the game manager calls it on pause and resume
   std::unique_ptr<GameManager> game;
 };
 
