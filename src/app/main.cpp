@@ -1,7 +1,10 @@
 // The program: the window, the frame loop, and the start-up steps shown on the loading screen.
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -109,6 +112,20 @@ bool HasDisplay() {
   return false;
 }
 
+// The game's icon on the window, and on the desktop's notifications, which read it from a file.
+void ShowGameIcon(zv::DesktopPlatform& desktop) {
+  const QImage emblem = zv::GameEmblem(256);
+  QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(emblem)));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  emblem.save(&buffer, "PNG");
+  constexpr const char* kIconFile = "game-icon.png";
+  if (desktop.files.WriteAtomic(zv::Folder::Cache, kIconFile, zv::Bytes(png.begin(), png.end()))) {
+    desktop.notifications.SetIconFile(QString::fromStdString(desktop.files.PathOf(zv::Folder::Cache, kIconFile)));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -181,7 +198,11 @@ int main(int argc, char* argv[]) {
   const auto quit = [window] { window->close(); };
   std::vector<std::pair<QString, std::function<void()>>> steps{
       {QStringLiteral("Loading fonts"), [] { zv::InstallFonts(); }},
-      {QStringLiteral("Loading pictures"), [] { (void)zv::IconSet::Embedded(); }},
+      {QStringLiteral("Loading pictures"),
+       [&] {
+         (void)zv::IconSet::Embedded();
+         ShowGameIcon(desktop);
+       }},
       {QStringLiteral("Reading the guild's records"),
        [&] {
          zv::ContentLoad content = zv::LoadEmbeddedContent();

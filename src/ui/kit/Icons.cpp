@@ -173,4 +173,33 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
   return image;
 }
 
+QImage GameEmblem(int size) {
+  size = std::clamp(size, 16, 1024);
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The loading screen's emblem is 176 wide: its ring and inner line scale with the size.
+  const qreal unit = size / 176.0;
+  const qreal ring = 3 * unit;
+  const QRectF disc(ring / 2, ring / 2, size - ring, size - ring);
+  QLinearGradient ground(0, 0, 0, size);
+  ground.setColorAt(0, QColor(0x2B, 0x24, 0x35));
+  ground.setColorAt(1, QColor(0x1C, 0x18, 0x24));
+  p.setBrush(ground);
+  p.setPen(QPen(QColor(0xF0, 0xAE, 0x3C), ring));
+  p.drawEllipse(disc);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(0xB8, 0x6E, 0x12), std::max<qreal>(1, unit)));
+  p.drawEllipse(disc.adjusted(7 * unit, 7 * unit, -7 * unit, -7 * unit));
+  IconStyle gold;
+  gold.top = QColor(0xFF, 0xD2, 0x7A);
+  gold.bottom = QColor(0xB8, 0x6E, 0x12);
+  gold.shadow = true;
+  const int keep = static_cast<int>(std::lround(118 * unit));
+  const QImage gate = IconSet::Embedded().Render(QStringLiteral("medieval-gate"), gold, keep);
+  p.drawImage(QPointF((size - keep) / 2.0, (size - keep) / 2.0 - 4 * unit), gate);
+  return image;
+}
+
 }  // namespace zv

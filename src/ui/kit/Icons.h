@@ -40,6 +40,10 @@ class IconSet {
   QHash<QString, QByteArray> bodies_;
 };
 
+// The game's own icon, as the loading screen's emblem draws it: the guild keep in a gold ring on a dark
+// disc, `size` pixels square with a transparent corner. The window and the desktop's notifications show it.
+QImage GameEmblem(int size);
+
 // The image source of an icon for QML.
 QString IconSource(const QString& name, const QColor& top, const QColor& bottom, bool grey, bool shadow = false);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Artifacts.h"
 #include "core/Log.h"
 #include "ui/kit/Icons.h"
 
@@ -81,6 +84,23 @@ TEST(Icons, TheProviderReadsTheSourcesPicturesWrite) {
   QSize size;
   const QImage image = provider.requestImage(source.mid(13), &size, QSize(40, 40));
   EXPECT_EQ(size, QSize(40, 40));
+}
+
+TEST(Icons, TheGamesEmblemIsTheKeepInAGoldRingOnADarkDisc) {
+  const QImage emblem = GameEmblem(256);
+  ASSERT_EQ(emblem.size(), QSize(256, 256));
+  emblem.save(QString::fromStdString(test::ArtifactPath("screens/game-icon.png").string()));
+  EXPECT_EQ(emblem.pixelColor(2, 2).alpha(), 0) << "round, with clear corners";
+  const QColor ring = emblem.pixelColor(128, 2);
+  EXPECT_EQ(ring.alpha(), 255);
+  EXPECT_GT(ring.red(), 0xC0) << "gold";
+  const QColor ground = emblem.pixelColor(128, 24);
+  EXPECT_LT(ground.red(), 0x40) << "dark inside the ring";
+  // The keep in the middle is lit gold.
+  int brightest = 0;
+  for (int y = 64; y < 192; ++y)
+    for (int x = 64; x < 192; ++x) brightest = std::max(brightest, emblem.pixelColor(x, y).red());
+  EXPECT_GT(brightest, 0xC0);
 }
 
 }  // namespace
