@@ -3,12 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "app/desktop/DesktopAnalytics.h"
 #include "app/desktop/DesktopAudio.h"
 #include "app/desktop/DesktopClock.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopFiles.h"
 #include "app/desktop/DesktopGamesService.h"
 #include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopNotifications.h"
 #include "app/desktop/DesktopSettings.h"
 #include "platform/Platform.h"
 
@@ -20,7 +22,9 @@ struct DesktopPlatform {
                            const std::optional<DesktopSettings>& settings = std::nullopt)
       : files(folders),
         audio(std::move(clipFolder)),
-        gamesService(files, settings ? settings->cloudFolder : DesktopSettings::DefaultCloudFolder(folders)) {}
+        gamesService(files, settings ? settings->cloudFolder : DesktopSettings::DefaultCloudFolder(folders)),
+        notifications(clock),
+        analytics(folders.data / DesktopAnalytics::kFileName, clock) {}
 
   DesktopClock clock;
   DesktopDevice device;
@@ -28,6 +32,8 @@ struct DesktopPlatform {
   DesktopAudio audio;
   DesktopLinks links;
   DesktopGamesService gamesService;
+  DesktopNotifications notifications;
+  DesktopAnalytics analytics;
 
   // The services that the desktop has so far; the others stay unset.
   Platform Services() {
@@ -37,6 +43,8 @@ struct DesktopPlatform {
     platform.files = &files;
     platform.audio = &audio;
     platform.links = &links;
+    platform.notifications = &notifications;
+    platform.analytics = &analytics;
     platform.gamesService = &gamesService;
     return platform;
   }
