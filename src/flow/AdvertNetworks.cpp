@@ -56,7 +56,12 @@ void AdvertNetworks::InitializeNetworks() {
       if (self.listening_) self.game_.HandleShowResult(success ? AdResult::Finished : AdResult::Failed);
       self.LoadInterstitialAd();
     });
-    interstitial_->Configure(ids_.appId, ids_.zoneId, ids_.userId, {.gdpr = true, .ccpa = false}, std::move(listener));
+    IInterstitialNetwork::Options options{
+        .userId = ids_.userId,
+        .custom = ids_.options,
+        .privacy = {{"GDPR", true, ids_.gdprConsent}, {"CCPA", true, ids_.ccpaConsent}},
+    };
+    interstitial_->Configure(ids_.appId, ids_.zoneId, options, std::move(listener));
     LoadInterstitialAd();
   }
 }

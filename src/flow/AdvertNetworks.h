@@ -2,6 +2,7 @@
 // The two advert networks as the game manager uses them: one shows rewarded videos, the other
 // interstitial adverts that grant a reward. They answer on their own schedule, and their results go to
 // GameManager::HandleShowResult. Missing networks show nothing.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct AdvertIdentifiers {
   std::string appId = "app5f3a9c2e81d04b7a66";  // the interstitial network's application and zone
   std::string zoneId = "vz0c8e27b4f19a6d3e52";
   std::string userId = "Guild member";
+  std::map<std::string, std::string> options = {{"test", "test_string"}};
+  std::string gdprConsent = "1";  // both frameworks are marked required
+  std::string ccpaConsent = "0";
 };
 
 class AdvertNetworks final : public GameAdverts {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -23,9 +25,17 @@ class IRewardedVideoNetwork {
 // The network that shows interstitial adverts that grant a reward.
 class IInterstitialNetwork {
  public:
-  struct Consent {
-    bool gdpr = false;
-    bool ccpa = false;
+  // A privacy framework the player's consent is given under, as the network's options name it.
+  struct Privacy {
+    std::string framework;  // "GDPR", "CCPA"
+    bool required = false;
+    std::string consent;
+    bool operator==(const Privacy&) const = default;
+  };
+  struct Options {
+    std::string userId;
+    std::map<std::string, std::string> custom;  // free options, passed on as they are
+    std::vector<Privacy> privacy;
   };
   struct Listener {
     std::function<void(const std::string& zone)> requestFilled;
@@ -34,8 +44,9 @@ class IInterstitialNetwork {
     std::function<void(const std::string& zone, bool success)> rewardGranted;
   };
   virtual ~IInterstitialNetwork() = default;
-  virtual void Configure(const std::string& appId, const std::string& zoneId, const std::string& userId,
-                         Consent consent, Listener listener) = 0;
+  // A second configuration replaces the first, listener included.
+  virtual void Configure(const std::string& appId, const std::string& zoneId, const Options& options,
+                         Listener listener) = 0;
   virtual void Request(const std::string& zoneId) = 0;
   virtual void Show(const std::string& zoneId) = 0;
 };

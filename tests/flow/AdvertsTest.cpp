@@ -2,6 +2,7 @@
 // on a phone, and results that must not pay twice.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +192,82 @@ TEST_F(Adverts, ASkippedOrFailedAdvertGrantsNothingAndNoReadyNetworkShowsNothing
   EXPECT_EQ(platform.interstitialAdverts.requested.size(), requests + 1);
   EXPECT_EQ(Watched(), 0);
   EXPECT_EQ(dialog.shown.back(), (Shown{PostAdMode::NotReady, true, 3}));
+}
+
+TEST_F(Adverts, TheNetworksAreSetUpWithTheGamesIdentifiersAndPrivacyChoices) {
+  OnAPhone();
+  EXPECT_EQ(platform.videoAdverts.gameId.size(), 7u);
+  EXPECT_EQ(platform.videoAdverts.gameId.find_first_not_of("0123456789"), std::string::npos);
+  const auto& configured = platform.interstitialAdverts.configuration;
+  ASSERT_TRUE(configured);
+  const AdvertIdentifiers ids;
+  EXPECT_EQ(configured->appId, ids.appId);
+  EXPECT_EQ(configured->zoneId, ids.zoneId);
+  // A fixed prefix and 18 hexadecimal digits each.
+  EXPECT_EQ(ids.appId.substr(0, 3), "app");
+  EXPECT_EQ(ids.zoneId.substr(0, 2), "vz");
+  EXPECT_EQ(ids.appId.substr(3).find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(ids.appId.size() - 3, 18u);
+  EXPECT_EQ(ids.zoneId.size() - 2, 18u);
+  EXPECT_EQ(configured->options.userId, "Guild member");
+  EXPECT_EQ(configured->options.custom, (std::map<std::string, std::string>{{"test", "test_string"}}));
+  using Privacy = IInterstitialNetwork::Privacy;
+  EXPECT_EQ(configured->options.privacy, (std::vector<Privacy>{{"GDPR", true, "1"}, {"CCPA", true, "0"}}));
+  // The first advert is asked for at once; an expired one is replaced for its zone.
+  EXPECT_EQ(platform.interstitialAdverts.requested, std::vector<std::string>{ids.zoneId});
+  ASSERT_TRUE(networks->InterstitialLoaded());
+  platform.interstitialAdverts.Expire(ids.zoneId);
+  platform.Pump();
+  EXPECT_EQ(platform.interstitialAdverts.requested.size(), 2u);
+}
+
+TEST_F(Adverts, TheGoldRechargeCreditsWholePeriodsUpToTheCap) {
+  struct Case {
+    const char* name;
+    int cap;
+    int charges;
+    float overrun;
+    int chargesAfter;
+    float restartIn;  // 0: the recharge stays stopped
+  };
+  const Case cases[] = {
+      {"two periods' worth below the cap", 5, 0, 4000, 2, 3200},
+      {"enough to fill the cap", 3, 0, 8000, 3, 0},
+      {"already full", 3, 3, 8000, 3, 0},
+      {"on time", 5, 1, 0, 2, 3600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsSet set = TableSettings();
+    set.global.PlantTimer = 3600;
+    set.global.PlantMaxCharges = c.cap;
+    ScopedSettings scoped(set);
+    game->PlantTimer().StopTimer();
+    Data().GoldAdCharges() = c.charges;
+    game->OnPlantTimerFinished(c.overrun);
+    EXPECT_EQ(Data().GoldAdCharges(), c.chargesAfter);
+    EXPECT_EQ(game->PlantTimer().Started(), c.restartIn > 0);
+    if (c.restartIn > 0) {
+      EXPECT_FLOAT_EQ(game->PlantTimer().TimeRemainingf(), c.restartIn);
+    }
+  }
+}
+
+TEST_F(Adverts, AGoldAdvertRestartsAStoppedRechargeAndLeavesARunningOneAlone) {
+  game->PlantTimer().StopTimer();
+  game->ShowAd(AdType::Gold);
+  ASSERT_TRUE(game->PlantTimer().Started());
+  const float period = static_cast<float>(GlobalSettings::Instance().PlantTimer);
+  EXPECT_FLOAT_EQ(game->PlantTimer().TimeRemainingf(), period);
+  game->PlantTimer().StartTimer(100, false);
+  game->ShowAd(AdType::Gold);
+  EXPECT_FLOAT_EQ(game->PlantTimer().TimeRemainingf(), 100) << "a running recharge is not started over";
+  EXPECT_EQ(Data().GoldAdCharges(), 0);
+  // A gold reward granted with no charge left (a late result) takes none below 0.
+  game->ShowAd(AdType::Gold);
+  EXPECT_EQ(dialog.shown.back(), (Shown{PostAdMode::Nothing, true, 3}));
+  game->PostAdSuccess();
+  EXPECT_EQ(Data().GoldAdCharges(), 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(FakeAdverts, ReportReadinessFillAndRewardsOnLaterFrames) {
   fakes.videoAdverts.Show("elsewhere");
 
   fakes.interstitialAdverts.fill = false;
-  fakes.interstitialAdverts.Configure("app", "zone", "user", {.gdpr = true, .ccpa = false},
+  fakes.interstitialAdverts.Configure("app", "zone", {.userId = "user", .custom = {}, .privacy = {{"GDPR", true, "1"}}},
                                       {.requestFilled = [&](const std::string& z) { seen.push_back("filled " + z); },
                                        .requestNotFilled = [&](const std::string& z) { seen.push_back("empty " + z); },
                                        .expiring = nullptr,
@@ -94,7 +94,7 @@ TEST(FakeAdverts, ReportReadinessFillAndRewardsOnLaterFrames) {
   EXPECT_EQ(seen,
             (std::vector<std::string>{"ready rewardedVideo", "started rewardedVideo", "finished rewardedVideo skipped",
                                       "finished elsewhere other", "empty zone"}));
-  EXPECT_TRUE(fakes.interstitialAdverts.configuration->consent.gdpr);
+  EXPECT_EQ(fakes.interstitialAdverts.configuration->options.privacy[0].consent, "1");
 }
 
 TEST(FakeAudio, LetsATestFollowASourceAfterItsOwnerDropsIt) {

@@ -183,6 +183,7 @@ class FakeAudio final : public IAudio {
     return nullptr;
   }
 };
+
 // Keeps what is scheduled; a test reads it, and cancels, as the device's list would show them.
 class FakeNotifications final : public INotifications {
  public:
@@ -286,8 +287,7 @@ class FakeInterstitialNetwork final : public IInterstitialNetwork {
   struct Configuration {
     std::string appId;
     std::string zoneId;
-    std::string userId;
-    Consent consent;
+    Options options;
   };
   std::optional<Configuration> configuration;
   bool fill = true;
@@ -296,9 +296,9 @@ class FakeInterstitialNetwork final : public IInterstitialNetwork {
   std::vector<std::string> shown;
   AnswerQueue answers;
 
-  void Configure(const std::string& appId, const std::string& zoneId, const std::string& userId, Consent consent,
+  void Configure(const std::string& appId, const std::string& zoneId, const Options& options,
                  Listener listener) override {
-    configuration = Configuration{appId, zoneId, userId, consent};
+    configuration = Configuration{appId, zoneId, options};
     listener_ = std::move(listener);
   }
   void Request(const std::string& zoneId) override {
