@@ -16,7 +16,9 @@ Item {
     property GuildHallState hall: null
     readonly property int level: ui ? Number(ui.guildExpBig.levelText.text) : 1
     readonly property real floorY: Math.round(height * 0.62)
-    readonly property real beamY: Theme.topBarHeight + 96
+    // The wall is hung from the floor line up, so a taller window gives a higher ceiling, not a wall
+    // whose pictures drift away from the hearth.
+    readonly property real beamY: Math.max(Theme.topBarHeight + 96, floorY - 298)
 
     // A prop that bobs and shakes as its state moves it, plays its sparks and takes the tap.
     component HoverProp: Item {
@@ -65,7 +67,7 @@ Item {
         property alias name: sheet.name
         property real tilt: 0
 
-        width: 32
+        width: 36
         height: 36
         Icon {
             id: sheet
@@ -93,6 +95,7 @@ Item {
                 iconSize: 4
             }
         }
+        // A finger-sized target, 44 by 44; the row's spacing keeps neighbours' targets apart.
         MouseArea {
             anchors.fill: parent
             anchors.margins: -4
@@ -185,11 +188,11 @@ Item {
     // The window, with the moon and the night outside.
     Rectangle {
         id: window
-        x: 34
-        y: Theme.topBarHeight + 124
-        width: 88
-        height: 96
-        radius: 42
+        x: 24
+        y: root.beamY + 28
+        width: 80
+        height: 92
+        radius: 40
         border.color: Theme.beam
         border.width: 6
         gradient: Gradient {
@@ -197,11 +200,11 @@ Item {
             GradientStop { position: 1; color: Theme.farHillTop }
         }
         Rectangle {
-            x: 50
-            y: 18
-            width: 22
-            height: 22
-            radius: 11
+            x: 46
+            y: 16
+            width: 20
+            height: 20
+            radius: 10
             color: Theme.moonlight
             opacity: 0.9
         }
@@ -225,11 +228,11 @@ Item {
     Rectangle {
         id: rug
         objectName: "hallCarpet"
-        x: root.width / 2 - 150
-        y: root.floorY + 48
-        width: 300
-        height: 86
-        radius: 43
+        x: 96
+        y: root.floorY + 96
+        width: root.width - 96 - 116
+        height: 76
+        radius: 38
         color: Theme.rug
         border.color: Theme.rugEdge
         border.width: 3
@@ -260,12 +263,24 @@ Item {
         width: 140
         height: 132
 
-        Rectangle {
+        // A soft glow that fades out towards its rim, kept inside the room's right wall.
+        Canvas {
+            id: glow
             anchors.centerIn: parent
-            width: 200
-            height: 180
-            radius: 90
-            color: Theme.glow
+            width: 180
+            height: 170
+            onPaint: {
+                const ctx = glow.getContext("2d")
+                ctx.reset()
+                const cx = glow.width / 2
+                const cy = glow.height / 2
+                const fill = ctx.createRadialGradient(cx, cy, 0, cx, cy, Math.min(cx, cy))
+                fill.addColorStop(0, Theme.glowHeart)
+                fill.addColorStop(0.5, Theme.glow)
+                fill.addColorStop(1, Theme.glowRim)
+                ctx.fillStyle = fill
+                ctx.fillRect(0, 0, glow.width, glow.height)
+            }
             SequentialAnimation on opacity {
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.55; to: 1; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
@@ -430,7 +445,7 @@ Item {
     }
     Icon {
         x: 286
-        y: Theme.topBarHeight + 236
+        y: root.beamY + 140
         width: 56
         height: 44
         name: "trophies-shelf"
@@ -442,8 +457,8 @@ Item {
     // The map of the lands explored, pinned up once the third area is open.
     Icon {
         visible: !!root.hall && root.hall.mapDecoration.shown
-        x: 150
-        y: Theme.topBarHeight + 198
+        x: 160
+        y: root.beamY + 102
         width: 76
         height: 62
         rotation: -4
@@ -455,9 +470,9 @@ Item {
 
     // Three papers pinned under the window.
     Row {
-        x: 30
-        y: window.y + window.height + 4
-        spacing: 2
+        x: 26
+        y: window.y + window.height + 6
+        spacing: 8
         Paper { trigger: root.hall ? root.hall.paper1 : null; objectName: "hallPaper1"; name: "wanted-reward"; tilt: -6 }
         Paper { trigger: root.hall ? root.hall.paper2 : null; name: "scroll-unfurled"; tilt: 3 }
         Paper { trigger: root.hall ? root.hall.paper3 : null; name: "folded-paper"; tilt: -2 }
@@ -465,10 +480,10 @@ Item {
 
     Icon {
         id: table
-        x: root.width / 2 - 64
-        y: root.floorY + 40
-        width: 128
-        height: 96
+        x: 132
+        y: root.floorY + 6
+        width: 96
+        height: 72
         name: "round-table"
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
@@ -481,10 +496,10 @@ Item {
         }
     }
     Icon {
-        x: root.width / 2 - 16
-        y: root.floorY + 30
-        width: 30
-        height: 30
+        x: table.x + table.width + 2
+        y: root.floorY + 52
+        width: 24
+        height: 24
         name: "beer-stein"
         topColor: Theme.gold
         bottomColor: Theme.goldBottom
@@ -492,10 +507,10 @@ Item {
     }
     Icon {
         id: chair
-        x: root.width / 2 - 118
-        y: root.floorY + 60
-        width: 56
-        height: 72
+        x: 86
+        y: root.floorY + 20
+        width: 44
+        height: 58
         name: "wooden-chair"
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
@@ -508,10 +523,10 @@ Item {
         }
     }
     Icon {
-        x: root.width - 70
-        y: root.floorY + 10
-        width: 58
-        height: 58
+        x: root.width - 64
+        y: root.floorY + 14
+        width: 52
+        height: 52
         name: "barrel"
         topColor: Theme.woodLight
         bottomColor: Theme.woodDark
@@ -519,8 +534,8 @@ Item {
     }
     Icon {
         id: chest
-        x: 24
-        y: root.floorY + 140
+        x: 14
+        y: root.floorY + 110
         width: 72
         height: 60
         name: "open-treasure-chest"
@@ -541,7 +556,7 @@ Item {
     Rectangle {
         id: board
         x: root.width - 166
-        y: Theme.topBarHeight + 124
+        y: root.beamY + 28
         width: 140
         height: 96
         radius: 4
@@ -584,10 +599,10 @@ Item {
     // The quest banner, hung while daily quests wait.
     HoverProp {
         hover: root.hall ? root.hall.questBanner : null
-        x: 148
+        x: 154
         y: root.beamY + 12
-        width: 48
-        height: 84
+        width: 42
+        height: 80
         chain: 4
         name: "vertical-banner"
         topColor: Theme.badge
@@ -608,10 +623,10 @@ Item {
     HoverProp {
         hover: root.hall ? root.hall.prop1 : null
         objectName: "hallLantern"
-        x: 200
+        x: 203
         y: root.beamY + 30
-        width: 34
-        height: 50
+        width: 30
+        height: 46
         chain: 18
         name: "lantern-flame"
         topColor: Theme.fireTop
@@ -619,10 +634,10 @@ Item {
     }
     HoverProp {
         hover: root.hall ? root.hall.prop2 : null
-        x: 92
+        x: 110
         y: root.beamY + 24
-        width: 46
-        height: 56
+        width: 38
+        height: 48
         chain: 12
         name: "bird-cage"
         topColor: Theme.gold
@@ -655,10 +670,10 @@ Item {
         id: cat
         readonly property KittyCatState state: root.hall ? root.hall.cat : null
         visible: !!state && state.activeInHierarchy
-        x: root.width - 156
-        y: root.floorY + 2
-        width: 58
-        height: 58
+        x: root.width - 142
+        y: root.floorY + 30
+        width: 52
+        height: 52
         Icon {
             anchors.fill: parent
             name: "cat"
@@ -704,10 +719,10 @@ Item {
             onClicked: root.ui.mapPortalButton.click()
         }
         visible: !!root.ui && root.ui.mapPortal.shown
-        x: root.width - 112
-        y: root.floorY + 120
-        width: 88
-        height: 88
+        x: root.width - 106
+        y: root.floorY + 96
+        width: 84
+        height: 84
         Rectangle {
             anchors.fill: parent
             radius: width / 2

@@ -34,15 +34,28 @@ TEST_F(HallRoad, ThePropsThePaperTheCarpetTheCatAndTheDoorAnswerAFinger) {
   ASSERT_TRUE(player->TapNamed("hallPaper1"));
   EXPECT_EQ(Hall().paper1Pressed, 1);
 
-  // The carpet's left end, clear of the chair and the table.
+  // Every part of the rug counts: nothing in the room stands on it, and no press goes to another tab.
+  // With heroes recruited the chair and the table take taps too, so they would catch any overlap.
   QQuickItem* carpet = player->Named(QStringLiteral("hallCarpet"));
   ASSERT_TRUE(carpet);
-  const QPointF at = carpet->mapToScene(QPointF(14, carpet->height() / 2));
-  player->Hold(at, 1);
-  EXPECT_EQ(Hall().carpetPressed, 1);
-  const QPointF inHall = carpet->parentItem()->mapFromScene(at);
-  EXPECT_NEAR(Hall().carpet()->particlesAt().x(), inHall.x(), 0.5) << "the sparkles play where it was tapped";
-  EXPECT_NEAR(Hall().carpet()->particlesAt().y(), inHall.y(), 0.5);
+  const qreal w = carpet->width(), h = carpet->height();
+  const QPointF presses[] = {{w * 0.12, h / 2}, {w * 0.3, h / 2}, {w / 2, h / 2}, {w * 0.7, h / 2},
+                             {w * 0.88, h / 2}, {w / 2, 10},      {w / 2, h - 10}};
+  int count = 0;
+  for (const QPointF& on : presses) {
+    const QPointF at = carpet->mapToScene(on);
+    player->Hold(at, 1);
+    // Every fifth press the count starts again and the cat looks round.
+    count = (count + 1) % 5;
+    EXPECT_EQ(Hall().carpetPressed, count) << "a press on the rug at " << on.x() << "," << on.y();
+    if (count == 0) {
+      EXPECT_TRUE(Hall().cat()->Animation()->IsPlaying(UIKittyCat::kPeek));
+    }
+    EXPECT_TRUE(Ui().GuildTab().activeInHierarchy()) << "the press stays in the hall";
+    const QPointF inHall = carpet->parentItem()->mapFromScene(at);
+    EXPECT_NEAR(Hall().carpet()->particlesAt().x(), inHall.x(), 0.5) << "the sparkles play where it was tapped";
+    EXPECT_NEAR(Hall().carpet()->particlesAt().y(), inHall.y(), 0.5);
+  }
 
   ASSERT_TRUE(player->Tap(Hall().cat()->button()));
   EXPECT_TRUE(Hall().cat()->Animation()->IsPlaying(UIKittyCat::kYawn));

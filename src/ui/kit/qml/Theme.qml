@@ -87,6 +87,9 @@ QtObject {
     readonly property color fireTop: "#FFD27A"
     readonly property color fireBottom: "#E0601E"
     readonly property color glow: "#40F0AE3C"
+    // The hearth's glow fades from its heart to nothing at its rim.
+    readonly property color glowHeart: "#80F0AE3C"
+    readonly property color glowRim: "#00F0AE3C"
     readonly property color stone: "#6A6070"
     readonly property color stoneDark: "#3A3440"
     readonly property color moonlight: "#CFD8F0"
