@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "save/Codec.h"
 
@@ -23,7 +24,15 @@ const ClassMeta& FlagsMeta(const char* enumName) {
 
 std::vector<std::uint8_t> WriteSaveData(const SaveData_New& data) { return codec::Write(data); }
 
-SaveData_New ReadSaveData(std::span<const std::uint8_t> bytes) { return codec::ReadRoot<SaveData_New>(bytes); }
+SaveData_New ReadSaveData(std::span<const std::uint8_t> bytes) {
+  SaveData_New data = codec::ReadRoot<SaveData_New>(bytes);
+  // Every read of the running game goes through the current slot: a state without it cannot be played,
+  // and is refused like any other broken stream, so that the recovery takes the backup or the cloud copy.
+  if (data.CurrentSaveSlot < 0 || static_cast<std::size_t>(data.CurrentSaveSlot) >= data.Slots.size())
+    throw SaveStreamError("save stream: the current slot " + std::to_string(data.CurrentSaveSlot) + " of " +
+                          std::to_string(data.Slots.size()) + " is missing");
+  return data;
+}
 
 SaveData ReadLegacySaveData(std::span<const std::uint8_t> bytes) { return codec::ReadRoot<SaveData>(bytes); }
 

@@ -13,7 +13,7 @@ namespace zv {
 using SaveStreamError = nrbf::StreamError;
 
 std::vector<std::uint8_t> WriteSaveData(const SaveData_New& data);
-// Throws SaveStreamError when the bytes are not a stream of a SaveData_New root.
+// Throws SaveStreamError when the bytes are not a stream of a SaveData_New root, or hold no current slot.
 SaveData_New ReadSaveData(std::span<const std::uint8_t> bytes);
 // The legacy root of "SaveData.dqx"; throws SaveStreamError like ReadSaveData.
 SaveData ReadLegacySaveData(std::span<const std::uint8_t> bytes);

@@ -267,6 +267,27 @@ TEST_F(SaveLoadTest, RecoveryRungsLeaveTheDamagedBytesOnDisk) {
 }
 
 // Each replacement of the state keeps the main file's bytes under a name of its own.
+// A cloud copy that reads as a stream but names a slot it does not hold cannot be played: it is refused
+// and the main file stays as it was.
+TEST_F(SaveLoadTest, ACloudCopyWithoutItsCurrentSlotIsRefused) {
+  files.Put(SaveLoad::kSaveFileName, Stream(10));
+  SignIn();
+  SaveData_New broken = WithGems(30);
+  broken.CurrentSaveSlot = static_cast<std::int32_t>(broken.Slots.size()) + 2;
+  fake.gamesService.cloud["SaveFile"] = {{"SaveFile", 600, "broken"}, WriteSaveData(broken)};
+  ASSERT_EQ(Service().Data().Gems, 10);
+  EXPECT_THROW(ReadSaveData(WriteSaveData(broken)), SaveStreamError);
+
+  bool loaded = true;
+  Service().LoadFromCloud(false, [&](bool ok) { loaded = ok; });
+  fake.Pump();
+  fake.Pump();
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(Service().Data().Gems, 10);
+  Service().WaitForWriter();
+  EXPECT_EQ(GemsOnDisk(SaveLoad::kSaveFileName), 10);
+}
+
 TEST_F(SaveLoadTest, RestoreResetAndCloudLoadEachKeepTheMainFileApart) {
   files.Put(SaveLoad::kSaveFileName, Stream(10));
   files.Put(SaveLoad::kBackupFileName, Stream(20));
