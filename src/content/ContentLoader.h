@@ -69,6 +69,8 @@ void VisitSettingsRecords(Set& set, Visitor&& visit) {
   visit("StartingInventory", set.startingInventory);
   visit("WorkshopTreeSettings", set.workshopTree);
   visit("LinkSettings", set.links);
+  visit("GamesServiceIds", set.gamesServiceIds);
+  visit("AchievementSettings", set.achievements);
 }
 
 }  // namespace zv

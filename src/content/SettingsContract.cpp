@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -293,6 +294,44 @@ void CheckWorkshopTree(const WorkshopTreeSettings& s, Checker& c) {
   }
 }
 
+// Every achievement has an identifier of its own, which the games service knows it by.
+void CheckGamesServiceIds(const GamesServiceIds& s, Checker& c) {
+  c.For("GamesServiceIds");
+  std::map<std::string, std::string> seen;
+  GamesServiceIds::VisitAchievements(s, [&](const char* name, const std::string& id) {
+    if (id.empty()) return c.Fail(name, "needs an identifier");
+    if (const auto [it, fresh] = seen.emplace(id, name); !fresh)
+      c.Fail(name, "the identifier '" + id + "' is already " + it->second + "'s");
+  });
+}
+
+// The game's list shows every achievement once, with a name, a text and a picture; an incremental
+// achievement counts its steps up from 0.
+void CheckAchievements(const AchievementSettings& s, Checker& c) {
+  c.For("AchievementSettings");
+  const GamesServiceIds fields;  // only the names of its fields are read
+  std::map<std::string, std::size_t> listed;
+  for (std::size_t i = 0; i < s.achievements.size(); ++i) {
+    const AchievementEntry& entry = s.achievements[i];
+    const std::string at = "achievements[" + std::to_string(i) + "]";
+    bool known = false;
+    GamesServiceIds::VisitAchievements(
+        fields, [&](const char* name, const std::string&) { known = known || entry.achievement == name; });
+    if (!known) {
+      c.Fail(at + ".achievement", "'" + entry.achievement + "' is no achievement of GamesServiceIds");
+    } else if (const auto [it, fresh] = listed.emplace(entry.achievement, i); !fresh) {
+      c.Fail(at + ".achievement", "listed twice; first at achievements[" + std::to_string(it->second) + "]");
+    }
+    if (entry.name.empty()) c.Fail(at + ".name", "needs a name");
+    if (entry.description.empty()) c.Fail(at + ".description", "needs a text");
+    if (!entry.icon.IsSet()) c.Fail(at + ".icon", "needs a picture");
+    if (entry.steps < 0) c.Fail(at + ".steps", "must be at least 0");
+  }
+  GamesServiceIds::VisitAchievements(fields, [&](const char* name, const std::string&) {
+    if (!listed.contains(name)) c.Fail("achievements", std::string("lacks ") + name);
+  });
+}
+
 }  // namespace
 
 void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files, ContentErrors& errors) {
@@ -307,6 +346,8 @@ void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files
   CheckStartingInventory(settings.startingInventory, c);
   CheckWorkshopTree(settings.workshopTree, c);
   CheckLinks(settings.links, c);
+  CheckGamesServiceIds(settings.gamesServiceIds, c);
+  CheckAchievements(settings.achievements, c);
 }
 
 }  // namespace zv

@@ -3,11 +3,15 @@
 // achievements and the advert networks. Each may be missing; what would go to a missing one is skipped.
 #include <memory>
 
+#include "rules/fight/Fight.h"
+
 namespace zv {
 
 class Ability;
 class Adventurer;
+class Arena;
 class Entity;
+class EquippableItem;
 
 class GameNotifications {
  public:
@@ -17,14 +21,23 @@ class GameNotifications {
   virtual void ScheduleAll() = 0;
 };
 
-class GameAchievements {
+// Every event the achievements hear: from the game manager, from the screens that grant fights,
+// harvests and workshop jobs (through GameManager::Hooks), and from the fight, which the game manager
+// connects it to.
+class GameAchievements : public FightAchievements {
  public:
-  virtual ~GameAchievements() = default;
   virtual void OnGoldCollected() = 0;
   virtual void OnGuildLevelUp() = 0;
   virtual void OnWorkshopLevelUp() = 0;
   virtual void OnAdventurerRecruited() = 0;
   virtual void OnStatsChanged(const Adventurer& adventurer) = 0;
+  // A won fight that pays out, when its rewards are granted.
+  virtual void OnEnemyDefeated(const Arena& arena) = 0;
+  // After the harvest reward and its count were granted.
+  virtual void OnHarvestCompleted() = 0;
+  // A workshop job's result is shown.
+  virtual void OnEquipmentUpgraded(const EquippableItem& equip) = 0;
+  virtual void OnEquipmentCrafted(const EquippableItem& equip) = 0;
 };
 
 class GameAdverts {

@@ -102,7 +102,11 @@ void GameManager::ConnectScreens(const GameScreens& screens) {
   timerManager_.Connect(clock);
 }
 
-void GameManager::ConnectHooks(const GameHooks& hooks) { hooks_ = hooks; }
+void GameManager::ConnectHooks(const GameHooks& hooks) {
+  hooks_ = hooks;
+  // The fight reports the heroes' damage to the same achievements.
+  Fight::SetAchievements(hooks_.achievements);
+}
 
 void GameManager::InstallServices() {
   GameContext::Install(&gameContext_);
@@ -131,6 +135,7 @@ void GameManager::UninstallServices() {
   if (RecipeBook::Instance() == this) RecipeBook::Install(nullptr);
   if (&AdventurerGuild::Instance() == this) AdventurerGuild::Install(nullptr);
   if (AdventurerAchievements::Instance() == this) AdventurerAchievements::Install(nullptr);
+  if (hooks_.achievements && Fight::Achievements() == hooks_.achievements) Fight::SetAchievements(nullptr);
 }
 
 // ---- The lower layers' views ----------------------------------------------------------------

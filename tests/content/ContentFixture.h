@@ -10,6 +10,7 @@
 
 #include "content/ContentLoader.h"
 #include "content/EnumNames.h"
+#include "core/settings/AchievementSettings.h"
 
 namespace zv::fixture {
 
@@ -98,6 +99,18 @@ inline json WorkshopTree() {
   return {{"nodes", nodes}};
 }
 
+// Every achievement with an identifier of its own and a line in the list.
+inline json Achievements() {
+  json ids = json::object();
+  json list = json::array();
+  const GamesServiceIds fields;
+  GamesServiceIds::VisitAchievements(fields, [&](const char* name, const std::string&) {
+    ids[name] = std::string("id.") + name;
+    list.push_back({{"achievement", name}, {"name", name}, {"description", "Do it."}, {"icon", {{"icon", "castle"}}}});
+  });
+  return {{"GamesServiceIds", ids}, {"AchievementSettings", {{"achievements", list}}}};
+}
+
 inline json Presentation() {
   return {
       {"UISettings",
@@ -176,6 +189,7 @@ struct Files {
       {"data/icons.txt", "# pictures\ncastle\n  peaks  # the mountains\n"},
       {"data/settings/tuning.json", Tuning().dump(2)},
       {"data/settings/presentation.json", Presentation().dump(2)},
+      {"data/settings/achievements.json", Achievements().dump(2)},
       {"data/abilities/base.json", Abilities().dump(2)},
       {"data/items/base.json", Items().dump(2)},
       {"data/enemies/base.json", Enemies().dump(2)},

@@ -62,6 +62,12 @@ std::function<void(Files&)> Tuning(std::function<void(json&)> edit) {
 std::function<void(Files&)> Presentation(std::function<void(json&)> edit) {
   return [edit](Files& f) { EditJson(f, kPresentation, edit); };
 }
+constexpr const char* kAchievements = "data/settings/achievements.json";
+std::function<void(Files&)> Achievements(std::function<void(json&)> edit) {
+  return [edit](Files& f) { EditJson(f, kAchievements, edit); };
+}
+// The fixture lists the achievements in the order of their fields.
+json& Listed(json& j, std::size_t i) { return j["AchievementSettings"]["achievements"][i]; }
 
 TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoContent) {
   const BrokenCase cases[] = {
@@ -179,6 +185,23 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
        "data/heroes/solas.json", "Solas", "adventurerID", "must be 1 to 22"},
       {"a file no loader reads", [](Files& f) { f["data/notes.json"] = "{}"; }, "data/notes.json", "", "",
        "no loader reads this file"},
+      {"an achievement without an identifier",
+       Achievements([](json& j) { j["GamesServiceIds"]["achievement_godslayer"] = ""; }), kAchievements,
+       "GamesServiceIds", "achievement_godslayer", "needs an identifier"},
+      {"two achievements with one identifier", Achievements([](json& j) {
+         j["GamesServiceIds"]["achievement_clean_slate"] = j["GamesServiceIds"]["achievement_basement_cleanup"];
+       }),
+       kAchievements, "GamesServiceIds", "achievement_clean_slate", "already achievement_basement_cleanup's"},
+      {"an achievement the list leaves out",
+       Achievements([](json& j) { j["AchievementSettings"]["achievements"].erase(2); }), kAchievements,
+       "AchievementSettings", "achievements", "lacks achievement_guild_level_30"},
+      {"an achievement listed twice", Achievements([](json& j) { Listed(j, 3) = Listed(j, 0); }), kAchievements,
+       "AchievementSettings", "achievements[3].achievement", "listed twice; first at achievements[0]"},
+      {"a listed name that is no achievement",
+       Achievements([](json& j) { Listed(j, 4)["achievement"] = "achievement_gardening"; }), kAchievements,
+       "AchievementSettings", "achievements[4].achievement", "is no achievement"},
+      {"an achievement without its picture", Achievements([](json& j) { Listed(j, 5).erase("icon"); }), kAchievements,
+       "AchievementSettings", "achievements[5].icon", "needs a picture"},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -210,8 +233,9 @@ TEST(ContentLoader, WithoutTheIconListEveryPictureIsMissing) {
   files.texts.erase(files.texts.begin());
   const ContentLoad load = files.Load();
   EXPECT_FALSE(load.Ok());
-  // The stat icon, the nine backgrounds, the two abilities, the items and the combatant.
-  EXPECT_EQ(load.errors.size(), 1u + 9u + 2u + fixture::Items().size() + 1u) << Describe(load.errors);
+  // The stat icon, the nine backgrounds, the two abilities, the items, the combatant and the achievements.
+  const std::size_t achievements = fixture::Achievements()["AchievementSettings"]["achievements"].size();
+  EXPECT_EQ(load.errors.size(), 1u + 9u + 2u + fixture::Items().size() + 1u + achievements) << Describe(load.errors);
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ class RecordingAchievements final : public GameAchievements {
   void OnWorkshopLevelUp() override { calls.push_back("workshop level"); }
   void OnAdventurerRecruited() override { calls.push_back("recruited"); }
   void OnStatsChanged(const Adventurer& hero) override { calls.push_back("stats " + hero.GetName()); }
+  void OnEnemyDefeated(const Arena&) override { calls.push_back("enemy defeated"); }
+  void OnHarvestCompleted() override { calls.push_back("harvest"); }
+  void OnEquipmentUpgraded(const EquippableItem&) override { calls.push_back("upgraded"); }
+  void OnEquipmentCrafted(const EquippableItem&) override { calls.push_back("crafted"); }
+  // The fight's reports are counted apart: fights run in many of these tests.
+  void OnDamageDealt(std::int64_t) override { ++damageReports; }
+  void OnRoundDamageDealt(std::int64_t) override { ++damageReports; }
+  int damageReports = 0;
 };
 
 // Experience to leave guild level i: 100 × (i + 1); recruits cost 10, 20, ... gold.

@@ -2,6 +2,7 @@
 // In-memory stand-ins for the platform services, for tests of every layer. They record every call
 // for tests to inspect. Where the real service answers later (advert networks, the games service),
 // the fake queues its answer and delivers it on the next Pump(), as a later frame would.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -359,15 +360,31 @@ class FakeGamesService final : public IGamesService {
   void SignOut() override { signedIn_ = false; }
 
   void CompleteAchievement(const std::string& id) override { completed.insert(id); }
-  void SetAchievementSteps(const std::string& id, int count) override { steps[id] = count; }
+  void SetAchievementSteps(const std::string& id, int count) override { steps[id] = std::max(steps[id], count); }
   void RevealAchievement(const std::string& id) override { revealed.insert(id); }
-  // Signed in, the list shows and the answer is Success (or `failWith`); otherwise NotAuthenticated.
+  // Signed in, the list shows (handed to the registered list view, when there is one) and the answer is
+  // Success (or `failWith`); otherwise NotAuthenticated.
   void ShowAchievements(std::function<void(Status)> done) override {
     Status status = Outcome();
     if (status == Status::Success) ++achievementListsShown;
-    answers.Post([status, done = std::move(done)] {
+    answers.Post([this, status, done = std::move(done)] {
+      if (status == Status::Success && listView) listView->ShowAchievementList(Progress());
       if (done) done(status);
     });
+  }
+  void SetAchievementListView(IAchievementListView* view) override { listView = view; }
+  IAchievementListView* listView = nullptr;
+  // What it keeps, as a service hands it to its list.
+  std::vector<AchievementProgress> Progress() const {
+    std::set<std::string> ids = completed;
+    ids.insert(revealed.begin(), revealed.end());
+    for (const auto& [id, count] : steps) ids.insert(id);
+    std::vector<AchievementProgress> progress;
+    for (const std::string& id : ids) {
+      const auto it = steps.find(id);
+      progress.push_back({id, revealed.contains(id), completed.contains(id), it == steps.end() ? 0 : it->second});
+    }
+    return progress;
   }
 
   void OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) override {

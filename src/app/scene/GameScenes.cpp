@@ -58,7 +58,7 @@ MainScene::MainScene() = default;
 MainScene::~MainScene() = default;
 
 std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& save, DontDestroyHolder& holder,
-                                          const LoadedContent& content) {
+                                          const LoadedContent& content, GameAchievements* achievements) {
   auto main = std::make_unique<MainScene>();
   main->back = std::make_unique<BackButtonManager>();
   MainScene* self = main.get();
@@ -121,6 +121,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   GameHooks hooks;
   hooks.adverts = main->adverts.get();
   hooks.notifications = main->notifications.get();
+  hooks.achievements = achievements;
   hooks.fight.defaultAbility = content.defaultAbility.get();
   hooks.fight.cybermancy = content.cybermancy.get();
   hooks.fight.cyberEntity = content.cyberEntity.get();
@@ -193,7 +194,7 @@ void GameScenes::Enter(const std::string& name) {
   TakeDownMainScene();
   active_ = name;
   if (name == holder_->sceneName) {
-    main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_);
+    main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_, &achievements_);
     Q_EMIT mainSceneChanged();
     main_->game->Start();
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/ContentLoader.h"
+#include "flow/AchievementManager.h"
 #include "flow/DontDestroyHolder.h"
 #include "flow/GameHooks.h"
 #include "ui/kit/Node.h"
@@ -36,9 +37,10 @@ struct MainScene {
 };
 
 // Builds the main scene under `parent`: the interface root, the screens of every module (each module's
-// build function), the game manager connected to them; then starts the game manager.
+// build function), the game manager connected to them and to the run's achievements; then starts the
+// game manager.
 std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& save, DontDestroyHolder& holder,
-                                          const LoadedContent& content);
+                                          const LoadedContent& content, GameAchievements* achievements);
 // Takes a main scene down: the game manager first, then the screens it talks to.
 void DestroyMainScene(Node& parent, std::unique_ptr<MainScene> scene);
 
@@ -63,6 +65,7 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   GameManager* Game() const;
   MainScene* Main() const { return main_.get(); }
   DontDestroyHolder* Holder() const { return holder_.get(); }
+  const AchievementManager& Achievements() const { return achievements_; }
   SaveLoad* Save() const { return save_.get(); }
   // What the interface's quit asks the program to do.
   std::function<void()> quit;
@@ -89,6 +92,8 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   Node* loading_ = nullptr;  // the loading scene's node: it runs the holder
   std::unique_ptr<DontDestroyHolder> holder_;
   std::unique_ptr<SaveLoad> save_;
+  // Lives for the run, so its once-per-run reports stay sent across reloads of the main scene.
+  AchievementManager achievements_;
   std::unique_ptr<MainScene> main_;
   std::string active_ = kLoadingScene;
   std::string pending_;

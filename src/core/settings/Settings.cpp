@@ -61,6 +61,22 @@ const UISettings& UISettings::Instance() { return Settings::Current().ui; }
 const TutorialSettings& TutorialSettings::Instance() { return Settings::Current().tutorials; }
 const WorkshopTreeSettings& WorkshopTreeSettings::Instance() { return Settings::Current().workshopTree; }
 const LinkSettings& LinkSettings::Instance() { return Settings::Current().links; }
+const GamesServiceIds& GamesServiceIds::Instance() { return Settings::Current().gamesServiceIds; }
+const AchievementSettings& AchievementSettings::Instance() { return Settings::Current().achievements; }
+
+std::string GamesServiceIds::IdOf(const std::string& field) const {
+  std::string id;
+  VisitAchievements(*this, [&](const char* name, const std::string& value) {
+    if (field == name) id = value;
+  });
+  return id;
+}
+
+const AchievementEntry* AchievementSettings::Find(const std::string& field) const {
+  for (const AchievementEntry& entry : achievements)
+    if (entry.achievement == field) return &entry;
+  return nullptr;
+}
 
 void TextSettings::OnLoaded() {
   for (const NameIndexPair& pair : EntityNames) EntityNamesDict[pair.Index] = pair.Name;

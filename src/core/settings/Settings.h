@@ -7,6 +7,7 @@
 // while the program runs, so a scene reload that installs a new set leaves no reader dangling.
 #include <memory>
 
+#include "core/settings/AchievementSettings.h"
 #include "core/settings/FontSettings.h"
 #include "core/settings/GameModeSettings.h"
 #include "core/settings/GlobalSettings.h"
@@ -35,6 +36,8 @@ struct SettingsSet {
   StartingInventory startingInventory;
   WorkshopTreeSettings workshopTree;
   LinkSettings links;
+  GamesServiceIds gamesServiceIds;
+  AchievementSettings achievements;
 };
 
 class Settings {

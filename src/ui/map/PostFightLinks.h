@@ -57,7 +57,7 @@ class PostFightLinks {
   virtual void ShareFight(const FightResults& results, Arena& arena, bool victory) {
     (void)results, (void)arena, (void)victory;
   }
-  // Beating an area's boss for the first time.
+  // A won fight has paid out: the achievements hear of it.
   virtual void ReportEnemyDefeated(Arena& arena) { (void)arena; }
 
   // The links in use, or null.

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "flow/GameManager.h"
 #include "flow/GameScreens.h"
 #include "rules/combatants/Adventurer.h"
 #include "ui/map/MapScreens.h"
@@ -82,6 +83,11 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
   }
   void OpenLog(Arena& arena, const FightResults& results) override {
     if (map_.hooks.openLog) map_.hooks.openLog(arena, results);
+  }
+  void ReportEnemyDefeated(Arena& arena) override {
+    GameManager* game = GameManager::Instance();
+    if (GameAchievements* achievements = game ? game->Hooks().achievements : nullptr)
+      achievements->OnEnemyDefeated(arena);
   }
 
  private:

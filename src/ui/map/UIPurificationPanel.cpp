@@ -110,6 +110,7 @@ void UIPurificationPanel::Activate(Arena& arena) {
   ingredientsText_.SetText(lines);
 
   game.QuestManagerValue().OnHarvestCompleted();
+  if (GameAchievements* achievements = game.Hooks().achievements) achievements->OnHarvestCompleted();
   game.QuestManagerValue().OnGoldObtained(arena.HarvestGold());
   game.ZoneManagerValue().OnArenaHarvestChanged();
 

@@ -12,7 +12,8 @@ void InstallMeta(QQmlEngine& engine);
 
 // Adds the meta screens to the main scene: the store page as the Store tab's page with its
 // confirmation, the save slots on the Guild tab with their popups, the daily-quest page, popup and
-// completed-quest card, the codex, and what the interface root and the quests ask of them.
+// completed-quest card, the codex, the achievement list the games service shows, and what the
+// interface root and the quests ask of them.
 void BuildMetaScreens(Scene& scene, UIManager& ui);
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #include <QVariantMap>
 
+#include "platform/Platform.h"
 #include "ui/meta/Meta.h"
+#include "ui/meta/UIAchievementsPanel.h"
 #include "ui/meta/UICodexPage.h"
 #include "ui/meta/UIQuestPage.h"
 #include "ui/meta/UISaveSlotPanel.h"
@@ -137,6 +139,12 @@ void BuildMetaScreens(Scene& /*scene*/, UIManager& ui) {
   BuildSaveSlotScreens(ui);
   BuildQuestScreens(ui);
   BuildCodex(ui);
+
+  // The games service shows its achievements on this list for as long as the scene lives.
+  auto& achievements = ui.Popups().Make<UIAchievementsPanel>(Platform::Current().gamesService);
+  ui.TagDisableOnStart(*achievements.screen());
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAchievementsPanel.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&achievements)}});
 }
 
 }  // namespace zv

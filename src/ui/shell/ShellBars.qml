@@ -51,7 +51,11 @@ Item {
         tabs: root.buttons.map(b => ({ icon: b.iconName, label: b.caption, button: b.button }))
         states: root.buttons.map(b => b.state)
         badges: root.buttons.map(b => b.notificationIcon.shown ? 1 : 0)
-        badgeTexts: root.buttons.map(b => b.notificationIcon.shown ? b.notificationText.text : "")
+        // The bar takes each button's text whether or not its badge shows now.
+        badgeTexts: root.buttons.map(b => {
+            const text = b.notificationText.text
+            return b.notificationIcon.shown ? text : ""
+        })
         scales: root.buttons.map(b => b.pose.scale)
     }
 }

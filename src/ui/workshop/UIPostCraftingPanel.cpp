@@ -107,7 +107,10 @@ void UIPostCraftingPanel::Refresh(UIWorkshopItemIcon& icon) {
       }
       upgradeAgainButton_.SetShown(true);
       RefreshIngredients();
-      if (equip) game.QuestManagerValue().OnUpgradeCompleted(equip->UpgradeLevel());
+      if (equip) {
+        game.QuestManagerValue().OnUpgradeCompleted(equip->UpgradeLevel());
+        if (GameAchievements* achievements = game.Hooks().achievements) achievements->OnEquipmentUpgraded(*equip);
+      }
       break;
     case WorkMode::Crafting:
       title_.SetText("Crafting Completed!");
@@ -117,6 +120,8 @@ void UIPostCraftingPanel::Refresh(UIWorkshopItemIcon& icon) {
       }
       upgradeAgainButton_.SetShown(true);
       RefreshIngredients();
+      if (GameAchievements* achievements = game.Hooks().achievements; achievements && equip)
+        achievements->OnEquipmentCrafted(*equip);
       break;
   }
   if (const int gained = RoundToInt(exp); gained > 0) game.AddWorkshopExp(gained);

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zv.Kit
+import Zv.Meta
+
+// The achievement list: how many are unlocked, then one row per achievement with its picture, name,
+// text and progress. An unlocked one wears a gold frame; one still locked is greyed; a secret one
+// shows a padlock until it is revealed.
+Dialog {
+    id: root
+
+    property AchievementsState panel: null
+
+    visible: !!panel && panel.active
+    opacity: panel ? panel.screen.group.alpha : 0
+    title: "Achievements"
+    cardHeight: height - 2 * Theme.pad
+    closeButton: root.panel ? root.panel.closeButton : null
+
+    Caption {
+        id: summary
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 20
+        horizontalAlignment: Text.AlignHCenter
+        quiet: true
+        label: root.panel ? root.panel.summary : null
+    }
+
+    ScrollArea {
+        id: scroller
+        objectName: "achievementList"
+        anchors.top: summary.bottom
+        anchors.topMargin: Theme.gap
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        scroll: root.panel ? root.panel.scroll : null
+        contentWidth: width
+        contentHeight: rows.implicitHeight
+
+        Column {
+            id: rows
+            width: scroller.width
+            spacing: Theme.gap
+
+            Repeater {
+                model: root.panel ? root.panel.rows : []
+                delegate: Card {
+                    id: row
+                    required property AchievementRowState modelData
+                    required property int index
+                    objectName: "achievement" + index
+                    width: rows.width
+                    height: 74
+                    padding: 6
+                    edgeColor: modelData.unlocked ? Theme.goldTop : Theme.cardEdge
+
+                    Tile {
+                        id: picture
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 56
+                        height: 56
+                        picture: row.modelData.icon
+                        rarity: row.modelData.unlocked ? 4 : 0
+                    }
+                    Column {
+                        anchors.left: picture.right
+                        anchors.leftMargin: Theme.gap
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 3
+                        Item {
+                            width: parent.width
+                            height: 20
+                            Caption {
+                                anchors.left: parent.left
+                                anchors.right: progressText.left
+                                anchors.rightMargin: Theme.gap
+                                anchors.verticalCenter: parent.verticalCenter
+                                label: row.modelData.name
+                                color: row.modelData.unlocked ? Theme.title
+                                     : row.modelData.secret ? Theme.quietText : Theme.text
+                                font.pixelSize: Theme.textNormal + 1
+                                font.weight: Font.DemiBold
+                            }
+                            Caption {
+                                id: progressText
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                label: row.modelData.progress
+                                color: row.modelData.unlocked ? Theme.gain : Theme.quietText
+                                font.pixelSize: Theme.textSmall + 1
+                                font.weight: row.modelData.unlocked ? Font.Bold : Font.Normal
+                            }
+                        }
+                        Caption {
+                            width: parent.width
+                            height: 30
+                            quiet: true
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            verticalAlignment: Text.AlignTop
+                            font.pixelSize: Theme.textSmall + 1
+                            label: row.modelData.description
+                        }
+                        Bar {
+                            width: parent.width
+                            height: 5
+                            visible: row.modelData.fraction >= 0 && !row.modelData.unlocked
+                            value: Math.max(0, row.modelData.fraction)
+                            fill: Theme.progress
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
