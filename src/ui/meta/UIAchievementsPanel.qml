@@ -46,7 +46,8 @@ Dialog {
             spacing: Theme.gap
 
             Repeater {
-                model: root.panel ? root.panel.rows : []
+                // The rows are made the first time the list shows, not while the game starts.
+                model: root.panel && root.panel.shownOnce ? root.panel.rows : []
                 delegate: Card {
                     id: row
                     required property AchievementRowState modelData
