@@ -71,6 +71,7 @@ void VisitSettingsRecords(Set& set, Visitor&& visit) {
   visit("LinkSettings", set.links);
   visit("GamesServiceIds", set.gamesServiceIds);
   visit("AchievementSettings", set.achievements);
+  visit("RedemptionSettings", set.redemption);
 }
 
 }  // namespace zv

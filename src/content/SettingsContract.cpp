@@ -332,6 +332,37 @@ void CheckAchievements(const AchievementSettings& s, Checker& c) {
   });
 }
 
+// The code table: each code lower case (what is typed is lower-cased before it is compared) and given
+// once, each bit within 0 to 28 and given once, and the two hidden inputs lower case and no code.
+void CheckRedemption(const RedemptionSettings& s, Checker& c) {
+  c.For("RedemptionSettings");
+  const auto lowerCase = [](const std::string& text) {
+    for (const char ch : text)
+      if (ch >= 'A' && ch <= 'Z') return false;
+    return true;
+  };
+  std::set<std::string> codes;
+  std::set<int> bits;
+  for (std::size_t i = 0; i < s.Codes.size(); ++i) {
+    const RedemptionCode& entry = s.Codes[i];
+    const std::string at = "Codes[" + std::to_string(i) + "]";
+    if (entry.Code.empty() || !lowerCase(entry.Code)) c.Fail(at + ".Code", "needs a code in lower case");
+    if (!codes.insert(entry.Code).second) c.Fail(at + ".Code", "the code '" + entry.Code + "' is given twice");
+    if (entry.Bit < 0 || entry.Bit > RedemptionSettings::kLastBit)
+      c.Fail(at + ".Bit", "must be 0 to " + std::to_string(RedemptionSettings::kLastBit));
+    else if (!bits.insert(entry.Bit).second)
+      c.Fail(at + ".Bit", "the bit " + std::to_string(entry.Bit) + " is given twice");
+  }
+  for (const auto& [field, input] : {std::pair<const char*, const std::string&>{"ReflectionsInput", s.ReflectionsInput},
+                                     std::pair<const char*, const std::string&>{"EndlessInput", s.EndlessInput}}) {
+    if (input.empty()) continue;
+    if (!lowerCase(input)) c.Fail(field, "must be lower case");
+    if (codes.contains(input)) c.Fail(field, "is a code of the table too");
+  }
+  if (!s.ReflectionsInput.empty() && s.ReflectionsInput == s.EndlessInput)
+    c.Fail("EndlessInput", "is the same input as ReflectionsInput");
+}
+
 }  // namespace
 
 void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files, ContentErrors& errors) {
@@ -348,6 +379,7 @@ void CheckSettingsContract(const SettingsSet& settings, const RecordFiles& files
   CheckLinks(settings.links, c);
   CheckGamesServiceIds(settings.gamesServiceIds, c);
   CheckAchievements(settings.achievements, c);
+  CheckRedemption(settings.redemption, c);
 }
 
 }  // namespace zv

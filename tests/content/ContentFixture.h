@@ -124,6 +124,7 @@ inline json Presentation() {
       {"TextSettings", {{"EntityNames", {{{"Name", "Meadow"}, {"Index", 1}}, {{"Name", "Marsh"}, {"Index", 2}}}}}},
       {"WorkshopTreeSettings", WorkshopTree()},
       {"LinkSettings", {{"SupportMailAddress", "help@guild.example"}, {"WebsiteLink", "https://guild.example"}}},
+      {"RedemptionSettings", {{"Codes", {{{"Code", "hello"}, {"Bit", 0}}}}, {"ReflectionsInput", "mirror"}}},
   };
 }
 

@@ -179,6 +179,17 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
          for (int n = 10; n <= 16; ++n) j["WorkshopTreeSettings"]["nodes"][n]["tier"] = 3;
        }),
        kPresentation, "WorkshopTreeSettings", "nodes[10].tier", "the lower tiers take 10 points of the 15"},
+      {"code in capitals", Presentation([](json& j) { j["RedemptionSettings"]["Codes"][0]["Code"] = "Hello"; }),
+       kPresentation, "RedemptionSettings", "Codes[0].Code", "lower case"},
+      {"code bit past the last", Presentation([](json& j) { j["RedemptionSettings"]["Codes"][0]["Bit"] = 29; }),
+       kPresentation, "RedemptionSettings", "Codes[0].Bit", "must be 0 to 28"},
+      {"code bit given twice", Presentation([](json& j) {
+         j["RedemptionSettings"]["Codes"].push_back({{"Code", "again"}, {"Bit", 0}});
+       }),
+       kPresentation, "RedemptionSettings", "Codes[1].Bit", "given twice"},
+      {"hidden input that is a code",
+       Presentation([](json& j) { j["RedemptionSettings"]["ReflectionsInput"] = "hello"; }), kPresentation,
+       "RedemptionSettings", "ReflectionsInput", "is a code of the table too"},
       {"not JSON", [](Files& f) { f[kTuning] = "{\"GlobalSettings\": {\"PlantTimer\": 5,}}"; }, kTuning, "", "",
        "not valid JSON"},
       {"a hero without its identity", [](Files& f) { f["data/heroes/solas.json"] = R"({"Solas": {}})"; },

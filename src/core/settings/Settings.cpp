@@ -77,6 +77,7 @@ const AchievementEntry* AchievementSettings::Find(const std::string& field) cons
     if (entry.achievement == field) return &entry;
   return nullptr;
 }
+const RedemptionSettings& RedemptionSettings::Instance() { return Settings::Current().redemption; }
 
 void TextSettings::OnLoaded() {
   for (const NameIndexPair& pair : EntityNames) EntityNamesDict[pair.Index] = pair.Name;

@@ -14,6 +14,7 @@
 #include "core/settings/IAPSettings.h"
 #include "core/settings/LinkSettings.h"
 #include "core/settings/QuestsSettings.h"
+#include "core/settings/RedemptionSettings.h"
 #include "core/settings/StartingInventory.h"
 #include "core/settings/TextSettings.h"
 #include "core/settings/TutorialSettings.h"
@@ -38,6 +39,7 @@ struct SettingsSet {
   LinkSettings links;
   GamesServiceIds gamesServiceIds;
   AchievementSettings achievements;
+  RedemptionSettings redemption;
 };
 
 class Settings {
