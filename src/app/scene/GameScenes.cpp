@@ -6,6 +6,7 @@
 #include "app/scene/GuidedTutorialsScene.h"
 #include "core/settings/Settings.h"
 #include "flow/AdvertNetworks.h"
+#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
 #include "flow/LocalNotifications.h"
 #include "rules/combatants/CyberEntity.h"
@@ -61,6 +62,8 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
                                           const LoadedContent& content, GameAchievements* achievements) {
   auto main = std::make_unique<MainScene>();
   main->back = std::make_unique<BackButtonManager>();
+  if (IAudio* audio = Platform::Current().audio)
+    main->audio = std::make_unique<AudioManager>(*audio, [&save]() -> SaveData_New& { return save.Data(); });
   MainScene* self = main.get();
   // The game manager's frame comes first: start-up, saves, the back key and the clock, then the screens.
   main->driver = &parent.Make<FrameNode>(QStringLiteral("GameManager"), [self](float dt) {
@@ -138,6 +141,7 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   screens.newRecipes = ui.newRecipeScreens;
   screens.rewards = ui.PostAdDialog;
   main->game->ConnectScreens(screens);
+  if (main->audio) main->audio->Start();
   return main;
 }
 

@@ -19,6 +19,7 @@
 
 namespace zv {
 
+class AudioManager;
 class BackButtonManager;
 class GameManager;
 class SaveLoad;
@@ -29,7 +30,8 @@ struct MainScene {
   MainScene();
   ~MainScene();
   std::unique_ptr<BackButtonManager> back;
-  Node* driver = nullptr;  // runs the game manager's frame before the screens'
+  std::unique_ptr<AudioManager> audio;  // the music; its volume slider is on the options screen
+  Node* driver = nullptr;               // runs the game manager's frame before the screens'
   UIManager* ui = nullptr;
   std::unique_ptr<GameAdverts> adverts;              // outlives the game manager, which stops listening to it
   std::unique_ptr<GameNotifications> notifications;  // the game manager calls it on pause and resume

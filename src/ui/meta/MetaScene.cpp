@@ -1,10 +1,16 @@
 #include <QVariantMap>
 
+#include "core/settings/GlobalSettings.h"
+#include "flow/GameManager.h"
 #include "platform/Platform.h"
+#include "ui/kit/PictureRefs.h"
+#include "ui/map/UIRandomArenaIconHolder.h"
 #include "ui/meta/Meta.h"
 #include "ui/meta/UIAchievementsPanel.h"
 #include "ui/meta/UICodexPage.h"
+#include "ui/meta/UIOptionsMenu.h"
 #include "ui/meta/UIQuestPage.h"
+#include "ui/meta/UIReflectionsPanel.h"
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/meta/UIStorePanel.h"
 #include "ui/shell/SimplePanel.h"
@@ -16,6 +22,85 @@ namespace zv {
 namespace {
 
 const QString kViews = QStringLiteral("qrc:/qt/qml/Zv/Meta/");
+const QString kShellViews = QStringLiteral("qrc:/qt/qml/Zv/Shell/");
+
+// A question before something that cannot be taken back.
+SimplePanel& Confirmation(UIManager& ui, const QString& name, const char* title, const char* text, const char* confirm,
+                          const char* picture) {
+  ScreenSettings settings;
+  settings.tab = Tabs::Global;
+  auto& panel = ui.Popups().Make<SimplePanel>(name, settings);
+  panel.title()->SetText(title);
+  panel.text()->SetText(text);
+  panel.confirmText()->SetText(confirm);
+  panel.text2()->SetShown(false);
+  panel.doNotShowAgain()->SetShown(false);
+  ShowPicture(*panel.picture(), picture);
+  ui.TagDisableOnStart(panel.Screen());
+  return panel;
+}
+
+GameManager* Game() { return GameManager::Instance(); }
+
+// The options screen, opened from the top bar, with its code panel, its confirmations and the hidden
+// reflection tools.
+void BuildOptions(UIManager& ui) {
+  auto& options = ui.Popups().Make<UIOptionsMenu>();
+  ui.OptionsMenu = options.screen();
+  ui.TagDisableOnStart(*options.screen());
+  ui.optionsButton()->SetShown(true);
+  ui.Bind(ui.optionsButton()->Clicked, [&options] { options.ToggleEnable(); });
+  // The game manager sets the games-service toggle from the saved choice at start-up.
+  ui.hooks.setGamesServiceToggle = [previous = ui.hooks.setGamesServiceToggle, &options](bool on) {
+    if (previous) previous(on);
+    options.gamesServiceToggle()->SetIsOn(on);
+  };
+
+  auto& redeem = ui.Popups().Make<UIRedeemPanel>();
+  ui.TagDisableOnStart(*redeem.screen());
+  options.SetRedeemPanel(redeem);
+
+  SimplePanel& reset =
+      Confirmation(ui, QStringLiteral("ResetConfirmation"), "Reset all data?",
+                   "Every guild in every save slot, your gems, upgrades and options are erased, and the game starts "
+                   "anew. This cannot be undone.",
+                   "Erase everything", "trash-can|#FF6864|#E5413A");
+  options.SetResetConfirmation(reset);
+
+  SimplePanel& cloudLoad = Confirmation(
+      ui, QStringLiteral("CloudLoadConfirmation"), "Load the cloud copy?",
+      "The guilds saved in the cloud take the place of those on this device, and the game starts again from them.",
+      "Load", "cloud-download|#6FD3F0|#4F8FE0");
+  ui.Bind(options.cloudLoadButton()->Clicked, [&cloudLoad] { cloudLoad.Open(); });
+  ui.Bind(cloudLoad.Confirmed, [&cloudLoad] {
+    cloudLoad.Close();
+    if (GameManager* game = Game(); game && game->Initialized()) game->LoadFromCloud();
+  });
+
+  options.AddLink(
+      QStringLiteral("StoreLink"), "Rate the game", [] { return !GlobalSettings::Instance().StorePage.empty(); },
+      [] {
+        if (GameManager* game = Game()) game->OpenStorePage();
+      });
+
+  std::vector<UIRandomArenaIconHolder*> holders;
+  for (DailyArenaHolder* holder : ui.RandomArenas)
+    if (auto* reflections = dynamic_cast<UIRandomArenaIconHolder*>(holder)) holders.push_back(reflections);
+  auto& reflections = ui.Popups().Make<UIReflectionsPanel>(holders);
+  ui.ReflectionsUI = reflections.screen();
+  ui.TagDisableOnStart(*reflections.screen());
+  options.showReflections = [&reflections] { reflections.Open(); };
+
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIOptionsMenu.qml"),
+             {{QStringLiteral("menu"), QVariant::fromValue(&options)}});
+  for (SimplePanel* panel : {&reset, &cloudLoad})
+    ui.AddView(ViewLayer::Popup, kShellViews + QStringLiteral("PopupView.qml"),
+               {{QStringLiteral("panel"), QVariant::fromValue(panel)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIRedeemPanel.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&redeem)}});
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIReflectionsPanel.qml"),
+             {{QStringLiteral("panel"), QVariant::fromValue(&reflections)}});
+}
 
 // The save slots on the Guild tab, with their four popups over it.
 void BuildSaveSlotScreens(UIManager& ui) {
@@ -145,6 +230,7 @@ void BuildMetaScreens(Scene& /*scene*/, UIManager& ui) {
   ui.TagDisableOnStart(*achievements.screen());
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAchievementsPanel.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(&achievements)}});
+  BuildOptions(ui);
 }
 
 }  // namespace zv

@@ -3,7 +3,7 @@ import QtQuick
 import Zv.Kit
 import Zv.Shell
 
-// The top bar (back, guild level and experience, tickets, gold, gems, help) and the tab bar, each shown while the
+// The top bar (back, guild level and experience, tickets, gold, gems, help, options) and the tab bar, each shown while the
 // screens on the current tab let it show.
 Item {
     id: root
@@ -35,12 +35,12 @@ Item {
         adTicketsShown: !!root.ui && root.ui.adTicketObject.shown
         server: root.ui ? root.ui.serverText : null
         saving: !!root.ui && root.ui.autoSaveImage.shown
-        // The options screen comes later; until then the bar keeps no button for it.
-        showOptions: false
+        showOptions: !!root.ui && root.ui.optionsButton.shown
         levelButton: root.ui ? root.ui.guildLevelButton : null
         goldButton: root.ui ? root.ui.goldMeter.openPanel : null
         gemsButton: root.ui ? root.ui.gemMeter.openPanel : null
         onHelpClicked: root.ui.help()
+        onOptionsClicked: root.ui.optionsButton.click()
     }
 
     TabBar {

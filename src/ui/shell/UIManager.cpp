@@ -60,6 +60,7 @@ UIManager::UIManager(BackButtonManager& back) : Node(QStringLiteral("UIManager")
   autoSaveImage_.SetShown(false);
   serverText_.SetShown(false);
   backButton_.SetShown(false);
+  optionsButton_.SetShown(false);
   BuildPanels();
 }
 

@@ -172,6 +172,8 @@ class UIManager final : public Node,
   ZV_WIDGET(zv::Button, rosterTableButton)
   ZV_WIDGET(zv::Button, heroChairButton)
   ZV_WIDGET(zv::Button, storeChestButton)
+  // The top bar's options button: hidden until the options screen is built.
+  ZV_WIDGET(zv::Button, optionsButton)
 
  public:
   using Singleton<UIManager>::Instance;
@@ -329,6 +331,8 @@ class UIManager final : public Node,
   UIBackableObject* NewQuestsPanel = nullptr;
   UIBackableObject* QuestCompletedPanel = nullptr;
   UIBackableObject* ErrorPanel = nullptr;
+  UIBackableObject* OptionsMenu = nullptr;
+  UIBackableObject* ReflectionsUI = nullptr;    // the hidden reflection tools
   std::vector<UIBackableObject*> FilterPanels;  // closed by any touch on an item list
   // The quest papers pinned to the guild hall's board.
   static constexpr int kQuestPapers = 5;
