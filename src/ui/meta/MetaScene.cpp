@@ -1,6 +1,7 @@
 #include <QVariantMap>
+#include <tuple>
 
-#include "core/settings/GlobalSettings.h"
+#include "core/settings/LinkSettings.h"
 #include "flow/GameManager.h"
 #include "platform/Platform.h"
 #include "ui/kit/PictureRefs.h"
@@ -77,11 +78,20 @@ void BuildOptions(UIManager& ui) {
     if (GameManager* game = Game(); game && game->Initialized()) game->LoadFromCloud();
   });
 
+  // The links of the About section, each hidden while the game has no address for it.
   options.AddLink(
-      QStringLiteral("StoreLink"), "Rate the game", [] { return !GlobalSettings::Instance().StorePage.empty(); },
+      QStringLiteral("StoreLink"), "Rate the game", [] { return LinkSettings::Instance().HasAddress(Link::StorePage); },
       [] {
         if (GameManager* game = Game()) game->OpenStorePage();
       });
+  for (const auto& [name, caption, link] : {std::tuple{"WebsiteLink", "The game's website", Link::Website},
+                                            std::tuple{"CommunityLink", "Join the community", Link::Community}}) {
+    options.AddLink(
+        QString::fromLatin1(name), caption, [link] { return LinkSettings::Instance().HasAddress(link); },
+        [link] {
+          if (GameManager* game = Game()) game->OpenURL(LinkSettings::Instance().Url(link));
+        });
+  }
 
   std::vector<UIRandomArenaIconHolder*> holders;
   for (DailyArenaHolder* holder : ui.RandomArenas)

@@ -267,6 +267,29 @@ TEST_F(OptionsMenu, TheCloudAndAchievementButtonsWaitForTheGamesService) {
   EXPECT_TRUE(Ui().Popups().Find(QStringLiteral("CloudLoadConfirmation"))->activeInHierarchy());
 }
 
+TEST_F(OptionsMenu, ALinkShowsOnlyWithAnAddressAndOpensIt) {
+  const auto shown = [this](const char* name) {
+    for (UIOptionLink* link : menu->Links())
+      if (link->objectName() == QLatin1String(name)) return link->activeInHierarchy();
+    ADD_FAILURE() << "no link " << name;
+    return false;
+  };
+  Open();
+  EXPECT_FALSE(shown("WebsiteLink")) << "the game authors no address for it";
+  Close();
+
+  SettingsSet withSite = GameContent().settings;
+  withSite.links.WebsiteLink = "https://guild.example/news";
+  ScopedSettings installed(withSite);
+  Open();
+  ASSERT_TRUE(shown("WebsiteLink"));
+  EXPECT_FALSE(shown("CommunityLink"));
+  for (UIOptionLink* link : menu->Links())
+    if (link->objectName() == QLatin1String("WebsiteLink")) link->button()->click();
+  ASSERT_EQ(platform.links.opened.size(), 1u);
+  EXPECT_EQ(platform.links.opened.front(), "https://guild.example/news");
+}
+
 TEST_F(OptionsMenu, TheResetAsksFirstAndThenStartsAFreshGame) {
   Data().Gems = 1234;
   Open();
