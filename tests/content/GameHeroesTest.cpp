@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "GameRecords.h"
 #include "content/EnumNames.h"
 #include "rules/combatants/AdventurerPath.h"
+#include "rules/world/Arena.h"
 
 namespace zv::game {
 namespace {
@@ -22,10 +25,10 @@ TEST_F(GameHeroesTest, TheFirstFourAreRecruitableFromTheStart) {
   ASSERT_GE(Heroes().size(), 4u);
   for (std::size_t i = 0; i < Heroes().size(); ++i) {
     const Adventurer& hero = *Heroes()[i];
-    EXPECT_EQ(hero.AdventurerID(), static_cast<int>(i + 1)) << "heroes are numbered from 1 without gaps";
-    if (i >= 4) continue;
     SCOPED_TRACE(hero.BaseName());
     EXPECT_EQ(hero.BaseName(), EnumName(hero.AdventurerType())) << "named by its flag";
+    if (i >= 4) continue;
+    EXPECT_EQ(hero.AdventurerID(), static_cast<int>(i + 1)) << "the opening heroes are numbered from 1";
     EXPECT_EQ(hero.RecruitCondition(), RecruitCondition::Default);
     EXPECT_FALSE(hero.PremiumHero());
     EXPECT_TRUE(hero.Recruitable());
@@ -35,6 +38,61 @@ TEST_F(GameHeroesTest, TheFirstFourAreRecruitableFromTheStart) {
     EXPECT_TRUE(names.insert(hero->BaseName()).second) << hero->BaseName();
     EXPECT_TRUE(names.insert(hero->HeroRecord().title).second) << hero->HeroRecord().title;
   }
+}
+
+// Each hero joins when its condition is met and not a step before: the areas cleared, or a void portal
+// won. The opening few need nothing, premium heroes and Veviz are paid in gems, and no hero waits for a
+// condition that is never met.
+TEST_F(GameHeroesTest, EachJoinsWhenItsConditionIsMetAndNotBefore) {
+  using C = RecruitCondition;
+  const std::map<C, std::string> voidPortals = {{C::Void3, "area_10_fight_03"}, {C::Void5, "area_10_fight_05"}};
+  int opening = 0;
+  for (const auto& hero : Heroes()) {
+    SCOPED_TRACE(hero->BaseName());
+    const C condition = hero->RecruitCondition();
+    guild_.save = SaveData_New{};
+    guild_.killCounts.clear();
+    if (condition == C::Default) {
+      ++opening;
+      EXPECT_TRUE(hero->Recruitable());
+    } else if (const auto portal = voidPortals.find(condition); portal != voidPortals.end()) {
+      // Once the void's portals are there, the one it waits for is among them.
+      const auto& arenas = Content().records.arenas;
+      if (std::any_of(arenas.begin(), arenas.end(), [](const auto& arena) { return arena->ZoneID() == 10; })) {
+        EXPECT_TRUE(
+            std::any_of(arenas.begin(), arenas.end(), [&](const auto& arena) { return arena->ID() == portal->second; }))
+            << "it waits for " << portal->second << ", which is not there";
+      }
+      guild_.save.UnlockedAreas() = 9;
+      guild_.killCounts[portal->second] = 0;
+      EXPECT_FALSE(hero->Recruitable()) << "before the portal is won";
+      guild_.killCounts[portal->second] = 1;
+      EXPECT_TRUE(hero->Recruitable());
+    } else {
+      const int areas = static_cast<int>(condition);
+      ASSERT_TRUE(areas >= 1 && areas <= 9) << "its condition " << EnumName(condition) << " is never met";
+      guild_.save.UnlockedAreas() = areas;
+      EXPECT_FALSE(hero->Recruitable()) << "with " << areas << " areas open";
+      guild_.save.UnlockedAreas() = areas + 1;
+      EXPECT_TRUE(hero->Recruitable()) << "with " << areas + 1 << " areas open";
+    }
+    const bool veviz = hero->AdventurerType() == AdventurerType::Veviz;
+    if (hero->PremiumHero() || veviz) {
+      EXPECT_GT(hero->GemCost(), 0) << "paid in gems";
+    }
+    if (veviz) {
+      EXPECT_NE(condition, C::Default) << "she joins once she is beaten";
+    }
+    if (hero->PremiumHero()) {
+      // Outside the ordinary modes a premium hero comes only to a player who once bought it.
+      guild_.save = SaveData_New{};
+      guild_.save.CurrentGameMode() = GameMode::Solo;
+      EXPECT_FALSE(hero->Recruitable());
+      guild_.save.RecruitedAdventurers = hero->AdventurerBit();
+      EXPECT_TRUE(hero->Recruitable());
+    }
+  }
+  EXPECT_LE(opening, 5) << "only the opening few are there from the start";
 }
 
 TEST_F(GameHeroesTest, PathRewardsKeepTheirNumbersAndGrow) {
@@ -81,9 +139,34 @@ TEST_F(GameHeroesTest, EachWearsItsOwnStartingGearWhole) {
     EXPECT_LE(copy->UsedAttunement(), copy->GetAttributeValue(AttributeType::Focus, false));
     const EquippableItem* weapon = copy->GetEquippedItem(S::Weapon);
     ASSERT_NE(weapon, nullptr) << "a hero starts with a weapon";
+    // Gear fit for the area it joins in: its weapon of that area's tier, nothing from beyond it.
+    const int tier = ArrivalArea(*hero) - 1;
+    EXPECT_EQ(weapon->ItemLevel(), tier) << weapon->BaseName();
+    for (const auto& item : guild_.inventory) {
+      EXPECT_LE(item->ItemLevel(), tier) << item->BaseName();
+      EXPECT_GE(item->ItemLevel(), tier - 1) << item->BaseName();
+    }
     ASSERT_NE(weapon->AbilityValue(), nullptr);
     EXPECT_TRUE(skills.insert(weapon->AbilityValue()->AbilityName()).second)
         << "another hero starts with the skill " << weapon->AbilityValue()->AbilityName();
+  }
+}
+
+// What a hero recommends it can have made: each piece's recipe needs no other hero, and the lists reach
+// past the gear it brings.
+TEST_F(GameHeroesTest, RecommendsGearItsGuildCanMake) {
+  for (const auto& hero : Heroes()) {
+    SCOPED_TRACE(hero->BaseName());
+    int bestTier = 0;
+    for (const RecommendedItemsSlot& list : hero->RecommendedItems()) {
+      for (const auto& item : list.Items) {
+        const std::int32_t needs = item->RecipeValue().AdventurerType();
+        EXPECT_TRUE(needs == 0 || needs == hero->AdventurerBit()) << list.name << ": " << item->BaseName();
+      }
+      if (!list.Items.empty()) bestTier = std::max(bestTier, list.Items.back()->ItemLevel());
+    }
+    const int broughtTier = ArrivalArea(*hero) - 1;
+    EXPECT_GE(bestTier, std::min(broughtTier + 1, 8)) << "nothing to aim for beyond what it brings";
   }
 }
 

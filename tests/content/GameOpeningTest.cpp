@@ -3,6 +3,8 @@
 // for a team in crafted gear. Fights are drawn from seeded hit rolls, many times over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "GameRecords.h"
@@ -76,14 +78,17 @@ class GameOpeningTest : public GameRecordsTest {
     }
   }
 
-  // A freshly recruited hero with the gear it brings and the guild's runes; with `bestGear`, wearing
-  // the last of each of its recommended lists instead.
-  std::unique_ptr<Adventurer> Recruit(const Adventurer& recruit, bool bestGear) {
+  // A freshly recruited hero with the gear it brings and the guild's runes; with a `gearTier` of 0 or
+  // more, wearing instead the last of each of its recommended lists up to that tier.
+  std::unique_ptr<Adventurer> Recruit(const Adventurer& recruit, int gearTier) {
     std::unique_ptr<Adventurer> hero = recruit.CloneAdventurer();
     hero->EquipStartingItems();
-    if (bestGear) {
+    if (gearTier >= 0) {
       for (const RecommendedItemsSlot& list : hero->RecommendedItems()) {
-        auto best = std::dynamic_pointer_cast<EquippableItem>(list.Items.back()->Clone());
+        auto pick = std::find_if(list.Items.rbegin(), list.Items.rend(),
+                                 [&](const auto& item) { return item->ItemLevel() <= gearTier; });
+        if (pick == list.Items.rend()) continue;
+        auto best = std::dynamic_pointer_cast<EquippableItem>((*pick)->Clone());
         const EquipmentSlot slot = best->Slot();
         const EquippableItem* weapon = hero->GetEquippedItem(EquipmentSlot::Weapon);
         if (slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
@@ -97,6 +102,14 @@ class GameOpeningTest : public GameRecordsTest {
 
   // The share of fights the team (in its places) wins against the arena at its first level.
   double WinRate(const std::vector<const Adventurer*>& recruits, const std::string& arenaID, bool bestGear) {
+    return WinRate(recruits, arenaID, std::vector<int>(recruits.size(), bestGear ? kAnyTier : kBroughtGear));
+  }
+  static constexpr int kAnyTier = 99;
+  static constexpr int kBroughtGear = -1;
+
+  // The same with each hero's gear chosen apart: the tier its recommendations go up to, or what it brings.
+  double WinRate(const std::vector<const Adventurer*>& recruits, const std::string& arenaID,
+                 const std::vector<int>& gearTiers) {
     constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
                                           CombatPosition::BotBack};
     int wins = 0;
@@ -109,7 +122,7 @@ class GameOpeningTest : public GameRecordsTest {
       std::vector<std::unique_ptr<Adventurer>> team;
       std::vector<Entity*> heroes;
       for (std::size_t h = 0; h < recruits.size() && h < std::size(kPlaces); ++h) {
-        team.push_back(Recruit(*recruits[h], bestGear));
+        team.push_back(Recruit(*recruits[h], gearTiers[h]));
         team.back()->CurrentCombatPosition = kPlaces[h];
         heroes.push_back(team.back().get());
       }
@@ -185,6 +198,41 @@ TEST_F(GameOpeningTest, EveryArenaOfTheSecondAreaAsksForATeamInCraftedGear) {
     beyondStartingGear += WinRate(team, arena->ID(), false) < 0.25;
   }
   EXPECT_GE(2 * beyondStartingGear, arenas);
+}
+
+// A hero who joins later wins the first arena of the area it joins in, in the gear it brings, beside the
+// three who joined last before it in the best of their recommendations up to that area's tier. The
+// sturdier two take the front places. Areas not yet authored are left for when they are.
+TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
+  std::vector<const Adventurer*> byArrival;
+  for (const auto& hero : Heroes()) byArrival.push_back(hero.get());
+  std::stable_sort(byArrival.begin(), byArrival.end(),
+                   [](const Adventurer* a, const Adventurer* b) { return ArrivalArea(*a) < ArrivalArea(*b); });
+  const auto sturdiness = [](const Adventurer* hero) {
+    return hero->Record().baseMaxEndurance * (hero->Record().baseDefense + 10);
+  };
+  int checked = 0;
+  for (std::size_t i = 0; i < byArrival.size(); ++i) {
+    const Adventurer& hero = *byArrival[i];
+    const int area = ArrivalArea(hero);
+    char arenaID[32];
+    std::snprintf(arenaID, sizeof arenaID, "area_%02d_fight_01", area);
+    const auto& arenas = Content().records.arenas;
+    if (area == 1 || std::none_of(arenas.begin(), arenas.end(), [&](const auto& a) { return a->ID() == arenaID; }))
+      continue;
+    SCOPED_TRACE(hero.BaseName() + " in " + arenaID);
+    std::vector<const Adventurer*> team = {&hero};
+    for (std::size_t j = i; j-- > 0 && team.size() < 4;)
+      if (ArrivalArea(*byArrival[j]) < area) team.push_back(byArrival[j]);
+    ASSERT_EQ(team.size(), 4u) << "three heroes joined before it";
+    std::stable_sort(team.begin(), team.end(),
+                     [&](const Adventurer* a, const Adventurer* b) { return sturdiness(a) > sturdiness(b); });
+    std::vector<int> gear;
+    for (const Adventurer* member : team) gear.push_back(member == &hero ? kBroughtGear : area - 1);
+    EXPECT_GE(WinRate(team, arenaID, gear), 0.8);
+    ++checked;
+  }
+  EXPECT_GE(checked, 1) << "no later hero joins in an authored area";
 }
 
 }  // namespace

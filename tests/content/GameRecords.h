@@ -51,13 +51,33 @@ class GameGuild final : public AdventurerGuild {
  public:
   SaveData_New save;
   std::vector<std::shared_ptr<EquippableItem>> inventory;
+  std::map<std::string, int> killCounts;  // the arenas the guild has, by identifier
 
   SaveData_New& SavedState() override { return save; }
   int RecruitedAdventurerCount() const override { return 0; }
-  std::optional<int> ArenaKillCount(const std::string&) const override { return std::nullopt; }
+  std::optional<int> ArenaKillCount(const std::string& arenaID) const override {
+    const auto it = killCounts.find(arenaID);
+    return it == killCounts.end() ? std::nullopt : std::optional<int>(it->second);
+  }
   Recipe* GetRecipeByResultID(int) override { return nullptr; }
   void AddItemToPlayerInventory(const std::shared_ptr<EquippableItem>& item) override { inventory.push_back(item); }
 };
+
+// The area a hero joins in: the one after the areas its condition asks to clear. The third void portal
+// opens with the eighth area, the fifth after the last; Veviz joins once the last area is cleared.
+inline int ArrivalArea(const Adventurer& hero) {
+  switch (hero.RecruitCondition()) {
+    case RecruitCondition::Default:
+      return 1;
+    case RecruitCondition::Void3:
+      return 8;
+    case RecruitCondition::Void5:
+    case RecruitCondition::ClearNinthArea:
+      return 9;
+    default:
+      return static_cast<int>(hero.RecruitCondition()) + 1;
+  }
+}
 
 // Installs the game's settings, item table and a guild for the test's lifetime.
 class GameRecordsTest : public ::testing::Test {
