@@ -34,16 +34,18 @@ const InventoryItem* Find(int id) {
 
 bool IsMaterial(const InventoryItem* item) { return item && !dynamic_cast<const EquippableItem*>(item); }
 
-TEST(GameItems, MaterialsOfTheFirstTwoAreasAreInTheirRanges) {
-  int area1 = 0, area2 = 0;
-  for (const auto& item : GameData().records.items) {
-    const int id = item->ItemID();
-    if (!IsMaterial(item.get())) continue;
-    area1 += id >= 10101 && id <= 10149;
-    area2 += id >= 10201 && id <= 10249;
+// The areas authored so far: area n's materials are 10n01 to 10n49, its gear is of tier n - 1.
+constexpr int kAuthoredAreas[] = {1, 2, 3};
+
+TEST(GameItems, MaterialsOfEveryAuthoredAreaAreInTheirRanges) {
+  for (const int area : kAuthoredAreas) {
+    int materials = 0;
+    for (const auto& item : GameData().records.items) {
+      const int id = item->ItemID();
+      materials += IsMaterial(item.get()) && id >= 10001 + 100 * area && id <= 10049 + 100 * area;
+    }
+    EXPECT_GE(materials, 5) << "area " << area;
   }
-  EXPECT_GE(area1, 5);
-  EXPECT_GE(area2, 5);
   // Dismantling gives back the Rare material 10105 as sparingly as the rarest ones.
   ASSERT_TRUE(IsMaterial(Find(10105)));
   EXPECT_EQ(Find(10105)->Rarity(), ItemRarity::Rare);
@@ -72,7 +74,7 @@ TEST(GameItems, EveryItemHasANameOfItsOwn) {
   }
 }
 
-TEST(GameItems, TheFirstTwoTiersCraftGearForEverySlotAndRunesOfEveryKind) {
+TEST(GameItems, EveryAuthoredTierCraftsGearForEverySlotAndRunesOfEveryKind) {
   std::map<int, std::set<EquipmentSlot>> slots;    // by tier: slots with a craftable piece
   std::map<int, std::set<std::string>> runeKinds;  // by tier
   for (const auto& item : GameData().records.items) {
@@ -87,7 +89,8 @@ TEST(GameItems, TheFirstTwoTiersCraftGearForEverySlotAndRunesOfEveryKind) {
                                           EquipmentSlot::Feet,   EquipmentSlot::Aura,  EquipmentSlot::Weapon,
                                           EquipmentSlot::Offhand};
   const std::set<std::string> kinds = {"Offense", "Healing", "Disruption", "Support", "Strike"};
-  for (const int tier : {0, 1}) {
+  for (const int area : kAuthoredAreas) {
+    const int tier = area - 1;
     SCOPED_TRACE(tier);
     for (const EquipmentSlot slot : wanted) EXPECT_TRUE(slots[tier].contains(slot)) << int(slot);
     EXPECT_EQ(runeKinds[tier], kinds);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "GameFights.h"
 #include "GameRecords.h"
 #include "core/Random.h"
 #include "rules/combatants/CyberEntity.h"
@@ -22,20 +23,6 @@ namespace zv::game {
 namespace {
 
 constexpr int kFights = 60;
-
-class GameEnemies final : public EnemyTable {
- public:
-  explicit GameEnemies(const LoadedContent& content) {
-    for (const auto& enemy : content.records.enemies) enemies_[enemy->Record().entityName] = enemy.get();
-  }
-  std::unique_ptr<Enemy> GetEnemyByName(const std::string& name) const override {
-    const auto it = enemies_.find(name);
-    return it == enemies_.end() ? nullptr : it->second->CloneEnemy();
-  }
-
- private:
-  std::map<std::string, const Enemy*> enemies_;
-};
 
 class GameOpeningTest : public GameRecordsTest {
  protected:

@@ -64,8 +64,11 @@ bool IsMaterialOfZone(int id, int zone) {
 // 10Z01 to 10Z49 are the materials of area Z, but for the monster skin every area shares.
 bool IsAreasOwnMaterial(int id) { return id > 10100 && id < 11000 && id % 100 >= 1 && id % 100 < 50 && id != 10101; }
 
-TEST(GameWorld, TheFirstTwoAreasAreWholePagesOfTheMap) {
-  for (int zone : {1, 2}) {
+// The ordinary areas authored so far, by zone.
+constexpr int kAuthoredAreas[] = {1, 2, 3};
+
+TEST(GameWorld, EveryAuthoredAreaIsAWholePageOfTheMap) {
+  for (int zone : kAuthoredAreas) {
     SCOPED_TRACE("zone " + std::to_string(zone));
     const std::vector<const Arena*> arenas = ArenasOfZone(zone);
     EXPECT_GE(arenas.size(), 7u);
@@ -136,10 +139,44 @@ TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
     for (const auto& set : enemy->AbilitySet())
       for (const auto& ability : set.Abilities) skills.insert(ability->AbilityName());
   }
+  const std::regex areaSkill(R"(e[1-8]_.*)");
   for (const auto& [id, ability] : GameData().abilities)
-    if (id.starts_with("e1_") || id.starts_with("e2_")) {
+    if (std::regex_match(id, areaSkill)) {
       EXPECT_TRUE(skills.contains(ability->AbilityName())) << id << " is used by no enemy";
     }
+}
+
+// The zone whose arenas first give a material: the earliest area a player can find it in.
+std::map<int, int> FirstZoneGiving() {
+  std::map<int, int> first;
+  for (const auto& arena : GameData().records.arenas) {
+    const ArenaRecord& a = arena->Record();
+    if (a.zoneID > 8) continue;
+    std::set<int> given{a.harvestedItem, a.harvestedItem2};
+    for (const RewardItem& reward : a.rewardItems) given.insert(reward.Item);
+    for (const int id : given) {
+      const auto [it, fresh] = first.emplace(id, a.zoneID);
+      if (!fresh) it->second = std::min(it->second, a.zoneID);
+    }
+  }
+  return first;
+}
+
+// A recipe of tier t is for the player who has reached area t + 1: every area material it asks for drops
+// in that area or an earlier one.
+TEST(GameWorld, EveryIngredientDropsByTheAreaOfItsTier) {
+  const std::map<int, int> first = FirstZoneGiving();
+  for (const auto& item : GameData().records.items) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (!equipment || equipment->RecipeValue().AuthoredGoldCost() == 0) continue;
+    SCOPED_TRACE(equipment->ItemID());
+    for (const auto& line : equipment->RecipeValue().RecipeItems()) {
+      if (!IsAreasOwnMaterial(line->itemID)) continue;
+      const auto it = first.find(line->itemID);
+      ASSERT_NE(it, first.end()) << line->itemID << " drops nowhere";
+      EXPECT_LE(it->second, equipment->ItemLevel() + 1) << line->itemID;
+    }
+  }
 }
 
 // A skill's text that says "for 2 turns" or "over 2 turns" has an effect that lasts that long: a duration
