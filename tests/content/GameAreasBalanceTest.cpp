@@ -42,7 +42,7 @@ struct AreaCase {
 
 std::vector<AreaCase> Areas() {
   return {
-      {3, "Greyspine Heights", Tier1Kits(9), Tier2Kits(9)},
+      {3, "Greyspine Heights", Tier1Kits(GuildLevelOnReaching(3)), Tier2Kits(GuildLevelOnReaching(3))},
   };
 }
 

@@ -39,6 +39,16 @@ class GameEnemies final : public EnemyTable {
   std::map<std::string, const Enemy*> enemies_;
 };
 
+// The guild level a player plausibly has on reaching an area, from the guild experience of the arenas
+// before it: the opening is played at level 1, the Heights at 9, the Expanse at 13 and Cinderpeak at 17;
+// later areas are taken four levels apart until their own teams say otherwise.
+inline int GuildLevelOnReaching(int area) {
+  constexpr int kLevels[] = {1, 1, 1, 9, 13, 17};
+  if (area < 1) return 1;
+  if (area <= 5) return kLevels[area];
+  return std::min(50, 17 + 4 * (area - 5));
+}
+
 // One hero of a test team: who, and the items it wears (runes go into the first rune slots, in order).
 struct Kit {
   std::string hero;

@@ -188,8 +188,9 @@ TEST_F(GameOpeningTest, EveryArenaOfTheSecondAreaAsksForATeamInCraftedGear) {
 }
 
 // A hero who joins later wins the first arena of the area it joins in, in the gear it brings, beside the
-// three who joined last before it in the best of their recommendations up to that area's tier. The
-// sturdier two take the front places. Areas not yet authored are left for when they are.
+// three who joined last before it in the best of their recommendations up to that area's tier, at the
+// guild level a player has on reaching the area. The sturdier two take the front places. Areas not yet
+// authored are left for when they are.
 TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
   std::vector<const Adventurer*> byArrival;
   for (const auto& hero : Heroes()) byArrival.push_back(hero.get());
@@ -216,6 +217,9 @@ TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
                      [&](const Adventurer* a, const Adventurer* b) { return sturdiness(a) > sturdiness(b); });
     std::vector<int> gear;
     for (const Adventurer* member : team) gear.push_back(member == &hero ? kBroughtGear : area - 1);
+    FixedGameContext guild;
+    guild.guildLevel = GuildLevelOnReaching(area);
+    ScopedGameContext installed(guild);
     EXPECT_GE(WinRate(team, arenaID, gear), 0.8);
     ++checked;
   }
