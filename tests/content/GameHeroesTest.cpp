@@ -9,6 +9,7 @@
 
 #include "GameRecords.h"
 #include "content/EnumNames.h"
+#include "rules/combatants/AbilityEffect.h"
 #include "rules/combatants/AdventurerPath.h"
 #include "rules/world/Arena.h"
 
@@ -167,6 +168,50 @@ TEST_F(GameHeroesTest, RecommendsGearItsGuildCanMake) {
     }
     const int broughtTier = ArrivalArea(*hero) - 1;
     EXPECT_GE(bestTier, std::min(broughtTier + 1, 8)) << "nothing to aim for beyond what it brings";
+  }
+}
+
+// Between them the heroes use every stat and every kind of effect the fight has a rule for: in their
+// paths and path rewards, the gear they bring, unlock and recommend, and the skills of that gear.
+TEST_F(GameHeroesTest, TheRosterUsesEveryStatAndEffectTheFightHasARuleFor) {
+  std::set<AttributeType> stats;
+  std::set<EffectMode> modes;
+  std::set<Targeting> aims;
+  const auto addItem = [&](const EquippableItem& item) {
+    for (const BonusAttribute& bonus : item.BonusAttributes()) stats.insert(bonus.GetAttributeType());
+    if (const Ability* skill = item.AbilityValue())
+      for (const auto& effect : skill->Effects()) {
+        modes.insert(effect->EffectMode());
+        aims.insert(effect->TargetingMode());
+        stats.insert(effect->AffectedAttribute());
+        stats.insert(effect->ScalingAttribute());
+      }
+  };
+  for (const auto& hero : Heroes()) {
+    for (const auto& path : hero->Paths()) {
+      for (const AdventurerPathNode& node : path->Nodes())
+        for (const BonusAttribute& bonus : node.bonusAttributes) stats.insert(bonus.GetAttributeType());
+      for (const auto& reward : path->Bonuses()) addItem(*reward);
+    }
+    for (const auto& item : hero->StartingItems()) addItem(*item);
+    for (const auto& item : hero->UnlockedRecipes()) addItem(*item);
+    for (const RecommendedItemsSlot& list : hero->RecommendedItems())
+      for (const auto& item : list.Items) addItem(*item);
+  }
+  for (int n = 1; n <= 43; ++n) {
+    const auto stat = static_cast<AttributeType>(n);
+    if (stat == AttributeType::Absorb || stat == AttributeType::Balance) continue;  // no rule in the fight
+    EXPECT_TRUE(stats.contains(stat)) << "no hero uses " << EnumName(stat);
+  }
+  for (int n = 1; n <= 10; ++n) {
+    const auto mode = static_cast<EffectMode>(n);
+    if (mode == EffectMode::Silence) continue;
+    EXPECT_TRUE(modes.contains(mode)) << "no hero's skill has the mode " << EnumName(mode);
+  }
+  for (int n = 1; n <= 9; ++n) {
+    const auto aim = static_cast<Targeting>(n);
+    if (aim == Targeting::Strongest) continue;
+    EXPECT_TRUE(aims.contains(aim)) << "no hero's skill aims at " << EnumName(aim);
   }
 }
 
