@@ -198,15 +198,21 @@ int UIArenaIcon::TimeRemainingInt() const { return timer_.Started() ? RoundInt(t
 // ---- Life of the node ------------------------------------------------------------------------
 
 void UIArenaIcon::OnCreate() {
-  if (GameManager* game = GameManager::Instance()) {
-    ZoneManager& zones = game->ZoneManagerValue();
-    combatFinished_ = zones.OnCombatFinished.Subscribe([this](const std::string& id, int) { Refresh(id, false); });
-    // The arenas are not loaded yet when the scene starts: a void arena is told apart when it hears.
-    harvestChanged_ = zones.OnArenaHarvestChanged.Subscribe([this] {
-      if (Arena* arena = GetArena(); arena && arena->Void()) RefreshVoid();
-    });
-  }
+  ListenToZones();
   Refresh();
+}
+
+// The main scene makes its buttons before its game manager, so a button also starts listening when the
+// game loads its arena into it; a won fight then opens the arenas that require it.
+void UIArenaIcon::ListenToZones() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  ZoneManager& zones = game->ZoneManagerValue();
+  combatFinished_ = zones.OnCombatFinished.Subscribe([this](const std::string& id, int) { Refresh(id, false); });
+  // The arenas are not loaded yet when the scene starts: a void arena is told apart when it hears.
+  harvestChanged_ = zones.OnArenaHarvestChanged.Subscribe([this] {
+    if (Arena* arena = GetArena(); arena && arena->Void()) RefreshVoid();
+  });
 }
 
 void UIArenaIcon::OnEnable() { clips_.Sample(kPlayClip, 10); }

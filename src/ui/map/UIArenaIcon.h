@@ -120,6 +120,7 @@ class UIArenaIcon : public zv::Node, public ArenaButton {
 
  private:
   void FillArenas();
+  void ListenToZones();
   void StartFight(int seconds);
   void StartHarvest(int seconds);
   void ReportAbilities();

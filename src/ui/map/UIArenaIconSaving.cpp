@@ -65,6 +65,7 @@ void UIArenaIcon::SaveOngoingArena() {
 }
 
 void UIArenaIcon::LoadArenaIconFromData() {
+  ListenToZones();
   FillArenas();
   const auto& records = Game().SavedState().Arenas();
   const bool twoStages = arenas_.size() >= 2;

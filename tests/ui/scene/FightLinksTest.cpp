@@ -112,6 +112,20 @@ TEST_F(FightLinks, ThePanelsSetupButtonOpensTheTeamSetupWithTheSameHero) {
   EXPECT_EQ(TeamSetup().AdventurerCount(), 1);
 }
 
+// The map's buttons are made before the game manager: they still hear of the won fight.
+TEST_F(FightLinks, AWonFightOpensTheArenaThatRequiresIt) {
+  Adventurer& hero = Recruit(0, CombatPosition::TopFront);
+  UIArenaIcon& button = FirstArena();
+  Arena& next = *Map().Area(0).ArenaButtons().at(1)->GetArena();
+  ASSERT_EQ(next.ArenaRequiredID(), button.GetArena()->ID());
+  ASSERT_EQ(next.State(), ArenaState::Hidden);
+  FightToTheEnd(button, {&hero});
+  ASSERT_EQ(button.CurrentResults()->winningSide, LeftRight::Left) << "an opening hero wins the first arena";
+  button.OnClicked();
+  Frames(2);
+  EXPECT_EQ(next.State(), ArenaState::ReadyFight);
+}
+
 TEST_F(FightLinks, AnExhaustedHeroRestsOnItsTileAndRestAndRepeatPaysOnceAndFightsAgain) {
   Adventurer& fresh = Recruit(0, CombatPosition::TopFront);
   Adventurer& spent = Recruit(1, CombatPosition::BotFront);
