@@ -1,0 +1,949 @@
+#include "CampaignPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <QVariant>
+
+#include "Artifacts.h"
+#include "core/Random.h"
+#include "rules/combatants/Ability.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/fight/Fight.h"
+#include "rules/fight/HitCalculator.h"
+#include "rules/items/EquippableItem.h"
+#include "rules/items/Inventory.h"
+#include "rules/items/Recipe.h"
+#include "rules/world/Arena.h"
+#include "ui/hero/UIAdventurerEquipmentIcon.h"
+#include "ui/hero/UIAdventurerPage.h"
+#include "ui/hero/UILevelUpPanel.h"
+#include "ui/items/UIEquipmentDescriptionPanel.h"
+#include "ui/items/UIEquipmentSelectionPanel.h"
+#include "ui/items/UIInventoryPanel.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIAreaPage.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIEntityIcon.h"
+#include "ui/map/UIFightSetupPanel.h"
+#include "ui/map/UIHeroFightSelectionPanel.h"
+#include "ui/map/UIPostFightPanel.h"
+#include "ui/map/UIPreFightPanel.h"
+#include "ui/map/UIPurificationPanel.h"
+#include "ui/map/UIUnlockAreaPanel.h"
+#include "ui/map/UIZoneIcon.h"
+#include "ui/roster/UIAdventurerRecruitementPanel.h"
+#include "ui/roster/UIAdventurerRosterIcon.h"
+#include "ui/shell/Counters.h"
+#include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UICraftingPanel.h"
+#include "ui/workshop/UIWorkshopItemIcon.h"
+#include "ui/workshop/UIWorkshopPanel.h"
+
+namespace zv::test {
+namespace {
+
+constexpr double kDay = 86400;
+constexpr int kAreas = 9;
+constexpr float kFrame = 1.0f;  // seconds of one frame while the player is in the game
+constexpr EquipmentSlot kGearSlots[] = {EquipmentSlot::Weapon, EquipmentSlot::Offhand, EquipmentSlot::Head,
+                                        EquipmentSlot::Chest,  EquipmentSlot::Hands,   EquipmentSlot::Feet,
+                                        EquipmentSlot::Aura};
+constexpr EquipmentSlot kRuneSlots[] = {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2,
+                                        EquipmentSlot::ActiveRune3, EquipmentSlot::ActiveRune4,
+                                        EquipmentSlot::ActiveRune5};
+
+template <typename T>
+T* PanelOf(UIBackableObject* screen) {
+  return screen ? dynamic_cast<T*>(&screen->Panel()) : nullptr;
+}
+
+void Shut(UIBackableObject* screen) {
+  if (screen && screen->Panel().active()) screen->Disable(false, true, true, false);
+}
+
+// The area (1 to 9) of an ordinary arena; 0 for the reflections.
+int AreaOf(const Arena& arena) {
+  const int zone = arena.ZoneID();
+  return zone >= 1 && zone <= kAreas ? zone : 0;
+}
+
+std::string Names(const std::vector<Adventurer*>& team) {
+  std::string text;
+  for (const Adventurer* hero : team) text += (text.empty() ? "" : ", ") + hero->GetName();
+  return text;
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(CampaignOptions options)
+    : options_(std::move(options)), random_(options_.seed), rolls_(options_.seed * 7919 + 17) {
+  // The first start is on a morning, at a minute the seed picks.
+  const int minute = std::uniform_int_distribution<int>(7 * 60, 10 * 60)(random_);
+  start_ = DateTime::FromCivil(2026, 3, 2, 0, 0, 0, DateTimeKind::Utc).AddSeconds(minute * 60.0);
+  world_ = std::make_unique<CampaignWorld>(start_);
+  areas_.resize(kAreas);
+  for (int i = 0; i < kAreas; ++i) areas_[static_cast<std::size_t>(i)].area = i + 1;
+  std::set<int> zones;
+  for (const auto& arena : CampaignContent().records.arenas) {
+    if (arena->ZoneID() >= 1 && arena->ZoneID() <= kAreas) zones.insert(arena->ZoneID());
+    if (arena->ZoneID() >= 1 && arena->ZoneID() <= kAreas && arena->IsBoss())
+      areas_[static_cast<std::size_t>(arena->ZoneID() - 1)].boss = arena->ID();
+  }
+  // Areas are authored in order: the first gap ends the campaign.
+  while (zones.count(authoredAreas_ + 1) != 0) ++authoredAreas_;
+}
+
+CampaignPlayer::~CampaignPlayer() {
+  world_->Close();
+  HitCalculator::SetRandom(nullptr);
+  Fight::SetRandom(nullptr);
+}
+
+double CampaignPlayer::Elapsed() const { return world_->Now().SecondsSince(start_); }
+double CampaignPlayer::WallSeconds() const { return Elapsed(); }
+
+int CampaignPlayer::ClearedAreas() const {
+  int cleared = 0;
+  for (const AreaLog& area : areas_)
+    if (area.clearedAt >= 0) ++cleared;
+  return cleared;
+}
+
+void CampaignPlayer::Note(const std::string& line) {
+  const double t = Elapsed();
+  char when[32];
+  std::snprintf(when, sizeof when, "day %d %02d:%02d", static_cast<int>(t / kDay) + 1, world_->Now().Hour(),
+                world_->Now().Minute());
+  journal_.push_back(std::string(when) + "  " + line);
+}
+
+std::string CampaignPlayer::Journal() const {
+  std::string text;
+  for (const std::string& line : journal_) text += line + "\n";
+  return text;
+}
+
+// ---- Visits ---------------------------------------------------------------------------------------
+
+void CampaignPlayer::Play() {
+  HitCalculator::SetRandom(&rolls_);
+  Fight::SetRandom(&rolls_);
+  // A first sitting long enough to meet the first guardian; then a few short visits a day.
+  double length = std::uniform_real_distribution<double>(35 * 60, 45 * 60)(random_);
+  while (Elapsed() < options_.maxDays * kDay) {
+    if (!Visit(length)) return;
+    if (authoredAreas_ > 0 && areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt >= 0) break;
+    world_->Away(NextGap());
+    length = std::uniform_real_distribution<double>(3 * 60, 12 * 60)(random_);
+  }
+  if (ClearedAreas() < authoredAreas_) {
+    const int area = ClearedAreas() + 1;
+    std::ostringstream why;
+    why << "after " << options_.maxDays << " days the guardian of area " << area << " still stands";
+    if (!lossesAt_.empty()) {
+      why << "; losses by arena:";
+      for (const auto& [id, count] : lossesAt_) why << " " << id << " x" << count;
+    }
+    stuck_ = why.str();
+    Note(stuck_);
+  }
+  SaveArtifact("end");
+}
+
+// The time until the next visit: four to six visits a day between seven in the morning and half past
+// eleven at night, the night slept through.
+double CampaignPlayer::NextGap() {
+  const int perDay = std::uniform_int_distribution<int>(4, 6)(random_);
+  const double waking = (23.5 - 7.0) * 3600;
+  const double mean = waking / perDay;
+  double gap = std::uniform_real_distribution<double>(0.5 * mean, 1.5 * mean)(random_);
+  const DateTime next = world_->Now().AddSeconds(gap);
+  const double hour = next.Hour() + next.Minute() / 60.0;
+  if (hour >= 23.5 || hour < 7.0) {
+    // To the next morning, between seven and nine.
+    DateTime morning = next.Date().AddSeconds(7 * 3600.0);
+    if (hour >= 23.5) morning = morning.AddDays(1);
+    morning = morning.AddSeconds(std::uniform_real_distribution<double>(0, 2 * 3600)(random_));
+    gap = morning.SecondsSince(world_->Now());
+  }
+  return gap;
+}
+
+bool CampaignPlayer::Visit(double seconds) {
+  if (!world_->Open()) {
+    stuck_ = "the game did not start";
+    return false;
+  }
+  ++visits_;
+  // Collected fights go straight to their results, as the options allow.
+  world_->Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
+  const double end = Elapsed() + seconds;
+  const double playedBefore = playSeconds_;
+  const double began = Elapsed();
+  while (Elapsed() < end) {
+    Turn();
+    playSeconds_ = playedBefore + (Elapsed() - began);
+    if (authoredAreas_ > 0 && areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt >= 0) break;
+    Step(5);
+  }
+  playSeconds_ = playedBefore + (Elapsed() - began);
+  LeaveForNow();
+  world_->Close();
+  return true;
+}
+
+void CampaignPlayer::Step(float seconds) {
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+  world_->Frames(frames, seconds / static_cast<float>(frames));
+}
+
+void CampaignPlayer::Idle() {
+  // A save being written holds the game for a moment; taps wait for it as a player waits for the
+  // busy marker to go.
+  GameManager& game = world_->Game();
+  game.SaveService().WaitForWriter();
+  for (int i = 0; i < 40 && game.Locked(); ++i) {
+    world_->Frames(1, 0.05f);
+    game.SaveService().WaitForWriter();
+  }
+}
+
+void CampaignPlayer::Turn() {
+  ClosePopups();
+  TakeDailyAdverts();
+  CollectFights();
+  CollectHarvests();
+  CollectWorkshop();
+  BuyArea();
+  Recruit();
+  SpendPathPoints();
+  Craft();
+  Equip();
+  RestHeroes(0.6f);
+  StartFights();
+  ClosePopups();
+}
+
+void CampaignPlayer::LeaveForNow() {
+  ClosePopups();
+  CollectFights();
+  CollectHarvests();
+  CollectWorkshop();
+  StartFights();
+  RestHeroes(0.05f);
+  Idle();
+}
+
+// ---- The screens' operations ----------------------------------------------------------------------
+
+void CampaignPlayer::ClosePopups() {
+  UIManager& ui = world_->Ui();
+  for (int round = 0; round < 3; ++round) {
+    if (ui.Introduction && ui.Introduction->activeInHierarchy()) ui.Introduction->confirm()->click();
+    if (ui.TutorialPanel && ui.TutorialPanel->activeInHierarchy()) ui.TutorialPanel->Close();
+    for (GuidedTutorial* guide : {ui.CombatGuide, ui.CraftingGuide, ui.PathGuide})
+      if (guide && guide->activeInHierarchy()) guide->skip()->click();
+    for (UIBackableObject* popup :
+         {ui.NewRecipePanel, ui.NewHeroPanel, ui.PostAdPanel, ui.NewQuestsPanel, ui.QuestCompletedPanel,
+          ui.NewStatPanel, ui.DailyRewardsPanel, ui.PleaseRateUsWindow, ui.PatchNotes, ui.LowFocusPanel,
+          ui.NoTitanPanel, ui.PostCraftingPanel, ui.ItemDescriptionPanel, ui.EquipmentPanel})
+      Shut(popup);
+    world_->Frames(1, 0.1f);
+  }
+  Idle();
+}
+
+void CampaignPlayer::TakeDailyAdverts() {
+  UIManager& ui = world_->Ui();
+  SaveData_New& data = world_->Data();
+  for (int i = 0; i < 10 && data.GoldAdCharges() > 0 && ui.GoldMeter; ++i) {
+    const int before = data.GoldAdCharges();
+    ui.GoldMeter->openPanel()->click();
+    ui.GoldMeter->adsButton()->click();
+    world_->Frames(2, 0.25f);
+    ClosePopups();
+    Shut(ui.GoldAdPanel);
+    if (data.GoldAdCharges() >= before) break;
+  }
+  for (int i = 0; i < 10 && data.GemCharges > 0 && ui.GemMeter; ++i) {
+    const int before = data.GemCharges;
+    ui.GemMeter->openPanel()->click();
+    ui.GemMeter->adsButton()->click();
+    world_->Frames(2, 0.25f);
+    ClosePopups();
+    Shut(ui.GemAdPanel);
+    if (data.GemCharges >= before) break;
+  }
+}
+
+MapScreens& CampaignPlayer::Map() { return dynamic_cast<MapScreens&>(*world_->Ui().mapScreens); }
+
+std::vector<UIArenaIcon*> CampaignPlayer::Buttons(int area) {
+  std::vector<UIArenaIcon*> buttons;
+  if (area < 1 || area > world_->Data().PaidAreas()) return buttons;
+  for (UIArenaIcon* button : Map().Area(area - 1).ArenaButtons())
+    if (button->GetArena() && button->GetArena()->State() != ArenaState::Hidden) buttons.push_back(button);
+  return buttons;
+}
+
+void CampaignPlayer::CollectFights() {
+  UIManager& ui = world_->Ui();
+  for (int area = 1; area <= world_->Data().PaidAreas(); ++area) {
+    for (UIArenaIcon* button : Buttons(area)) {
+      Arena* arena = button->GetArena();
+      if (!button->TimerEnded() || arena->State() != ArenaState::Fighting || !button->CurrentResults()) continue;
+      const bool won = button->CurrentResults()->winningSide == LeftRight::Left;
+      std::vector<Adventurer*> team;
+      for (Entity* entity : button->CurrentFightingEntities())
+        if (auto* hero = dynamic_cast<Adventurer*>(entity)) team.push_back(hero);
+      Idle();
+      ui.ChangeTab(Tabs::Map);
+      button->button()->click();
+      world_->Frames(4, 0.5f);
+      auto* results = PanelOf<UIPostFightPanel>(ui.PostFightPanel);
+      if (!results || !results->active()) {
+        std::string open;
+        for (auto [name, screen] : {std::pair{"post-fight", ui.PostFightPanel},
+                                    {"setup", ui.FightSetupPanel},
+                                    {"information", ui.PreFightPanel},
+                                    {"new hero", ui.NewHeroPanel},
+                                    {"replay", ui.ReplayPanel},
+                                    {"quest", ui.QuestCompletedPanel}})
+          if (screen && screen->Panel().active()) open += std::string(" ") + name;
+        Note("a finished fight at " + arena->Name() + " did not open its results; locked " +
+             std::to_string(world_->Game().Locked()) + ", open:" + open + ", state " +
+             std::to_string(static_cast<int>(arena->State())) + " ended " + std::to_string(button->TimerEnded()));
+        continue;
+      }
+      ClosePopups();
+      results->closeButton()->click();
+      world_->Frames(2, 0.5f);
+      Idle();
+      ++totalFights_;
+      // An area's count runs until its guardian falls.
+      AreaLog& log = areas_[static_cast<std::size_t>(std::max(AreaOf(*arena), 1) - 1)];
+      const bool counting = log.clearedAt < 0;
+      if (counting) ++log.fights;
+      if (won) {
+        OnVictory(*button, *arena);
+        lostAtStrength_.erase(arena->ID());
+      } else {
+        if (counting) ++log.losses;
+        ++lossesAt_[arena->ID()];
+        double strength = 0;
+        for (const Adventurer* hero : team) strength += Strength(*hero);
+        lostAtStrength_[arena->ID()] = strength;
+      }
+    }
+  }
+}
+
+void CampaignPlayer::OnVictory(UIArenaIcon& button, Arena& arena) {
+  (void)button;
+  if (!firstVictoryPlay_) {
+    firstVictoryPlay_ = playSeconds_;
+    Note("first victory, at " + arena.Name());
+  }
+  if (arena.Void()) voidCleared_ = true;
+  if (arena.IsReflection()) reflectionCleared_ = true;
+  if (arena.Veviz() && !vevizAt_) {
+    vevizAt_ = Elapsed();
+    Note("Veviz falls");
+  }
+  const int area = AreaOf(arena);
+  if (area == 0 || !arena.IsBoss()) return;
+  AreaLog& log = areas_[static_cast<std::size_t>(area - 1)];
+  if (log.clearedAt >= 0) return;
+  log.clearedAt = Elapsed();
+  log.playAtClear = playSeconds_;
+  log.guildLevel = world_->Game().GuildLevel();
+  std::vector<Adventurer*> all;
+  for (const auto& hero : world_->Game().RecruitedAdventurers()) all.push_back(hero.get());
+  std::sort(all.begin(), all.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (all.size() > 4) all.resize(4);
+  log.team = Names(all);
+  if (area == 1) firstBossAt_ = log.clearedAt;
+  Note("the guardian of area " + std::to_string(area) + " falls: " + arena.Name());
+}
+
+void CampaignPlayer::CollectHarvests() {
+  UIManager& ui = world_->Ui();
+  for (int area = 1; area <= world_->Data().PaidAreas(); ++area) {
+    for (UIArenaIcon* button : Buttons(area)) {
+      Arena* arena = button->GetArena();
+      if (arena->State() == ArenaState::Harvesting && button->TimerEnded()) {
+        Idle();
+        ui.ChangeTab(Tabs::Map);
+        button->button()->click();
+        world_->Frames(3, 0.5f);
+        UIPurificationPanel& harvest = *Map().purification();
+        for (int tap = 0; tap < 3 && harvest.activeInHierarchy(); ++tap) {
+          harvest.mainButton()->click();
+          world_->Frames(2, 0.5f);
+        }
+        ClosePopups();
+      } else if (arena->State() == ArenaState::ReadyHarvest && !button->CountdownTimer().Started()) {
+        Idle();
+        ui.ChangeTab(Tabs::Map);
+        button->button()->click();
+        world_->Frames(1, 0.25f);
+      }
+    }
+  }
+}
+
+void CampaignPlayer::CollectWorkshop() {
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!workshop) return;
+  for (UIWorkshopItemIcon* slot : workshop->AllIcons()) {
+    if (!slot->TimerEnded() || !slot->Item()) continue;
+    Idle();
+    world_->Ui().ChangeTab(Tabs::Workshop);
+    workshop->OnIconClicked(*slot);
+    world_->Frames(2, 0.25f);
+    ClosePopups();
+  }
+}
+
+void CampaignPlayer::BuyArea() {
+  GameManager& game = world_->Game();
+  SaveData_New& data = game.SavedState();
+  const int paid = data.PaidAreas();
+  if (paid >= authoredAreas_) return;
+  // The first area at once; each later one once the guardian of the one before has fallen.
+  if (paid > 0 && areas_[static_cast<std::size_t>(paid - 1)].clearedAt < 0) return;
+  const auto& costs = GlobalSettings::Instance().AreaCosts;
+  if (game.PlayerGold() < costs.at(static_cast<std::size_t>(paid))) return;
+  // A first hero comes before the first area.
+  if (paid == 0 && game.RecruitedAdventurers().empty()) return;
+  Idle();
+  UIManager& ui = world_->Ui();
+  ui.ChangeTab(Tabs::Map);
+  Map().ZoneButtons().at(static_cast<std::size_t>(paid))->button()->click();
+  world_->Frames(2, 0.25f);
+  UIUnlockAreaPanel& unlock = *Map().unlockArea();
+  if (!unlock.activeInHierarchy()) return;
+  unlock.unlockButton()->click();
+  world_->Frames(4, 0.5f);
+  Idle();
+  if (data.PaidAreas() == paid) {
+    Shut(unlock.screen());
+    return;
+  }
+  ClosePopups();
+  const int area = paid + 1;
+  AreaLog& log = areas_[static_cast<std::size_t>(area - 1)];
+  log.boughtAt = Elapsed();
+  Note("buys area " + std::to_string(area));
+
+  // The team that walks in meets the area's guardian as it stands now: the share of seeded fights it
+  // wins shows whether the gear gathered in the area is needed.
+  std::vector<Adventurer*> all;
+  for (const auto& hero : game.RecruitedAdventurers()) all.push_back(hero.get());
+  std::sort(all.begin(), all.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (all.size() > 4) all.resize(4);
+  Arena* boss = log.boss.empty() ? nullptr : game.GetArenaByID(log.boss);
+  if (boss && !all.empty()) {
+    constexpr int kFights = 20;
+    int wins = 0;
+    for (int i = 0; i < kFights; ++i) {
+      SeededRandom rolls(static_cast<std::uint64_t>(i) + 1);
+      HitCalculator::SetRandom(&rolls);
+      Fight::SetRandom(&rolls);
+      std::vector<std::unique_ptr<Adventurer>> copies;
+      std::vector<Entity*> heroes;
+      for (Adventurer* hero : all) {
+        copies.push_back(hero->CloneAdventurer());
+        copies.back()->CurrentCombatPosition = hero->CurrentCombatPosition;
+        heroes.push_back(copies.back().get());
+      }
+      std::unique_ptr<Arena> copy = boss->Clone(game);
+      std::vector<Entity*> foes;
+      for (const auto& enemy : copy->Enemies()) foes.push_back(enemy.get());
+      Fight fight(heroes, foes, nullptr, 0, false);
+      if (fight.StartFight(copy->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
+      HitCalculator::SetRandom(&rolls_);
+      Fight::SetRandom(&rolls_);
+    }
+    log.arrivalWinRate = static_cast<double>(wins) / kFights;
+  }
+  if (area == 2 || area == 5 || area == 9) SaveArtifact("area" + std::to_string(area));
+}
+
+void CampaignPlayer::Recruit() {
+  GameManager& game = world_->Game();
+  SaveData_New& data = game.SavedState();
+  const int count = static_cast<int>(game.RecruitedAdventurers().size());
+  const std::int64_t gold = game.PlayerGold();
+  const std::int64_t cost = game.CurrentAdventurerCost();
+  if (cost <= 0 || gold < cost) return;
+  // A team of four first; then a hero who costs no more than a third of the purse, once the next area
+  // (if any is left to buy) is paid for.
+  const int paid = data.PaidAreas();
+  const bool saving = paid < authoredAreas_ && paid > 0 && areas_[static_cast<std::size_t>(paid - 1)].clearedAt >= 0;
+  if (count >= 4 && (saving || cost * 3 > gold)) return;
+  UIManager& ui = world_->Ui();
+  auto* panel = PanelOf<UIAdventurerRecruitementPanel>(ui.RecruitementPage);
+  if (!panel) return;
+  Idle();
+  ui.ChangeTab(Tabs::Roster);
+  ui.RecruitementPage->Enable(false, true, false);
+  world_->Frames(1, 0.25f);
+  bool picked = false;
+  for (const QVariant& entry : panel->entries()) {
+    auto* icon = qobject_cast<UIAdventurerRecruitmentIcon*>(entry.value<QObject*>());
+    if (!icon || !icon->active() || !icon->GetAdventurer()) continue;
+    const Adventurer& hero = *icon->GetAdventurer();
+    if (UIAdventurerRecruitementPanel::PaidInGems(hero) || !hero.Recruitable()) continue;
+    icon->button()->click();
+    world_->Frames(1, 0.1f);
+    if (panel->Selected() == &hero && panel->recruitButton()->shown() && panel->recruitButton()->interactable()) {
+      picked = true;
+      break;
+    }
+  }
+  if (picked) {
+    const std::string name = panel->Selected()->GetName();
+    panel->recruitButton()->click();
+    world_->Frames(3, 0.25f);
+    Idle();
+    if (static_cast<int>(game.RecruitedAdventurers().size()) > count) {
+      Note("recruits " + name);
+      // The hero's page offers to follow the recommended gear; the player takes it.
+      Adventurer& hero = *game.RecruitedAdventurers().back();
+      if ((data.AdventurersUsingRecommendations() & hero.AdventurerBit()) == 0) {
+        auto* page = PanelOf<UIAdventurerPage>(ui.AdventurerPage);
+        if (page) {
+          page->Activate(hero);
+          world_->Frames(1, 0.1f);
+          page->useRecommendationsToggle()->SetIsOn(true);
+          Shut(ui.AdventurerPage);
+        }
+      }
+    }
+  }
+  Shut(ui.RecruitementPage);
+  ClosePopups();
+}
+
+void CampaignPlayer::SpendPathPoints() {
+  GameManager& game = world_->Game();
+  UIManager& ui = world_->Ui();
+  for (const auto& shared : game.RecruitedAdventurers()) {
+    Adventurer& hero = *shared;
+    if (hero.PathPoints <= 0 || hero.IsInCombat()) continue;
+    auto* page = PanelOf<UIAdventurerPage>(ui.AdventurerPage);
+    if (!page) return;
+    Idle();
+    ui.ChangeTab(Tabs::Roster);
+    page->Activate(hero);
+    world_->Frames(1, 0.1f);
+    page->pathButton()->click();
+    world_->Frames(2, 0.1f);
+    auto* paths = dynamic_cast<UILevelUpPanel*>(page->Parent()->Find(QStringLiteral("LevelUpPanel")));
+    if (!paths || !paths->activeInHierarchy()) {
+      Shut(ui.AdventurerPage);
+      continue;
+    }
+    const int p = std::clamp(hero.RecommendedPathIndex(), 0, 2);
+    for (int guard = 0; guard < 60 && paths->PointsRemaining() > 0; ++guard) {
+      // The node of the path with the fewest points that takes one more.
+      UILevelUpButton* best = nullptr;
+      for (int i = 0; i < 4; ++i) {
+        UILevelUpButton& node = paths->Node(p, i);
+        if (node.Locked() || paths->TotalPoints() < node.RequiredPoints ||
+            node.BonusPoints() >= UILevelUpButton::kMaxPoints)
+          continue;
+        if (!best || node.BonusPoints() < best->BonusPoints()) best = &node;
+      }
+      if (!best) break;
+      const int before = best->BonusPoints();
+      best->OnClicked();
+      if (best->BonusPoints() == before) best->OnClicked();  // the first tap describes the node
+      if (best->BonusPoints() == before) break;
+    }
+    paths->confirmButton()->click();
+    world_->Frames(2, 0.1f);
+    Shut(paths->screen());
+    Shut(ui.AdventurerPage);
+    ClosePopups();
+  }
+}
+
+bool CampaignPlayer::CraftItem(int itemID) {
+  UIManager& ui = world_->Ui();
+  auto* crafting = PanelOf<UICraftingPanel>(ui.CraftingPanel);
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!crafting || !workshop || !workshop->FirstAvailableIcon()) return false;
+  Idle();
+  ui.ChangeTab(Tabs::Workshop);
+  crafting->ActivateCrafting();
+  crafting->ResetFilters(true);
+  crafting->SelectItem(itemID, 0);
+  world_->Frames(1, 0.1f);
+  bool started = false;
+  if (crafting->CurrentItem() && crafting->CurrentItem()->ItemID() == itemID && crafting->CurrentRecipe() &&
+      crafting->CurrentRecipe()->Craftable()) {
+    crafting->craftingButton()->click();
+    started = workshop->IsItemCurrentlyCrafting(itemID);
+  }
+  Shut(ui.CraftingPanel);
+  world_->Frames(1, 0.1f);
+  Idle();
+  return started;
+}
+
+void CampaignPlayer::Craft() {
+  GameManager& game = world_->Game();
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!workshop) return;
+  // Gold kept for the next area once its way is open.
+  const int paid = game.SavedState().PaidAreas();
+  std::int64_t reserve = 0;
+  if (paid < authoredAreas_ && paid > 0 && areas_[static_cast<std::size_t>(paid - 1)].clearedAt >= 0)
+    reserve = GlobalSettings::Instance().AreaCosts.at(static_cast<std::size_t>(paid));
+  std::vector<Adventurer*> heroes;
+  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
+  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  for (Adventurer* hero : heroes) {
+    for (EquipmentSlot slot : kGearSlots) {
+      if (!workshop->FirstAvailableIcon()) return;
+      if (game.PlayerGold() <= reserve) return;
+      std::shared_ptr<EquippableItem> best = hero->GetRecommendedItem(slot);
+      if (!best) continue;
+      const EquippableItem* worn = hero->GetEquippedItem(slot);
+      if (worn && (worn->ItemID() == best->ItemID() || worn->ItemLevel() > best->ItemLevel())) continue;
+      if (workshop->IsItemCurrentlyCrafting(best->ItemID())) continue;
+      // A copy nobody wears waits in the inventory already.
+      if (auto held = game.GetHighestUpgradeEquipmentByID(best->ItemID(), -1, -1, hero, true);
+          held && !held->WearingHero())
+        continue;
+      const Recipe* recipe = game.GetRecipeByResultID(best->ItemID());
+      if (!recipe || !recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
+      if (CraftItem(best->ItemID())) Note("crafts " + best->ItemName() + " for " + hero->GetName());
+    }
+  }
+  // Runes: one of the best known rune that a hero of the team has the Focus and a free slot for.
+  for (Adventurer* hero : heroes) {
+    if (!workshop->FirstAvailableIcon() || game.PlayerGold() <= reserve) return;
+    bool freeSlot = false;
+    for (EquipmentSlot slot : kRuneSlots) {
+      const EquippableItem* worn = hero->GetEquippedItem(slot);
+      if (!worn || worn == hero->DefaultRune()) freeSlot = true;
+    }
+    if (!freeSlot) continue;
+    const Recipe* pick = nullptr;
+    const EquippableItem* pickItem = nullptr;
+    for (Recipe* recipe : game.DiscoveredRecipes()) {
+      const auto* result = recipe ? dynamic_cast<const EquippableItem*>(game.FindItem(recipe->ResultID())) : nullptr;
+      if (!result || !result->IsRune() || !result->AbilityValue()) continue;
+      if (result->AbilityValue()->Cost() > hero->RemainingAttunement()) continue;
+      if (!recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
+      if (workshop->IsItemCurrentlyCrafting(result->ItemID())) continue;
+      bool worn = false;
+      for (EquipmentSlot slot : kRuneSlots) {
+        const EquippableItem* on = hero->GetEquippedItem(slot);
+        if (on && on->ItemID() == result->ItemID()) worn = true;
+      }
+      if (worn) continue;
+      if (!pickItem || result->ItemLevel() > pickItem->ItemLevel() ||
+          (result->ItemLevel() == pickItem->ItemLevel() &&
+           result->AbilityValue()->Cost() > pickItem->AbilityValue()->Cost())) {
+        pick = recipe;
+        pickItem = result;
+      }
+    }
+    if (!pick) continue;
+    // A free copy already held goes on in Equip().
+    bool held = false;
+    for (const auto& item : game.PlayerInventory().EquippableItems()) {
+      const auto* copy = dynamic_cast<const EquippableItem*>(item.get());
+      if (copy && copy->ItemID() == pickItem->ItemID() && !copy->WearingHero()) held = true;
+    }
+    if (!held && CraftItem(pickItem->ItemID())) Note("crafts a rune for " + hero->GetName());
+  }
+}
+
+void CampaignPlayer::Equip() {
+  GameManager& game = world_->Game();
+  UIManager& ui = world_->Ui();
+  auto* page = PanelOf<UIAdventurerPage>(ui.AdventurerPage);
+  auto* selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel);
+  if (!page || !selection) return;
+  for (const auto& shared : game.RecruitedAdventurers()) {
+    Adventurer& hero = *shared;
+    if (hero.IsInCombat()) continue;
+    // What the page would offer: a recommended piece held and better than the one worn, or a rune that
+    // fits in a free rune slot.
+    std::vector<EquipmentSlot> gear;
+    for (EquipmentSlot slot : kGearSlots) {
+      std::shared_ptr<EquippableItem> best = hero.GetRecommendedItem(slot);
+      if (!best) continue;
+      const EquippableItem* worn = hero.GetEquippedItem(slot);
+      if (worn && (worn->ItemID() == best->ItemID() || worn->ItemLevel() > best->ItemLevel())) continue;
+      auto held = game.GetHighestUpgradeEquipmentByID(best->ItemID(), -1, -1, &hero, true);
+      if (held && !held->WearingHero()) gear.push_back(slot);
+    }
+    std::vector<std::pair<EquipmentSlot, const EquippableItem*>> runes;
+    {
+      std::vector<const EquippableItem*> free;
+      for (const auto& item : game.PlayerInventory().EquippableItems()) {
+        const auto* rune = dynamic_cast<const EquippableItem*>(item.get());
+        if (rune && rune->IsRune() && !rune->WearingHero() && rune->AbilityValue()) free.push_back(rune);
+      }
+      std::sort(free.begin(), free.end(), [](auto* a, auto* b) {
+        if (a->ItemLevel() != b->ItemLevel()) return a->ItemLevel() > b->ItemLevel();
+        return a->AbilityValue()->Cost() > b->AbilityValue()->Cost();
+      });
+      int focus = hero.RemainingAttunement();
+      std::set<int> worn;
+      for (EquipmentSlot slot : kRuneSlots)
+        if (const EquippableItem* on = hero.GetEquippedItem(slot); on && on != hero.DefaultRune())
+          worn.insert(on->ItemID());
+      std::vector<EquipmentSlot> open;
+      for (EquipmentSlot slot : kRuneSlots) {
+        const EquippableItem* on = hero.GetEquippedItem(slot);
+        if (!free.empty() && (!on || on == hero.DefaultRune()) && hero.CanEquipItem(*free.front(), slot))
+          open.push_back(slot);
+      }
+      for (const EquippableItem* rune : free) {
+        if (open.empty()) break;
+        const int cost = rune->AbilityValue()->Cost();
+        if (cost > focus || worn.count(rune->ItemID()) != 0) continue;
+        runes.emplace_back(open.front(), rune);
+        open.erase(open.begin());
+        worn.insert(rune->ItemID());
+        focus -= cost;
+      }
+    }
+    if (gear.empty() && runes.empty()) continue;
+    Idle();
+    ui.ChangeTab(Tabs::Roster);
+    page->Activate(hero);
+    world_->Frames(1, 0.1f);
+    for (EquipmentSlot slot : gear) {
+      UIAdventurerEquipmentIcon* icon = page->equipmentSlots()->SlotIcon(slot);
+      if (!icon) continue;
+      icon->button()->click();
+      world_->Frames(1, 0.1f);
+      if (selection->active() && selection->RecommendedItemAvailable() && selection->recommendedCard() &&
+          selection->RecommendedItem() && !selection->RecommendedItem()->WearingHero()) {
+        selection->recommendedCard()->tapped()->click();
+        world_->Frames(1, 0.1f);
+      }
+      Shut(ui.EquipmentSelectionPanel);
+    }
+    for (const auto& [slot, rune] : runes) {
+      UIAdventurerEquipmentIcon* icon = page->equipmentSlots()->SlotIcon(slot);
+      if (!icon) continue;
+      icon->button()->click();
+      world_->Frames(1, 0.1f);
+      if (selection->active()) {
+        const ItemList& rows = selection->inventory()->CurrentItems();
+        for (std::size_t row = 0; row < rows.size(); ++row)
+          if (rows[row].get() == rune) {
+            selection->inventory()->TapRow(static_cast<int>(row));
+            break;
+          }
+        world_->Frames(1, 0.1f);
+      }
+      Shut(ui.EquipmentSelectionPanel);
+    }
+    Shut(ui.AdventurerPage);
+    ClosePopups();
+  }
+}
+
+void CampaignPlayer::RestHeroes(float threshold) {
+  UIManager& ui = world_->Ui();
+  bool roster = false;
+  for (RosterTile* tile : ui.RosterTiles()) {
+    auto* icon = dynamic_cast<UIAdventurerRosterIcon*>(tile);
+    Adventurer* hero = icon ? dynamic_cast<Adventurer*>(icon->CurrentAdventurer()) : nullptr;
+    if (!hero || hero->IsInCombat() || hero->IsResting() || hero->CurrentWounds() < threshold) continue;
+    if (!icon->restButton()->shown() || !icon->restButton()->interactable()) continue;
+    if (!roster) {
+      Idle();
+      ui.ChangeTab(Tabs::Roster);
+      roster = true;
+    }
+    icon->restButton()->click();
+    world_->Frames(1, 0.1f);
+  }
+  if (roster) Idle();
+}
+
+// ---- Fights ---------------------------------------------------------------------------------------
+
+double CampaignPlayer::Strength(const Adventurer& hero) const {
+  const auto value = [&](AttributeType type) { return static_cast<double>(hero.GetAttributeValue(type, false)); };
+  return value(AttributeType::Health) / 10.0 + 2.0 * value(AttributeType::Power) + value(AttributeType::Defense) +
+         value(AttributeType::Accuracy) + value(AttributeType::Evasion) + 5.0 * hero.UsedAttunement();
+}
+
+std::vector<Adventurer*> CampaignPlayer::FreeHeroes() {
+  std::vector<Adventurer*> free;
+  for (const auto& hero : world_->Game().RecruitedAdventurers())
+    if (hero->IsAvailable() && hero->CurrentWounds() < 0.6f) free.push_back(hero.get());
+  std::sort(free.begin(), free.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  return free;
+}
+
+std::vector<Adventurer*> CampaignPlayer::PickTeam(std::vector<Adventurer*>& free, const Arena& arena) {
+  int places = 0;
+  for (bool open : {arena.TopFrontEnabled(), arena.BotFrontEnabled(), arena.TopBackEnabled(), arena.BotBackEnabled()})
+    places += open ? 1 : 0;
+  std::vector<Adventurer*> team(free.begin(), free.begin() + std::min<std::ptrdiff_t>(places, std::ssize(free)));
+  free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(team.size()));
+  return team;
+}
+
+UIArenaIcon* CampaignPlayer::Frontier() {
+  for (int area = 1; area <= world_->Data().PaidAreas(); ++area)
+    for (UIArenaIcon* button : Buttons(area)) {
+      Arena* arena = button->GetArena();
+      if (arena->State() == ArenaState::ReadyFight && arena->KillCount() == 0 && !arena->IsReflection()) return button;
+    }
+  return nullptr;
+}
+
+// A won arena to fight again: of the newest area, the one at the lowest level.
+UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& taken) {
+  for (int area = world_->Data().PaidAreas(); area >= 1; --area) {
+    UIArenaIcon* best = nullptr;
+    for (UIArenaIcon* button : Buttons(area)) {
+      Arena* arena = button->GetArena();
+      if (arena->State() != ArenaState::ReadyFight || arena->KillCount() == 0) continue;
+      if (std::find(taken.begin(), taken.end(), button) != taken.end()) continue;
+      if (lostAtStrength_.count(arena->ID()) != 0) continue;
+      if (!best || arena->ArenaLevel() < best->GetArena()->ArenaLevel()) best = button;
+    }
+    if (best) return best;
+  }
+  return nullptr;
+}
+
+void CampaignPlayer::StartFights() {
+  std::vector<Adventurer*> free = FreeHeroes();
+  std::vector<UIArenaIcon*> taken;
+  for (int team = 0; team < 6 && !free.empty(); ++team) {
+    UIArenaIcon* target = nullptr;
+    // The strongest team goes for the first arena not yet won, unless it lost there and has not grown.
+    UIArenaIcon* frontier = team == 0 ? Frontier() : nullptr;
+    if (frontier) {
+      const Arena& arena = *frontier->GetArena();
+      std::vector<Adventurer*> probe = free;
+      double strength = 0;
+      for (Adventurer* hero : PickTeam(probe, arena)) strength += Strength(*hero);
+      const auto lost = lostAtStrength_.find(arena.ID());
+      if (lost == lostAtStrength_.end() || strength > lost->second * 1.02) target = frontier;
+    }
+    if (!target) target = FarmingGround(taken);
+    if (!target && frontier) target = frontier;  // nothing to farm: try again anyway
+    if (!target) return;
+    std::vector<Adventurer*> heroes = PickTeam(free, *target->GetArena());
+    if (heroes.empty()) return;
+    taken.push_back(target);
+    if (!StartFight(*target, heroes)) return;
+  }
+}
+
+bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
+  UIManager& ui = world_->Ui();
+  auto* information = PanelOf<UIPreFightPanel>(ui.PreFightPanel);
+  auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel);
+  if (!information || !setup) return false;
+  Idle();
+  ui.ChangeTab(Tabs::Map);
+  button.button()->click();
+  world_->Frames(1, 0.1f);
+  if (!information->active()) return false;
+  information->fightButton()->click();
+  world_->Frames(1, 0.1f);
+  ClosePopups();
+  if (!setup->active()) return false;
+
+  // The sturdiest in front, the others behind, in the places the arena leaves open.
+  std::vector<Adventurer*> order = team;
+  std::sort(order.begin(), order.end(), [](auto* a, auto* b) {
+    const auto sturdy = [](const Adventurer& hero) {
+      return static_cast<double>(hero.GetAttributeValue(AttributeType::Health, false)) +
+             20.0 * static_cast<double>(hero.GetAttributeValue(AttributeType::Defense, false));
+    };
+    return sturdy(*a) > sturdy(*b);
+  });
+  constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
+                                        CombatPosition::BotBack};
+  const Arena& arena = *button.GetArena();
+  const bool openPlace[] = {arena.TopFrontEnabled(), arena.BotFrontEnabled(), arena.TopBackEnabled(),
+                            arena.BotBackEnabled()};
+  // Whoever the setup placed by itself steps out first.
+  for (int i = 0; i < 4; ++i) {
+    UIEntityIcon& icon = setup->LeftIcon(i);
+    if (!icon.GetEntity()) continue;
+    icon.button()->click();
+    setup->removeHeroButton()->click();
+  }
+  std::size_t next = 0;
+  for (int p = 0; p < 4 && next < order.size(); ++p) {
+    if (!openPlace[p]) continue;
+    UIEntityIcon* icon = nullptr;
+    for (int i = 0; i < 4; ++i)
+      if (setup->LeftIcon(i).Position() == kPlaces[p]) icon = &setup->LeftIcon(i);
+    if (!icon) continue;
+    Adventurer* hero = order[next++];
+    icon->button()->click();
+    world_->Frames(1, 0.05f);
+    UIHeroFightSelectionPanel* picker = setup->picker();
+    if (icon->GetEntity() != hero && picker && picker->active()) {
+      for (int k = 0; k < picker->ShownCount() + 8; ++k) {
+        UIEntityIcon& entry = picker->Entry(k);
+        if (entry.active() && entry.GetEntity() == hero) {
+          entry.button()->click();
+          break;
+        }
+      }
+      world_->Frames(1, 0.05f);
+    }
+    if (picker && picker->active()) picker->Hide(false);
+  }
+  if (setup->AdventurerCount() == 0) {
+    Shut(ui.FightSetupPanel);
+    Shut(ui.PreFightPanel);
+    return false;
+  }
+  setup->StartFight();
+  for (int i = 0; i < 10 && button.GetArena()->State() != ArenaState::Fighting; ++i) world_->Frames(1, 0.25f);
+  Idle();
+  ClosePopups();
+  if (button.GetArena()->State() != ArenaState::Fighting) {
+    Shut(ui.FightSetupPanel);
+    Shut(ui.PreFightPanel);
+    return false;
+  }
+  return true;
+}
+
+// ---- Saves ----------------------------------------------------------------------------------------
+
+void CampaignPlayer::SaveArtifact(const std::string& name) {
+  if (options_.savesFolder.empty()) return;
+  if (world_->IsOpen()) {
+    world_->Game().Save(true);
+    world_->Game().SaveService().WaitForWriter();
+  }
+  const Bytes bytes = world_->SaveFileBytes();
+  if (bytes.empty()) return;
+  std::filesystem::create_directories(options_.savesFolder);
+  std::ofstream out(std::filesystem::path(options_.savesFolder) / (name + ".dqx"), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace zv::test

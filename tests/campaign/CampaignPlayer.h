@@ -1,0 +1,149 @@
+#pragma once
+// A player who plays a new Classic guild from its first start to the end of what is authored, through
+// the screens' own operations (the buttons and the calls the views make), without a window and with no
+// developer switch. It comes back a few times a day at hours drawn from its seed, takes the day's gold
+// and gem adverts but never the adverts that rest heroes or hurry timers, and quits the game at the end
+// of every visit, so each visit starts from the saved files.
+//
+// Its rules are plain: buy the next area once the last one's guardian is down, recruit while a team of
+// four is not full or a hero is cheap against the purse, follow each hero's recommended gear (crafting
+// it when the recipe is known and paid for), wear the runes that fit, put path points into the hero's
+// recommended path, fight the first arena not yet won with the strongest team and farm the won ones
+// with the rest, try a lost arena again once the team has grown, and rest wounded heroes.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CampaignWorld.h"
+#include "core/Enums.h"
+#include "core/Random.h"
+
+namespace zv {
+class Adventurer;
+class Arena;
+class UIArenaIcon;
+class MapScreens;
+}  // namespace zv
+
+namespace zv::test {
+
+// What the player saw of one area, from the day it was bought to its guardian's fall.
+struct AreaLog {
+  int area = 0;
+  double boughtAt = -1;  // seconds of the campaign on the wall clock
+  double clearedAt = -1;
+  double playAtClear = -1;  // seconds spent in visits until the guardian fell
+  int fights = 0;
+  int losses = 0;
+  int guildLevel = 0;
+  std::string team;
+  // The team that walked in, as it stood: its heroes' copies, to meet the guardian with.
+  std::vector<std::shared_ptr<Adventurer>> arrivalTeam;
+  std::optional<double> arrivalWinRate;  // of that team against the guardian, once it fell
+  std::string boss;
+};
+
+struct CampaignOptions {
+  std::uint64_t seed = 1;
+  int maxDays = 70;
+  // Where the saves of areas 2, 5 and 9 and of the end go; none when empty.
+  std::string savesFolder;
+};
+
+class CampaignPlayer {
+ public:
+  explicit CampaignPlayer(CampaignOptions options);
+  ~CampaignPlayer();
+
+  // Plays until the last authored area's guardian falls, the player is stuck or the days run out.
+  void Play();
+
+  // ---- What happened ---------------------------------------------------------------------------
+  const std::vector<AreaLog>& Areas() const { return areas_; }
+  std::optional<double> FirstVictoryPlaySeconds() const { return firstVictoryPlay_; }
+  std::optional<double> FirstBossSeconds() const { return firstBossAt_; }
+  int AuthoredAreas() const { return authoredAreas_; }
+  int ClearedAreas() const;
+  bool VoidPortalCleared() const { return voidCleared_; }
+  bool ReflectionCleared() const { return reflectionCleared_; }
+  std::optional<double> VevizSeconds() const { return vevizAt_; }
+  double PlaySeconds() const { return playSeconds_; }
+  double WallSeconds() const;
+  int Visits() const { return visits_; }
+  int TotalFights() const { return totalFights_; }
+  // Why the player stopped short, when it did.
+  const std::string& Stuck() const { return stuck_; }
+  const std::vector<std::string>& Errors() const { return world_->errors; }
+  std::string Journal() const;
+
+ private:
+  // ---- Visits ----------------------------------------------------------------------------------
+  bool Visit(double seconds);
+  double NextGap();
+  void Step(float seconds);
+  void Turn();
+  void Idle();
+  void LeaveForNow();
+
+  // ---- The screens' operations -----------------------------------------------------------------
+  void ClosePopups();
+  void TakeDailyAdverts();
+  void CollectFights();
+  void CollectHarvests();
+  void CollectWorkshop();
+  void BuyArea();
+  void Recruit();
+  void SpendPathPoints();
+  void Craft();
+  void Equip();
+  void StartFights();
+  void RestHeroes(float threshold);
+
+  bool StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team);
+  bool CraftItem(int itemID);
+  void OnVictory(UIArenaIcon& button, Arena& arena);
+
+  // ---- What the player looks at ----------------------------------------------------------------
+  MapScreens& Map();
+  std::vector<UIArenaIcon*> Buttons(int area);
+  std::vector<Adventurer*> FreeHeroes();
+  std::vector<Adventurer*> PickTeam(std::vector<Adventurer*>& free, const Arena& arena);
+  UIArenaIcon* Frontier();
+  UIArenaIcon* FarmingGround(const std::vector<UIArenaIcon*>& taken);
+  double Strength(const Adventurer& hero) const;
+  double TeamStrength() const;
+  void SaveArtifact(const std::string& name);
+  double Elapsed() const;
+  void Note(const std::string& line);
+
+  CampaignOptions options_;
+  std::mt19937_64 random_;
+  // Every roll of the game (fights, rewards, quests) comes from the seed.
+  SeededRandom rolls_;
+  ScopedRandom scopedRolls_{rolls_};
+  std::unique_ptr<CampaignWorld> world_;
+  DateTime start_;
+  std::vector<AreaLog> areas_;
+  int authoredAreas_ = 0;
+  std::optional<double> firstVictoryPlay_;
+  std::optional<double> firstBossAt_;
+  std::optional<double> vevizAt_;
+  bool voidCleared_ = false;
+  bool reflectionCleared_ = false;
+  double playSeconds_ = 0;
+  int visits_ = 0;
+  int totalFights_ = 0;
+  std::string stuck_;
+  std::vector<std::string> journal_;
+  // A lost arena is tried again only once the team is stronger than when it lost.
+  std::map<std::string, double> lostAtStrength_;
+  std::map<std::string, int> lossesAt_;
+  std::vector<int> savedAreas_;
+};
+
+}  // namespace zv::test
