@@ -98,6 +98,8 @@ CampaignPlayer::CampaignPlayer(CampaignOptions options)
   }
   // Areas are authored in order: the first gap ends the campaign.
   while (zones.count(authoredAreas_ + 1) != 0) ++authoredAreas_;
+  for (int zone : zones)
+    if (zone > authoredAreas_) unreachable_.push_back(zone);
 }
 
 CampaignPlayer::~CampaignPlayer() {
@@ -117,10 +119,10 @@ int CampaignPlayer::ClearedAreas() const {
 }
 
 void CampaignPlayer::Note(const std::string& line) {
-  const double t = Elapsed();
+  // Days as the calendar counts them from the first start.
+  const int day = static_cast<int>(std::lround(world_->Now().Date().SecondsSince(start_.Date()) / kDay)) + 1;
   char when[32];
-  std::snprintf(when, sizeof when, "day %d %02d:%02d", static_cast<int>(t / kDay) + 1, world_->Now().Hour(),
-                world_->Now().Minute());
+  std::snprintf(when, sizeof when, "day %d %02d:%02d", day, world_->Now().Hour(), world_->Now().Minute());
   journal_.push_back(std::string(when) + "  " + line);
 }
 
@@ -226,6 +228,8 @@ void CampaignPlayer::Turn() {
   SpendPathPoints();
   Craft();
   Equip();
+  Upgrade();
+  UnlockWorkshopSlot();
   RestHeroes(0.6f);
   StartFights();
   ClosePopups();
@@ -271,6 +275,7 @@ void CampaignPlayer::TakeDailyAdverts() {
     ClosePopups();
     Shut(ui.GoldAdPanel);
     if (data.GoldAdCharges() >= before) break;
+    ++goldAdverts_;
   }
   for (int i = 0; i < 10 && data.GemCharges > 0 && ui.GemMeter; ++i) {
     const int before = data.GemCharges;
@@ -280,6 +285,7 @@ void CampaignPlayer::TakeDailyAdverts() {
     ClosePopups();
     Shut(ui.GemAdPanel);
     if (data.GemCharges >= before) break;
+    ++gemAdverts_;
   }
 }
 
@@ -569,7 +575,9 @@ void CampaignPlayer::SpendPathPoints() {
       if (best->BonusPoints() == before) best->OnClicked();  // the first tap describes the node
       if (best->BonusPoints() == before) break;
     }
+    const int before = hero.PathPoints;
     paths->confirmButton()->click();
+    pathPoints_ += std::max(0, before - hero.PathPoints);
     world_->Frames(2, 0.1f);
     Shut(paths->screen());
     Shut(ui.AdventurerPage);
@@ -600,15 +608,90 @@ bool CampaignPlayer::CraftItem(int itemID) {
   return started;
 }
 
+// Gold kept for the next area once its way is open.
+std::int64_t CampaignPlayer::Reserve() {
+  const int paid = world_->Data().PaidAreas();
+  if (paid < authoredAreas_ && paid > 0 && areas_[static_cast<std::size_t>(paid - 1)].clearedAt >= 0)
+    return GlobalSettings::Instance().AreaCosts.at(static_cast<std::size_t>(paid));
+  return 0;
+}
+
+void CampaignPlayer::UnlockWorkshopSlot() {
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!workshop) return;
+  const int price = workshop->NextGoldSlotPrice();
+  // A slot is worth a quarter of what the purse holds beyond the area's price.
+  if (price <= 0 || (world_->Game().PlayerGold() - Reserve()) < 4 * static_cast<std::int64_t>(price)) return;
+  Idle();
+  world_->Ui().ChangeTab(Tabs::Workshop);
+  for (UIWorkshopItemIcon* slot : workshop->Icons()) {
+    if (!slot->Locked()) continue;
+    workshop->OnIconClicked(*slot);
+    world_->Frames(1, 0.1f);
+    break;
+  }
+  if (workshop->unlockPanel()->screen()->Panel().active()) {
+    workshop->unlockPanel()->unlockButton()->click();
+    world_->Frames(1, 0.1f);
+    Note("opens a workshop slot");
+  }
+  workshop->unlockPanel()->Close();
+  Idle();
+}
+
+// The worn piece of the strongest heroes that is furthest behind, raised one level when the workshop
+// has a free slot and the purse and the materials pay for it now.
+void CampaignPlayer::Upgrade() {
+  GameManager& game = world_->Game();
+  UIManager& ui = world_->Ui();
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  auto* crafting = PanelOf<UICraftingPanel>(ui.CraftingPanel);
+  if (!workshop || !crafting) return;
+  std::vector<Adventurer*> heroes;
+  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
+  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (heroes.size() > 4) heroes.resize(4);
+  std::set<const EquippableItem*> tried;
+  for (int job = 0; job < 4 && workshop->FirstAvailableIcon(); ++job) {
+    std::shared_ptr<EquippableItem> pick;
+    for (Adventurer* hero : heroes)
+      for (EquipmentSlot slot : kGearSlots) {
+        const EquippableItem* on = hero->GetEquippedItem(slot);
+        if (!on || on->IsUpgrading || on->IsDismantling || tried.count(on) != 0) continue;
+        if (!UIWorkshopPanel::CanUpgradeFurther(*on)) continue;
+        if (slot == EquipmentSlot::Offhand && on == hero->GetEquippedItem(EquipmentSlot::Weapon)) continue;
+        for (const auto& item : game.PlayerInventory().EquippableItems())
+          if (item.get() == on && (!pick || on->UpgradeLevel() < pick->UpgradeLevel()))
+            pick = std::dynamic_pointer_cast<EquippableItem>(item);
+      }
+    if (!pick) return;
+    tried.insert(pick.get());
+    Idle();
+    ui.ChangeTab(Tabs::Workshop);
+    crafting->ActivateUpgrading(pick);
+    world_->Frames(1, 0.1f);
+    // A team of four comes before upgrades: the next recruit's price is kept too.
+    std::int64_t keep = Reserve();
+    if (game.RecruitedAdventurers().size() < 4) keep += game.CurrentAdventurerCost();
+    bool paid = crafting->CurrentItem().get() == pick.get() && game.PlayerGold() - crafting->CurrentGoldCost() >= keep;
+    for (const auto& line : crafting->CurrentIngredientsList())
+      if (paid && line && game.GetPlayerInventoryQuantity(line->ItemID()) < line->StackedQuantity()) paid = false;
+    if (paid) {
+      const std::string name = pick->ItemName();
+      crafting->craftingButton()->click();
+      if (pick->IsUpgrading) Note("upgrades " + name);
+    }
+    Shut(ui.CraftingPanel);
+    world_->Frames(1, 0.1f);
+    Idle();
+  }
+}
+
 void CampaignPlayer::Craft() {
   GameManager& game = world_->Game();
   UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
   if (!workshop) return;
-  // Gold kept for the next area once its way is open.
-  const int paid = game.SavedState().PaidAreas();
-  std::int64_t reserve = 0;
-  if (paid < authoredAreas_ && paid > 0 && areas_[static_cast<std::size_t>(paid - 1)].clearedAt >= 0)
-    reserve = GlobalSettings::Instance().AreaCosts.at(static_cast<std::size_t>(paid));
+  const std::int64_t reserve = Reserve();
   std::vector<Adventurer*> heroes;
   for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
   std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });

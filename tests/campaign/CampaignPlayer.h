@@ -76,6 +76,11 @@ class CampaignPlayer {
   double WallSeconds() const;
   int Visits() const { return visits_; }
   int TotalFights() const { return totalFights_; }
+  int GoldAdverts() const { return goldAdverts_; }
+  int GemAdverts() const { return gemAdverts_; }
+  int PathPointsSpent() const { return pathPoints_; }
+  // Areas authored after a gap in the numbering, which the campaign cannot reach yet.
+  const std::vector<int>& UnreachableAreas() const { return unreachable_; }
   // Why the player stopped short, when it did.
   const std::string& Stuck() const { return stuck_; }
   const std::vector<std::string>& Errors() const { return world_->errors; }
@@ -101,6 +106,9 @@ class CampaignPlayer {
   void SpendPathPoints();
   void Craft();
   void Equip();
+  void Upgrade();
+  void UnlockWorkshopSlot();
+  std::int64_t Reserve();
   void StartFights();
   void RestHeroes(float threshold);
 
@@ -138,6 +146,10 @@ class CampaignPlayer {
   double playSeconds_ = 0;
   int visits_ = 0;
   int totalFights_ = 0;
+  int goldAdverts_ = 0;
+  int gemAdverts_ = 0;
+  int pathPoints_ = 0;
+  std::vector<int> unreachable_;
   std::string stuck_;
   std::vector<std::string> journal_;
   // A lost arena is tried again only once the team is stronger than when it lost.

@@ -93,7 +93,15 @@ std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
   for (const SeedRun& run : runs) {
     const CampaignPlayer& p = *run.player;
     md << "## Seed " << run.seed << "\n\n";
-    md << "- areas cleared: " << p.ClearedAreas() << " of " << p.AuthoredAreas() << " authored\n";
+    md << "- areas cleared: " << p.ClearedAreas() << " of " << p.AuthoredAreas() << " authored in order";
+    if (!p.UnreachableAreas().empty()) {
+      md << " (also authored, after a gap, so not reached yet:";
+      for (int area : p.UnreachableAreas()) md << " " << area;
+      md << ")";
+    }
+    md << "\n";
+    md << "- daily adverts taken: " << p.GoldAdverts() << " gold, " << p.GemAdverts()
+       << " gems; path points spent: " << p.PathPointsSpent() << "\n";
     md << "- visits: " << p.Visits() << ", fights: " << p.TotalFights()
        << ", days on the clock: " << Days(p.WallSeconds())
        << ", time in the game: " << static_cast<int>(p.PlaySeconds() / 60) << " min\n";
