@@ -33,7 +33,6 @@ Item {
         adTickets: root.ui ? root.ui.adTicketCount : null
         restTicketsShown: !!root.ui && root.ui.restTicketObject.shown
         adTicketsShown: !!root.ui && root.ui.adTicketObject.shown
-        server: root.ui ? root.ui.serverText : null
         saving: !!root.ui && root.ui.autoSaveImage.shown
         showOptions: !!root.ui && root.ui.optionsButton.shown
         levelButton: root.ui ? root.ui.guildLevelButton : null

@@ -187,6 +187,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   for (GuidedTutorial* guide : {ui.CombatGuide, ui.CraftingGuide, ui.PathGuide})
     ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("GuidedTutorialView.qml"), With("tutorial", guide));
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ShellParticles.qml"), With("ui", &ui));
+  ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ServerWord.qml"), With("ui", &ui));
   ui.AddView(ViewLayer::Blocker, kViews + QStringLiteral("InputBlocker.qml"), With("ui", &ui));
 }
 

@@ -1,5 +1,8 @@
 // The tour of the options screen: each of its three sections, the code
 // panel with an answer, the hidden reflection tools, and the reset's confirmation.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,32 @@ TEST_P(OptionsTour, OpensEverySectionAndPanelOfTheOptions) {
        }},
   };
   Walk(stops);
+}
+
+// The word of a cloud upload started from the About section shows over the screen, not under it.
+TEST_P(OptionsTour, TheCloudUploadsWordShowsOverTheOptions) {
+  ASSERT_TRUE(OpenWindow());
+  Ui().Introduction->Close();
+  Ui().optionsButton()->click();
+  Menu(Ui()).aboutTab()->click();
+  Game().SetConnectionStatus("Cloud Save Complete");
+  ASSERT_TRUE(Picture("options-cloud-word" + Suffix()));
+
+  std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+    if (item->objectName() == QStringLiteral("serverWord")) return item;
+    for (QQuickItem* child : item->childItems())
+      if (QQuickItem* found = find(child)) return found;
+    return nullptr;
+  };
+  QQuickItem* word = find(Window().Window()->contentItem());
+  ASSERT_NE(word, nullptr);
+  ASSERT_TRUE(word->isVisible());
+  // A point of the word's own fill, left of its text, shows the word's colour in the window.
+  const QPointF edge = word->mapToScene(QPointF(4, word->height() / 2));
+  const QImage picture = Window().Window()->grabWindow();
+  const qreal scale = picture.width() / static_cast<qreal>(Window().Window()->width());
+  const QColor shown = picture.pixelColor(static_cast<int>(edge.x() * scale), static_cast<int>(edge.y() * scale));
+  EXPECT_EQ(shown.name(), word->property("color").value<QColor>().name());
 }
 
 ZV_TOUR_HEIGHTS(OptionsTour);

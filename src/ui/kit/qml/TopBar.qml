@@ -2,8 +2,7 @@ import QtQuick
 import Zv.Kit
 
 // The bar over every tab: the way back, the guild's level and experience with the tickets held and the
-// fight count under it, gold and gems, help and options. A saving mark shows while the game writes, and
-// a word from the clock's server hangs under the bar while there is one.
+// fight count under it, gold and gems, help and options. A saving mark shows while the game writes.
 Rectangle {
     id: root
 
@@ -13,7 +12,6 @@ Rectangle {
     property LabelState adTickets: null
     property bool restTicketsShown: false
     property bool adTicketsShown: false
-    property LabelState server: null
     property bool saving: false
     property int level: 1
     property real experience: 0
@@ -199,25 +197,6 @@ Rectangle {
             visible: root.showOptions
             name: "cog"
             onClicked: root.optionsClicked()
-        }
-    }
-
-    // The clock's server word, hanging under the bar.
-    Rectangle {
-        anchors.top: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: !!root.server && root.server.shown
-        width: serverWord.implicitWidth + 2 * Theme.gap
-        height: 20
-        radius: 10
-        color: Theme.bar
-        border.color: Theme.barEdge
-        Caption {
-            id: serverWord
-            anchors.centerIn: parent
-            label: root.server
-            quiet: true
-            font.pixelSize: Theme.textSmall
         }
     }
 }
