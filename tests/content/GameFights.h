@@ -55,6 +55,38 @@ struct Kit {
   std::vector<int> items;
 };
 
+// The points of the guild level, spent as a player following the hero's guide would: along the
+// recommended path, node after node, each node up to ten points once the guild level opens it; the
+// path's reward for the points spent goes into its passive slot.
+inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
+  const int pathIndex = hero.RecommendedPathIndex();
+  if (pathIndex < 0 || pathIndex >= static_cast<int>(hero.Paths().size())) return;
+  const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(pathIndex)];
+  int points = std::min(50, guildLevel);
+  int spent = 0;
+  std::map<AttributeType, BonusAttribute> bonuses;
+  for (int node = 0; node < static_cast<int>(path.Nodes().size()) && points > 0; ++node) {
+    if (10 * node >= std::min(50, guildLevel) + 5) break;  // the node is still locked
+    const int here = std::min(10, points);
+    for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(node)].bonusAttributes) {
+      const AttributeType type = bonus.GetAttributeType();
+      const std::int64_t before = bonuses.contains(type) ? bonuses[type].BonusValue() : 0;
+      bonuses[type] = BonusAttribute(false, before + bonus.BonusValue() * here, type);
+    }
+    points -= here;
+    spent += here;
+  }
+  hero.RemoveLevelUpBonuses();
+  hero.LevelUpBonuses() = std::move(bonuses);
+  hero.PathPoints = points;
+  if (const auto reward = AdventurerPath::RewardIndex(spent)) {
+    auto item = std::dynamic_pointer_cast<EquippableItem>(
+        path.Bonuses().at(static_cast<std::size_t>(std::min(*reward, 2)))->Clone());
+    hero.EquipItem(item, item->Slot(), false, true);
+  }
+  hero.ApplyLevelUpBonuses();
+}
+
 // A team at a point of the game: the guild level (which gives every hero its health and path points)
 // and the heroes in the places TopFront, BotFront, TopBack, BotBack, in that order.
 struct Team {
@@ -99,38 +131,6 @@ class GameFightsTest : public GameRecordsTest {
       if (hero->BaseName() == name) return *hero;
     ADD_FAILURE() << "no hero " << name;
     return *Heroes().front();
-  }
-
-  // The points of the guild level, spent as a player following the hero's guide would: along the
-  // recommended path, node after node, each node up to ten points once the guild level opens it; the
-  // path's reward for the points spent goes into its passive slot.
-  static void SpendPathPoints(Adventurer& hero, int guildLevel) {
-    const int pathIndex = hero.RecommendedPathIndex();
-    if (pathIndex < 0 || pathIndex >= static_cast<int>(hero.Paths().size())) return;
-    const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(pathIndex)];
-    int points = std::min(50, guildLevel);
-    int spent = 0;
-    std::map<AttributeType, BonusAttribute> bonuses;
-    for (int node = 0; node < static_cast<int>(path.Nodes().size()) && points > 0; ++node) {
-      if (10 * node >= std::min(50, guildLevel) + 5) break;  // the node is still locked
-      const int here = std::min(10, points);
-      for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(node)].bonusAttributes) {
-        const AttributeType type = bonus.GetAttributeType();
-        const std::int64_t before = bonuses.contains(type) ? bonuses[type].BonusValue() : 0;
-        bonuses[type] = BonusAttribute(false, before + bonus.BonusValue() * here, type);
-      }
-      points -= here;
-      spent += here;
-    }
-    hero.RemoveLevelUpBonuses();
-    hero.LevelUpBonuses() = std::move(bonuses);
-    hero.PathPoints = points;
-    if (const auto reward = AdventurerPath::RewardIndex(spent)) {
-      auto item = std::dynamic_pointer_cast<EquippableItem>(
-          path.Bonuses().at(static_cast<std::size_t>(std::min(*reward, 2)))->Clone());
-      hero.EquipItem(item, item->Slot(), false, true);
-    }
-    hero.ApplyLevelUpBonuses();
   }
 
   // A hero as the kit dresses it; a piece that cannot be worn fails the test, so a kit never claims

@@ -66,10 +66,12 @@ class GameOpeningTest : public GameRecordsTest {
   }
 
   // A freshly recruited hero with the gear it brings and the guild's runes; with a `gearTier` of 0 or
-  // more, wearing instead the last of each of its recommended lists up to that tier.
+  // more, wearing instead the last of each of its recommended lists up to that tier. With `pathLevel_`
+  // set, the path points of that guild level are spent along its guide.
   std::unique_ptr<Adventurer> Recruit(const Adventurer& recruit, int gearTier) {
     std::unique_ptr<Adventurer> hero = recruit.CloneAdventurer();
     hero->EquipStartingItems();
+    if (pathLevel_ > 0) SpendPathPoints(*hero, pathLevel_);
     if (gearTier >= 0) {
       for (const RecommendedItemsSlot& list : hero->RecommendedItems()) {
         auto pick = std::find_if(list.Items.rbegin(), list.Items.rend(),
@@ -93,6 +95,7 @@ class GameOpeningTest : public GameRecordsTest {
   }
   static constexpr int kAnyTier = 99;
   static constexpr int kBroughtGear = -1;
+  int pathLevel_ = 0;  // the guild level whose path points the heroes have spent; 0: none
 
   // The same with each hero's gear chosen apart: the tier its recommendations go up to, or what it brings.
   double WinRate(const std::vector<const Adventurer*>& recruits, const std::string& arenaID,
@@ -189,8 +192,8 @@ TEST_F(GameOpeningTest, EveryArenaOfTheSecondAreaAsksForATeamInCraftedGear) {
 
 // A hero who joins later wins the first arena of the area it joins in, in the gear it brings, beside the
 // three who joined last before it in the best of their recommendations up to that area's tier, at the
-// guild level a player has on reaching the area. The sturdier two take the front places. Areas not yet
-// authored are left for when they are.
+// guild level a player has on reaching the area, each with that level's path points spent along its
+// guide. The sturdier two take the front places. Areas not yet authored are left for when they are.
 TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
   std::vector<const Adventurer*> byArrival;
   for (const auto& hero : Heroes()) byArrival.push_back(hero.get());
@@ -220,6 +223,7 @@ TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
     FixedGameContext guild;
     guild.guildLevel = GuildLevelOnReaching(area);
     ScopedGameContext installed(guild);
+    pathLevel_ = guild.guildLevel;
     EXPECT_GE(WinRate(team, arenaID, gear), 0.8);
     ++checked;
   }
