@@ -338,7 +338,7 @@ void CampaignPlayer::CollectFights() {
       const bool counting = log.clearedAt < 0;
       if (counting) ++log.fights;
       if (won) {
-        OnVictory(*button, *arena);
+        OnVictory(*arena, team);
         lostAtStrength_.erase(arena->ID());
       } else {
         if (counting) ++log.losses;
@@ -351,8 +351,7 @@ void CampaignPlayer::CollectFights() {
   }
 }
 
-void CampaignPlayer::OnVictory(UIArenaIcon& button, Arena& arena) {
-  (void)button;
+void CampaignPlayer::OnVictory(Arena& arena, const std::vector<Adventurer*>& team) {
   if (!firstVictoryPlay_) {
     firstVictoryPlay_ = playSeconds_;
     Note("first victory, at " + arena.Name());
@@ -376,7 +375,11 @@ void CampaignPlayer::OnVictory(UIArenaIcon& button, Arena& arena) {
   if (all.size() > 4) all.resize(4);
   log.team = Names(all);
   if (area == 1) firstBossAt_ = log.clearedAt;
-  Note("the guardian of area " + std::to_string(area) + " falls: " + arena.Name());
+  Note("the guardian of area " + std::to_string(area) + " falls: " + arena.Name() + ", to " + Names(team));
+  if (area >= 2 && !team.empty()) {
+    log.keptGearWinRate = GuardianWinRate(arena, team, &log);
+    log.ownGearWinRate = GuardianWinRate(arena, team, nullptr);
+  }
 }
 
 void CampaignPlayer::CollectHarvests() {
@@ -449,37 +452,16 @@ void CampaignPlayer::BuyArea() {
   log.boughtAt = Elapsed();
   Note("buys area " + std::to_string(area));
 
-  // The team that walks in meets the area's guardian as it stands now: the share of seeded fights it
-  // wins shows whether the gear gathered in the area is needed.
-  std::vector<Adventurer*> all;
-  for (const auto& hero : game.RecruitedAdventurers()) all.push_back(hero.get());
-  std::sort(all.begin(), all.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
-  if (all.size() > 4) all.resize(4);
-  Arena* boss = log.boss.empty() ? nullptr : game.GetArenaByID(log.boss);
-  if (boss && !all.empty()) {
-    constexpr int kFights = 20;
-    int wins = 0;
-    for (int i = 0; i < kFights; ++i) {
-      SeededRandom rolls(static_cast<std::uint64_t>(i) + 1);
-      HitCalculator::SetRandom(&rolls);
-      Fight::SetRandom(&rolls);
-      std::vector<std::unique_ptr<Adventurer>> copies;
-      std::vector<Entity*> heroes;
-      for (Adventurer* hero : all) {
-        copies.push_back(hero->CloneAdventurer());
-        copies.back()->CurrentCombatPosition = hero->CurrentCombatPosition;
-        heroes.push_back(copies.back().get());
-      }
-      std::unique_ptr<Arena> copy = boss->Clone(game);
-      std::vector<Entity*> foes;
-      for (const auto& enemy : copy->Enemies()) foes.push_back(enemy.get());
-      Fight fight(heroes, foes, nullptr, 0, false);
-      if (fight.StartFight(copy->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
-      HitCalculator::SetRandom(&rolls_);
-      Fight::SetRandom(&rolls_);
-    }
-    log.arrivalWinRate = static_cast<double>(wins) / kFights;
-  }
+  for (const auto& hero : game.RecruitedAdventurers()) NoteArrival(*hero);
+
+  // The team that walks in meets the area's guardian, made afresh as it stands now, in seeded fights.
+  std::vector<Adventurer*> team;
+  for (const auto& hero : game.RecruitedAdventurers()) team.push_back(hero.get());
+  std::sort(team.begin(), team.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (team.size() > 4) team.resize(4);
+  log.guildLevelOnArrival = game.GuildLevel();
+  if (Arena* boss = log.boss.empty() ? nullptr : game.GetArenaByID(log.boss); boss && !team.empty())
+    log.arrivalWinRate = GuardianWinRate(*boss, team, nullptr);
   if (area == 2 || area == 5 || area == 9) SaveArtifact("area" + std::to_string(area));
 }
 
@@ -522,6 +504,7 @@ void CampaignPlayer::Recruit() {
     Idle();
     if (static_cast<int>(game.RecruitedAdventurers().size()) > count) {
       Note("recruits " + name);
+      NoteArrival(*game.RecruitedAdventurers().back());
       // The hero's page offers to follow the recommended gear; the player takes it.
       Adventurer& hero = *game.RecruitedAdventurers().back();
       if ((data.AdventurersUsingRecommendations() & hero.AdventurerBit()) == 0) {
@@ -1012,6 +995,101 @@ bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventure
     return false;
   }
   return true;
+}
+
+// ---- The guardian against the gear a team arrived with ----------------------------------------------
+
+// The hero's gear is noted in every area it has walked into and whose guardian still stands.
+void CampaignPlayer::NoteArrival(const Adventurer& hero) {
+  std::vector<WornPiece> worn;
+  for (EquipmentSlot slot : kGearSlots) {
+    const EquippableItem* item = hero.GetEquippedItem(slot);
+    if (!item) continue;
+    if (slot == EquipmentSlot::Offhand && item == hero.GetEquippedItem(EquipmentSlot::Weapon)) continue;
+    worn.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
+  }
+  for (AreaLog& log : areas_)
+    if (log.boughtAt >= 0 && log.clearedAt < 0 && log.arrivalGear.count(hero.AdventurerID()) == 0)
+      log.arrivalGear[hero.AdventurerID()] = worn;
+}
+
+// The heroes are made afresh from their records with the points they spent on their paths, the path
+// rewards and runes they wear now, and either the gear they arrived with (`keptGear`) or the gear they
+// wear now; the share of seeded fights they win against the guardian at its first level.
+double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team,
+                                       const AreaLog* keptGear) {
+  GameManager& game = world_->Game();
+  const auto copyOf = [&](int id, int level, int rarity) {
+    auto item = std::dynamic_pointer_cast<EquippableItem>(game.GetItemByID(id, true));
+    if (item) {
+      item->SetUpgradeLevel(level);
+      item->SetRarityUpgradesCount(rarity);
+    }
+    return item;
+  };
+  constexpr int kFights = 20;
+  int wins = 0;
+  for (int i = 0; i < kFights; ++i) {
+    SeededRandom rolls(static_cast<std::uint64_t>(i) + 1);
+    HitCalculator::SetRandom(&rolls);
+    Fight::SetRandom(&rolls);
+    std::vector<std::unique_ptr<Adventurer>> heroes;
+    std::vector<Entity*> left;
+    for (Adventurer* hero : team) {
+      const Adventurer* record = nullptr;
+      for (const auto& authored : game.AllAdventurers())
+        if (authored->AdventurerID() == hero->AdventurerID()) record = authored.get();
+      if (!record) continue;
+      std::unique_ptr<Adventurer> copy = record->CloneAdventurer();
+      copy->LevelUpBonuses() = hero->LevelUpBonuses();
+      copy->ApplyLevelUpBonuses();
+      std::vector<WornPiece> gear;
+      if (keptGear) {
+        const auto it = keptGear->arrivalGear.find(hero->AdventurerID());
+        if (it != keptGear->arrivalGear.end()) gear = it->second;
+      } else {
+        for (EquipmentSlot slot : kGearSlots) {
+          const EquippableItem* item = hero->GetEquippedItem(slot);
+          if (!item || (slot == EquipmentSlot::Offhand && item == hero->GetEquippedItem(EquipmentSlot::Weapon)))
+            continue;
+          gear.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
+        }
+      }
+      for (const WornPiece& piece : gear)
+        if (auto item = copyOf(piece.id, piece.upgradeLevel, piece.rarityUpgrades)) {
+          const EquippableItem* weapon = copy->GetEquippedItem(EquipmentSlot::Weapon);
+          if (piece.slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
+          copy->UnEquipItem(piece.slot, true, true, false, true);
+          copy->EquipItem(item, piece.slot, false, true);
+        }
+      for (EquipmentSlot slot : {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2, EquipmentSlot::PassiveRune3,
+                                 EquipmentSlot::PassiveRune4, EquipmentSlot::PassiveRune5})
+        if (const EquippableItem* item = hero->GetEquippedItem(slot))
+          if (auto reward = copyOf(item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount())) {
+            copy->UnEquipItem(slot, true, true, false, true);
+            copy->EquipItem(reward, slot, false, true);
+          }
+      for (EquipmentSlot slot : kRuneSlots) {
+        const EquippableItem* rune = hero->GetEquippedItem(slot);
+        if (!rune || rune == hero->DefaultRune()) continue;
+        auto item = copyOf(rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount());
+        if (!item || !copy->CanEquipItem(*item, slot)) continue;
+        copy->UnEquipItem(slot, true, false, false, true);
+        copy->EquipItem(item, slot, false, true);
+      }
+      copy->CurrentCombatPosition = hero->CurrentCombatPosition;
+      left.push_back(copy.get());
+      heroes.push_back(std::move(copy));
+    }
+    std::unique_ptr<Arena> arena = boss.Clone(game);
+    std::vector<Entity*> foes;
+    for (const auto& enemy : arena->Enemies()) foes.push_back(enemy.get());
+    Fight fight(left, foes, nullptr, 0, false);
+    if (fight.StartFight(arena->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
+  }
+  HitCalculator::SetRandom(&rolls_);
+  Fight::SetRandom(&rolls_);
+  return static_cast<double>(wins) / kFights;
 }
 
 // ---- Saves ----------------------------------------------------------------------------------------

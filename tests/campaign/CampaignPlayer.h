@@ -32,6 +32,14 @@ class MapScreens;
 
 namespace zv::test {
 
+// A piece of gear as a hero wore it.
+struct WornPiece {
+  EquipmentSlot slot = EquipmentSlot::NONE;
+  int id = 0;
+  int upgradeLevel = 0;
+  int rarityUpgrades = 0;
+};
+
 // What the player saw of one area, from the day it was bought to its guardian's fall.
 struct AreaLog {
   int area = 0;
@@ -42,9 +50,15 @@ struct AreaLog {
   int losses = 0;
   int guildLevel = 0;
   std::string team;
-  // The team that walked in, as it stood: its heroes' copies, to meet the guardian with.
-  std::vector<std::shared_ptr<Adventurer>> arrivalTeam;
-  std::optional<double> arrivalWinRate;  // of that team against the guardian, once it fell
+  int guildLevelOnArrival = 0;
+  // The team that walked in, as it stood, against the guardian: the share of seeded fights it won.
+  std::optional<double> arrivalWinRate;
+  // The gear each hero wore when it walked into the area (on the purchase, or on joining later).
+  std::map<int, std::vector<WornPiece>> arrivalGear;  // by hero identifier
+  // Against the guardian at its fall, in seeded fights: the heroes who beat it, with their path points
+  // and runes, once in the gear they arrived with and once in the gear they won in.
+  std::optional<double> keptGearWinRate;
+  std::optional<double> ownGearWinRate;
   std::string boss;
 };
 
@@ -113,8 +127,10 @@ class CampaignPlayer {
   void RestHeroes(float threshold);
 
   bool StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team);
+  void NoteArrival(const Adventurer& hero);
+  double GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team, const AreaLog* keptGear);
   bool CraftItem(int itemID);
-  void OnVictory(UIArenaIcon& button, Arena& arena);
+  void OnVictory(Arena& arena, const std::vector<Adventurer*>& team);
 
   // ---- What the player looks at ----------------------------------------------------------------
   MapScreens& Map();

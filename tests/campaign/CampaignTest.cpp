@@ -71,6 +71,8 @@ std::string Days(double seconds) {
   return text;
 }
 
+std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
+
 struct SeedRun {
   std::uint64_t seed = 0;
   std::unique_ptr<CampaignPlayer> player;
@@ -114,16 +116,19 @@ std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
        << ", reflection cleared: " << (p.ReflectionCleared() ? "yes" : "no") << "\n";
     md << "- the run took " << static_cast<int>(run.runSeconds) << " s on the machine\n";
     if (!p.Stuck().empty()) md << "- **stuck**: " << p.Stuck() << "\n";
-    md << "\n| area | bought (day) | cleared (day) | days | fights | losses | guild level | arrival team vs guardian "
-          "| team |\n|---|---|---|---|---|---|---|---|---|\n";
+    md << "\n| area | bought (day) | cleared (day) | days | fights | losses | guild level on arrival, at the guardian "
+          "| the team that walked in won | at the guardian's level, gear kept / gear won in | team at the guardian "
+          "|\n|---|---|---|---|---|---|---|---|---|---|\n";
     for (const AreaLog& area : p.Areas()) {
       if (area.area > p.AuthoredAreas()) break;
       md << "| " << area.area << " | " << (area.boughtAt >= 0 ? Days(area.boughtAt) : "-") << " | "
          << (area.clearedAt >= 0 ? Days(area.clearedAt) : "-") << " | "
          << (area.clearedAt >= 0 ? Days(AreaSpan(p, area.area)) : "-") << " | " << area.fights << " | " << area.losses
-         << " | " << (area.clearedAt >= 0 ? std::to_string(area.guildLevel) : "-") << " | ";
-      if (area.arrivalWinRate)
-        md << static_cast<int>(*area.arrivalWinRate * 100 + 0.5) << "% won";
+         << " | " << (area.boughtAt >= 0 ? std::to_string(area.guildLevelOnArrival) : "-") << ", "
+         << (area.clearedAt >= 0 ? std::to_string(area.guildLevel) : "-") << " | ";
+      md << (area.arrivalWinRate ? Percent(*area.arrivalWinRate) : "-") << " | ";
+      if (area.keptGearWinRate && area.ownGearWinRate)
+        md << Percent(*area.keptGearWinRate) << " / " << Percent(*area.ownGearWinRate);
       else
         md << "-";
       md << " | " << area.team << " |\n";
@@ -200,6 +205,8 @@ TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
           << " for the one before";
     for (const AreaLog& area : p.Areas()) {
       if (area.area < 2 || area.area > p.ClearedAreas()) continue;
+      // The guardian beats the team that walked in, in the gear it arrived with: the area has to be
+      // played (its fights, its gear) before the guardian falls.
       ASSERT_TRUE(area.arrivalWinRate) << "area " << area.area << " was never met on arrival";
       EXPECT_LE(*area.arrivalWinRate, 0.5)
           << "the guardian of area " << area.area << " falls to the team that walked in with the gear it had";
