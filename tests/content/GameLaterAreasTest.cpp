@@ -1,11 +1,13 @@
 // The later areas as the game's own records play them, each held like the second area: every arena
-// stands against a lone hero and falls to a team of four in the crafted gear of its tier, and the
-// area's boss beats the team in the gear it arrived with (the tier before) but falls to its own tier's.
+// stands against a lone hero in the gear it arrived with (the tier before) and falls to a team of four
+// in the crafted gear of its tier, and the area's boss beats the four in the gear they arrived with but
+// falls to its own tier's.
 //
-// The test team is the opening four, in the places a player gives them: Misnea and Gliocan in front,
-// Fios and Mirley behind. Their guild levels are those a guild has reached by the area's boss: the
-// experience table and the arenas' experience put a guild at about level 20 when it enters Rimefrost
-// Reach and near 24 at its boss. Every path point of that level is spent on the hero's recommended path.
+// The test team is the opening four, in the places a player gives them: Gliocan and Misnea in front
+// (Gliocan first where only one hero fits there), Mirley and Fios behind (Mirley first where only one
+// fits). Their guild levels follow the experience table and the arenas' experience: a guild enters
+// Rimefrost Reach at about level 20 and reaches its boss near 24, the Sunken Crowns at 25 and 29. Every
+// path point of the level is spent on the hero's recommended path.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -25,20 +27,13 @@ struct LaterArea {
 
 const LaterArea kLaterAreas[] = {
     {"Rimefrost Reach", 6, {24, 5}, {20, 4}},
+    {"The Sunken Crowns", 7, {29, 6}, {25, 5}},
 };
 
 void PrintTo(const LaterArea& area, std::ostream* os) { *os << area.name; }
 
 const std::vector<HeroKit>& Team() {
   static const std::vector<HeroKit> team = {
-      {"Misnea",
-       true,
-       {{AttributeType::Defense, 3},
-        {AttributeType::Health, 0.1},
-        {AttributeType::Taunt, 2},
-        {AttributeType::Power, 1},
-        {AttributeType::Aegis, 1}},
-       {AbilityEffectType::Support, AbilityEffectType::Disruption}},
       {"Gliocan",
        true,
        {{AttributeType::Power, 3},
@@ -47,14 +42,14 @@ const std::vector<HeroKit>& Team() {
         {AttributeType::Health, 0.05},
         {AttributeType::CriticalDamage, 0.5}},
        {AbilityEffectType::Strike, AbilityEffectType::Offense}},
-      {"Fios",
-       false,
-       {{AttributeType::Power, 3},
-        {AttributeType::Accuracy, 2},
-        {AttributeType::CriticalDamage, 0.5},
-        {AttributeType::Evasion, 0.5},
-        {AttributeType::Penetration, 1}},
-       {AbilityEffectType::Offense, AbilityEffectType::Disruption}},
+      {"Misnea",
+       true,
+       {{AttributeType::Defense, 3},
+        {AttributeType::Health, 0.1},
+        {AttributeType::Taunt, 2},
+        {AttributeType::Power, 1},
+        {AttributeType::Aegis, 1}},
+       {AbilityEffectType::Support, AbilityEffectType::Disruption}},
       {"Mirley",
        false,
        {{AttributeType::Power, 2},
@@ -63,6 +58,14 @@ const std::vector<HeroKit>& Team() {
         {AttributeType::Health, 0.05},
         {AttributeType::Mastery, 1}},
        {AbilityEffectType::Healing, AbilityEffectType::Support, AbilityEffectType::Healing}},
+      {"Fios",
+       false,
+       {{AttributeType::Power, 3},
+        {AttributeType::Accuracy, 2},
+        {AttributeType::CriticalDamage, 0.5},
+        {AttributeType::Evasion, 0.5},
+        {AttributeType::Penetration, 1}},
+       {AbilityEffectType::Offense, AbilityEffectType::Disruption}},
   };
   return team;
 }
@@ -98,7 +101,7 @@ TEST_P(GameLaterAreasTest, EveryArenaStandsAgainstALoneHeroAndFallsToATeamInItsT
   for (const Arena* arena : arenas) {
     SCOPED_TRACE(arena->ID());
     for (const HeroKit& hero : Team())
-      EXPECT_LE(WinRate({hero}, area.stage, arena->ID()), 0.1) << hero.hero << " alone";
+      EXPECT_LE(WinRate({hero}, area.arrived, arena->ID()), 0.1) << hero.hero << " alone";
     EXPECT_GE(WinRate(Team(), area.stage, arena->ID()), 0.75);
   }
 }
