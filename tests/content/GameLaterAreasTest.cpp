@@ -6,8 +6,8 @@
 // The test team is the opening four, in the places a player gives them: Gliocan and Misnea in front
 // (Gliocan first where only one hero fits there), Mirley and Fios behind (Mirley first where only one
 // fits). Their guild levels follow the experience table and the arenas' experience: a guild enters
-// Rimefrost Reach at about level 20 and reaches its boss near 24, the Sunken Crowns at 25 and 29. Every
-// path point of the level is spent on the hero's recommended path.
+// Rimefrost Reach at about level 20 and reaches its boss near 24, the Sunken Crowns at 25 and 29,
+// Veilspire at 30 and 34. Every path point of the level is spent on the hero's recommended path.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,6 +28,7 @@ struct LaterArea {
 const LaterArea kLaterAreas[] = {
     {"Rimefrost Reach", 6, {24, 5}, {20, 4}},
     {"The Sunken Crowns", 7, {29, 6}, {25, 5}},
+    {"Veilspire", 8, {34, 7}, {30, 6}},
 };
 
 void PrintTo(const LaterArea& area, std::ostream* os) { *os << area.name; }
