@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -16,6 +17,7 @@
 #include "app/desktop/DesktopClock.h"
 #include "app/desktop/DesktopDevice.h"
 #include "app/desktop/DesktopLinks.h"
+#include "app/desktop/DesktopShareSheet.h"
 
 namespace zv {
 namespace {
@@ -125,6 +127,30 @@ TEST(DesktopLinks, OpensMailAndWebLinksOnly) {
   EXPECT_EQ(catcher.opened,
             (std::vector<std::string>{"mailto:help@example.com?subject=Error%20Report&body=Game%20version:%201.4",
                                       "https://example.com/store"}));
+}
+
+TEST(DesktopShareSheet, OpensAWrittenFileWithTheDesktopsProgramForIt) {
+  const fs::path folder = fs::temp_directory_path() / ("zv-share-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path picture = folder / "Raiders' Ford.png";
+  std::ofstream(picture) << "picture";
+  LinkCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "Open");
+  DesktopShareSheet sheet;
+  const bool opened = sheet.ShareFile(picture.string(), "Zivarevovazo", "My setup for Raiders' Ford");
+  const bool missing = sheet.ShareFile((folder / "gone.png").string(), "Zivarevovazo", "");
+  const bool relative = sheet.ShareFile("Raiders' Ford.png", "Zivarevovazo", "");
+  const bool folderItself = sheet.ShareFile(folder.string(), "Zivarevovazo", "");
+  QDesktopServices::unsetUrlHandler("file");
+  fs::remove_all(folder);
+
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(missing);
+  EXPECT_FALSE(relative);
+  EXPECT_FALSE(folderItself);
+  EXPECT_EQ(catcher.opened,
+            (std::vector<std::string>{
+                QUrl::fromLocalFile(QString::fromStdString(picture.string())).toEncoded().toStdString()}));
 }
 
 // A PCM WAV file of the given length, with an extra chunk before the sound as some editors write.

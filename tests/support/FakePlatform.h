@@ -455,8 +455,11 @@ class FakeShareSheet final : public IShareSheet {
     std::string text;
   };
   std::vector<Post> posts;
-  void ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
+  // What the sheet answers: false plays a desktop on which no program takes the file.
+  bool takes = true;
+  bool ShareFile(const std::string& path, const std::string& subject, const std::string& text) override {
     posts.push_back({path, subject, text});
+    return takes;
   }
 };
 

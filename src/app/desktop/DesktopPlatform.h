@@ -12,6 +12,7 @@
 #include "app/desktop/DesktopLinks.h"
 #include "app/desktop/DesktopNotifications.h"
 #include "app/desktop/DesktopSettings.h"
+#include "app/desktop/DesktopShareSheet.h"
 #include "platform/Platform.h"
 
 namespace zv {
@@ -31,6 +32,7 @@ struct DesktopPlatform {
   DesktopFiles files;
   DesktopAudio audio;
   DesktopLinks links;
+  DesktopShareSheet share;
   DesktopGamesService gamesService;
   DesktopNotifications notifications;
   DesktopAnalytics analytics;
@@ -43,6 +45,7 @@ struct DesktopPlatform {
     platform.files = &files;
     platform.audio = &audio;
     platform.links = &links;
+    platform.share = &share;
     platform.notifications = &notifications;
     platform.analytics = &analytics;
     platform.gamesService = &gamesService;

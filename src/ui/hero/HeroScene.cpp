@@ -9,6 +9,7 @@
 #include "ui/hero/UIAbilityDescriptionPanel.h"
 #include "ui/hero/UIAdventurerPage.h"
 #include "ui/hero/UILevelUpPanel.h"
+#include "ui/hero/UISharePanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
 #include "ui/items/UIInfusionPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
@@ -70,6 +71,17 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
     page.confirmBuySkinPanel()->Close();
     if (ui.GemAd) ui.GemAd->Open();
   });
+
+  // The share card, which the share step captures for the page's hero.
+  auto& shareCard = ui.Popups().Make<UISharePanel>();
+  ui.SharePanel = shareCard.screen();
+  ui.TagDisableOnStart(*shareCard.screen());
+  if (ScreenshotShare* share = ui.Screenshots) {
+    share->SetHeroCard(
+        &shareCard, [&page] { return page.CurrentAdventurer(); }, [&page] { page.RefreshAnimation(); });
+    page.shareButton()->SetShown(true);
+    ui.Bind(page.shareButton()->Clicked, [share] { share->OnShareButtonClick(); });
+  }
 
   auto open = [&page, &screens](Adventurer& hero, std::function<void()> closed) {
     if (closed) screens.closedListeners.push_back(std::move(closed));
@@ -144,6 +156,7 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UIAdventurerPage.qml"), pageView);
   ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), pathsView);
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
+  ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("ShareCard.qml"), One("panel", &shareCard));
   return {page, paths};
 }
 

@@ -97,6 +97,7 @@ UIAdventurerPage::UIAdventurerPage()
   taps_.push_back(backable_.Uncovered.Subscribe([this] { RefreshAnimation(); }));
   // The page's own back button closes the page, whatever holds the back key (a guided overlay does).
   taps_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
+  shareButton_.SetShown(false);
   scroll_.SetHorizontal(true);
   scroll_.SetVertical(false);
   confirmBuySkinPanel_.title()->SetText("Buy this look?");

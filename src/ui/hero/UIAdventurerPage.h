@@ -111,6 +111,8 @@ class UIAdventurerPage : public zv::Node {
   ZV_WIDGET(zv::Button, skillDescriptionButton)
   ZV_WIDGET(zv::ScrollView, scroll)
   ZV_WIDGET(zv::Button, backButton)
+  // Shares a picture of the hero's card; the scene binds it, and it hides while nothing shares.
+  ZV_WIDGET(zv::Button, shareButton)
 
  public:
   static constexpr int kSkinThumbnails = 6;

@@ -73,6 +73,14 @@ Panel {
                         name: "return-arrow"
                         button: root.page ? root.page.backButton : null
                     }
+                    IconButton {
+                        objectName: "heroShare"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !!root.page && root.page.shareButton.shown
+                        name: "share"
+                        button: root.page ? root.page.shareButton : null
+                    }
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 2 * (Theme.touch + Theme.gap)

@@ -7,6 +7,7 @@
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIRecentFightsPanel.h"
 #include "ui/map/UIShareFightPanel.h"
+#include "ui/shell/ShareNotice.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv {
@@ -19,6 +20,9 @@ void BuildRecentFightScreens(UIManager& ui, MapScreens& map) {
   auto& layout = ui.Popups().Make<UIShareFightPanel>();
   // Under the root itself, so that a tab change in the middle of a capture cannot end it.
   auto& share = ui.Make<ScreenshotShare>(layout);
+  ui.Screenshots = &share;
+  // Where a shared picture or log went.
+  auto& notice = ui.Popups().Make<ShareNotice>();
   ui.TagDisableOnStart(*recent.screen());
   ui.TagDisableOnStart(*layout.screen());
   ui.RecentFightsPanel = recent.screen();
@@ -39,6 +43,8 @@ void BuildRecentFightScreens(UIManager& ui, MapScreens& map) {
               {QStringLiteral("map"), QVariant::fromValue(static_cast<QObject*>(&map))}});
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/ShareFight.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(&layout)}});
+  ui.AddView(ViewLayer::Overlay, QStringLiteral("qrc:/qt/qml/Zv/Shell/ShareNotice.qml"),
+             {{QStringLiteral("notice"), QVariant::fromValue(static_cast<AutoFade*>(&notice))}});
 }
 
 }  // namespace zv

@@ -1,14 +1,18 @@
 #include "ui/map/ScreenshotShare.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <algorithm>
+#include <utility>
 
 #include "core/Log.h"
 #include "core/Numbers.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "rules/combatants/Adventurer.h"
 #include "rules/world/Arena.h"
 #include "ui/map/UIShareFightPanel.h"
+#include "ui/shell/ShareNotice.h"
 
 namespace zv {
 
@@ -25,6 +29,9 @@ void ScreenshotShare::InstallScreenGrab(std::function<QImage()> grab) { ScreenGr
 
 ScreenshotShare::ScreenshotShare(UIShareFightPanel& layout)
     : Node(QStringLiteral("ScreenshotShare")), layout_(layout) {}
+
+// A capture cut short ends while this step's members still stand.
+ScreenshotShare::~ScreenshotShare() { StopAllRoutines(); }
 
 float ScreenshotShare::CanvasScale(QSize screen) {
   const float byWidth = static_cast<float>(screen.width()) / static_cast<float>(kCanvasWidth);
@@ -52,6 +59,24 @@ std::string ScreenshotShare::ScreenshotName(std::string_view arenaName) {
   return name + ".png";
 }
 
+void ScreenshotShare::SetHeroCard(IShareCard* card, std::function<Adventurer*()> currentHero,
+                                  std::function<void()> closed) {
+  heroCard_ = card;
+  currentHero_ = std::move(currentHero);
+  heroCardClosed_ = std::move(closed);
+}
+
+void ScreenshotShare::OnShareButtonClick() {
+  Adventurer* hero = currentHero_ ? currentHero_() : nullptr;
+  if (!heroCard_ || !hero) return;
+  const std::string name = hero->GetName();
+  screenshotName_ = ScreenshotName(name);
+  shareSubject_ = kShareSubject;
+  shareMessage_ = kHeroMessage + name + kHeroMessageEnd;
+  shareFight_ = false;
+  ShareScreenshot();
+}
+
 void ScreenshotShare::OnShareFightButtonClick(const std::vector<Entity*>& adventurers, Arena& arena, bool showVictory,
                                               bool victory, int duration, int empower) {
   const std::string& name = arena.NameNoPlus();
@@ -64,14 +89,46 @@ void ScreenshotShare::OnShareFightButtonClick(const std::vector<Entity*>& advent
   victory_ = victory;
   duration_ = duration;
   empower_ = empower;
-  if (processing_) return;
-  processing_ = true;
-  StartRoutine(ShareScreenshot());
+  shareFight_ = true;
+  ShareScreenshot();
 }
 
-Routine ScreenshotShare::ShareScreenshot() {
-  layout_.Activate(adventurers_, *arena_, showVictory_, victory_, duration_, empower_);
-  const QSize layout(UIShareFightPanel::kLayoutWidth, UIShareFightPanel::kLayoutHeight);
+void ScreenshotShare::ShareScreenshot() {
+  if (processing_) return;
+  StartRoutine(Capture());
+}
+
+Routine ScreenshotShare::Capture() {
+  // However the capture ends (finished, failed, or stopped with its owner), the layout it opened closes
+  // and the next tap captures again.
+  processing_ = true;
+  struct Done {
+    bool& processing;
+    std::function<void()> close;
+    ~Done() {
+      if (close) close();
+      processing = false;
+    }
+  } done{processing_, {}};
+
+  const bool fight = shareFight_;
+  Adventurer* hero = fight ? nullptr : (currentHero_ ? currentHero_() : nullptr);
+  if (!fight && (!heroCard_ || !hero)) co_return;
+  QSize layout;
+  if (fight) {
+    layout_.Activate(adventurers_, *arena_, showVictory_, victory_, duration_, empower_);
+    layout = QSize(UIShareFightPanel::kLayoutWidth, UIShareFightPanel::kLayoutHeight);
+    // The layout may go before this step as the scene goes.
+    done.close = [alive = QPointer<UIShareFightPanel>(&layout_)] {
+      if (alive) alive->Close();
+    };
+  } else {
+    heroCard_->Activate(*hero);
+    layout = heroCard_->LayoutSize();
+    done.close = [card = heroCard_, alive = QPointer<QObject>(dynamic_cast<QObject*>(heroCard_))] {
+      if (alive) card->Close();
+    };
+  }
   co_await WaitEndOfFrame();
 
   QImage picture;
@@ -80,13 +137,13 @@ Routine ScreenshotShare::ShareScreenshot() {
     const QRect rect = CaptureRect(screen.size(), layout, CanvasScale(screen.size()));
     picture = screen.copy(rect).convertToFormat(QImage::Format_RGB888);
   }
-  layout_.Close();
+  std::exchange(done.close, {})();
+  if (!fight && heroCardClosed_) heroCardClosed_();
   if (picture.isNull()) {
-    Log::Error("No picture of the fight could be taken");
+    Log::Error(fight ? "No picture of the fight could be taken" : "No picture of the hero could be taken");
   } else {
     Post(picture);
   }
-  processing_ = false;
 }
 
 bool ScreenshotShare::Post(const QImage& picture) {
@@ -96,15 +153,12 @@ bool ScreenshotShare::Post(const QImage& picture) {
   Platform& platform = Platform::Current();
   if (!picture.save(&buffer, "PNG") || !platform.files ||
       !platform.files->WriteAtomic(Folder::Cache, screenshotName_, Bytes(encoded.begin(), encoded.end()))) {
-    Log::Error("The picture of the fight could not be written to " + screenshotName_);
+    Log::Error("The picture could not be written to " + screenshotName_);
     return false;
   }
   const std::string path = platform.files->PathOf(Folder::Cache, screenshotName_);
-  if (platform.share) {
-    platform.share->ShareFile(path, shareSubject_, shareMessage_);
-  } else {
-    Log::Plain("The picture of the fight was written to " + path);
-  }
+  const bool opened = platform.share && platform.share->ShareFile(path, shareSubject_, shareMessage_);
+  ShareNotice::Tell(path, opened);
   return true;
 }
 

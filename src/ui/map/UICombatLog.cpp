@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "platform/Platform.h"
 #include "rules/fight/CombatLog.h"
+#include "ui/shell/ShareNotice.h"
 
 namespace zv {
 
@@ -191,11 +192,8 @@ bool UICombatLog::OnShareButtonTapped() {
     return false;
   }
   const std::string path = platform.files->PathOf(Folder::Cache, name);
-  if (platform.share) {
-    platform.share->ShareFile(path, kShareSubject, kShareMessage + arenaName_);
-  } else {
-    Log::Plain("The fight log was written to " + path);
-  }
+  const bool opened = platform.share && platform.share->ShareFile(path, kShareSubject, kShareMessage + arenaName_);
+  ShareNotice::Tell(path, opened);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/meta/UISaveSlotPanel.h"
 #include "ui/meta/UIStorePanel.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
 
@@ -92,6 +93,11 @@ void BuildOptions(UIManager& ui) {
           if (GameManager* game = Game()) game->OpenURL(LinkSettings::Instance().Url(link));
         });
   }
+
+  // The feedback form is the error panel's; it sends by mail, so without a support address there is
+  // no feedback button.
+  if (LinkSettings::Instance().HasAddress(Link::SupportMail) && ui.ErrorReport)
+    options.activateFeedback = [&ui] { ui.ErrorReport->ActivateFeedback(); };
 
   std::vector<UIRandomArenaIconHolder*> holders;
   for (DailyArenaHolder* holder : ui.RandomArenas)

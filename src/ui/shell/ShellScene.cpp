@@ -17,6 +17,7 @@
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPostAdScreen.h"
@@ -82,8 +83,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
            {ui.LowFocus, "concentration-orb|#6FD3F0|#4F8FE0"},
            {ui.NoTitan, "gauntlet|#EFE6D2|#A69CB3"},
            {ui.PreGoldAd, "two-coins|#F3C24F|#B86E12"},
-           {ui.PreTimerAd, "sprint|#6FD3F0|#4F8FE0"},
-           {ui.ErrorReport, "hazard-sign|#FF6864|#E5413A"}})
+           {ui.PreTimerAd, "sprint|#6FD3F0|#4F8FE0"}})
     ShowPicture(*panel->picture(), picture);
   Texts(*ui.LowFocus, "Not enough focus",
         "This hero's focus cannot carry every rune it wears, so the last runes came off. Raise focus with gear or "
@@ -95,7 +95,6 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   Texts(*ui.PreTimerAd, "Faster fights", "", "Watch");
   Texts(*ui.GoldAd, "Gold adverts", "", "Watch");
   Texts(*ui.GemAd, "Gem adverts", "", "Watch");
-  Texts(*ui.ErrorReport, "Something went wrong", "", nullptr);
 
   // The guided overlays. The scene's rules say where each step points and when it is done.
   Guide(*ui.CombatGuide, "Your first fight",
@@ -175,7 +174,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("GuildHall.qml"), hallView);
   ui.AddView(ViewLayer::Bars, kViews + QStringLiteral("ShellBars.qml"), With("ui", &ui));
   for (SimplePanel* panel : {ui.ExitGame, ui.Introduction, ui.PatchNotesPanel, ui.DailyRewards, ui.RateUs, ui.LowFocus,
-                             ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd, ui.ErrorReport})
+                             ui.NoTitan, ui.PreGoldAd, ui.PreTimerAd})
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PopupView.qml"), With("panel", panel));
   for (auto [panel, meter] : {std::pair{ui.GoldAd, ui.GoldMeter}, std::pair{ui.GemAd, ui.GemMeter}}) {
     QVariantMap properties = With("panel", panel);
@@ -188,6 +187,8 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
     ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("GuidedTutorialView.qml"), With("tutorial", guide));
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ShellParticles.qml"), With("ui", &ui));
   ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("ServerWord.qml"), With("ui", &ui));
+  // The error report over every popup and guide: it may open in the middle of any of them.
+  ui.AddView(ViewLayer::Overlay, kViews + QStringLiteral("UIErrorPanel.qml"), With("panel", ui.ErrorReport));
   ui.AddView(ViewLayer::Blocker, kViews + QStringLiteral("InputBlocker.qml"), With("ui", &ui));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
 #include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITabButton.h"
@@ -149,9 +150,10 @@ void UIManager::BuildPanels() {
   PreTimerAd = &MakePopup(QStringLiteral("PreTimerAdPanel"), popup);
   GoldAd = &MakePopup(QStringLiteral("GoldAdPanel"), popup);
   GemAd = &MakePopup(QStringLiteral("GemAdPanel"), popup);
-  ErrorReport = &MakePopup(QStringLiteral("ErrorPanel"), popup);
+  ErrorReport = &popups_.Make<UIErrorPanel>();
+  TagDisableOnStart(ErrorReport->Screen());
   for (SimplePanel* panel : {ExitGame, Introduction, PatchNotesPanel, DailyRewards, RateUs, LowFocus, NoTitan,
-                             PreGoldAd, PreTimerAd, GoldAd, GemAd, ErrorReport})
+                             PreGoldAd, PreTimerAd, GoldAd, GemAd})
     TagDisableOnStart(panel->Screen());
   ExitGamePanelScreen = &ExitGame->Screen();
   IntroductionPanel = &Introduction->Screen();
@@ -529,11 +531,7 @@ void UIManager::RefreshRandomArena(DailyArenaType type) {
 
 bool UIManager::ShowErrorPanel(const std::string& errorText, const std::string& condition) {
   if (!ErrorReport) return false;
-  ErrorReport->title()->SetText("Something went wrong");
-  ErrorReport->text()->SetText(errorText);
-  ErrorReport->text2()->SetText(condition);
-  ErrorReport->text2()->SetShown(!condition.empty());
-  ErrorReport->Open();
+  ErrorReport->Activate(errorText, condition);
   return true;
 }
 

@@ -44,8 +44,10 @@ class BackButtonManager;
 class Entity;
 class GuidedTutorial;
 class InventoryItem;
+class ScreenshotShare;
 class SimplePanel;
 class TopBarMeter;
+class UIErrorPanel;
 class UIExpBar;
 class UIGuildMainMenu;
 class UIKittyCat;
@@ -246,7 +248,7 @@ class UIManager final : public Node,
   SimplePanel* PreTimerAd = nullptr;
   SimplePanel* GoldAd = nullptr;
   SimplePanel* GemAd = nullptr;
-  SimplePanel* ErrorReport = nullptr;
+  UIErrorPanel* ErrorReport = nullptr;
   // Their screen components, as the other screens reach them.
   UIBackableObject* ExitGamePanelScreen = nullptr;
   UIBackableObject* IntroductionPanel = nullptr;
@@ -295,6 +297,8 @@ class UIManager final : public Node,
   UIBackableObject* RecentFightsPanel = nullptr;
   Button* ShowRecentFightsButton = nullptr;  // the map's opener of the recent fights
   UIBackableObject* ShareFightPanel = nullptr;
+  UIBackableObject* SharePanel = nullptr;  // the hero's share card
+  ScreenshotShare* Screenshots = nullptr;  // the share step of fights and heroes
   UIBackableObject* NewHeroPanel = nullptr;
   UIBackableObject* RosterPage = nullptr;
   UIBackableObject* StorePage = nullptr;

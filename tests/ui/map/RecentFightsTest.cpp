@@ -17,6 +17,7 @@
 #include "ui/map/UIFightReplayPanel.h"
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIShareFightPanel.h"
+#include "ui/shell/ShareNotice.h"
 
 namespace zv::test {
 namespace {
@@ -316,6 +317,10 @@ class ShareStep : public ShareLayout {
       screen.fill(Qt::black);
       for (int y = 120; y < 1320; ++y)
         for (int x = 15; x < 795; ++x) screen.setPixel(x, y, layout->active() ? 0xFFF0AE3C : 0xFF0000FF);
+      // The hero card, smaller, in the middle of it.
+      if (card.open)
+        for (int y = 220; y < 1220; ++y)
+          for (int x = 105; x < 705; ++x) screen.setPixel(x, y, 0xFF6CC46A);
       return screen;
     });
   }
@@ -324,8 +329,28 @@ class ShareStep : public ShareLayout {
   FakePlatform& Platform() { return map.world.platform; }
   void Tick() { map.scene->Tick(1.0f / 60); }
 
+  // The hero card as the hero screens give it: 300 by 500 units, open or not.
+  struct Card final : QObject, IShareCard {
+    void Activate(Adventurer& adventurer) override {
+      open = true;
+      shown = &adventurer;
+    }
+    void Close() override { open = false; }
+    QSize LayoutSize() const override { return {300, 500}; }
+    bool open = false;
+    Adventurer* shown = nullptr;
+  };
+  // The hero page shows `pageHero`.
+  void GiveHeroCard() {
+    share->SetHeroCard(
+        &card, [this] { return pageHero; }, [this] { ++cardClosed; });
+  }
+
   ScreenshotShare* share = nullptr;
   int grabs = 0;
+  Card card;
+  Adventurer* pageHero = nullptr;
+  int cardClosed = 0;
 };
 
 TEST_F(ShareStep, OneCaptureWritesTheLayoutAsAPictureAndHandsItToTheShareSheet) {
@@ -380,6 +405,117 @@ TEST_F(ShareStep, AFailedWriteSharesNothingAndTheNextTapTriesAgain) {
   share->OnShareFightButtonClick({&hero}, map.ArenaOf("area_01_fight_01"), false, false, 0, 0);
   Tick();
   EXPECT_EQ(Platform().share.posts.size(), 1u);
+}
+
+TEST_F(ShareStep, TheHeroPageSharesItsHeroOnTheCardUnderTheHerosName) {
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const std::string name = hero.GetName();
+  ShareNotice notice;
+  GiveHeroCard();
+  share->OnShareButtonClick();
+  EXPECT_FALSE(share->Processing()) << "no hero on the page: nothing to share";
+  pageHero = &hero;
+  share->OnShareButtonClick();
+  share->OnShareButtonClick();
+  EXPECT_TRUE(card.open);
+  EXPECT_EQ(card.shown, &hero);
+  Tick();
+  Tick();
+  EXPECT_EQ(grabs, 1) << "two taps in one frame: one capture";
+  EXPECT_FALSE(card.open) << "the card closes once captured";
+  EXPECT_EQ(cardClosed, 1) << "and the page hears of it";
+  EXPECT_FALSE(share->Processing());
+
+  const std::optional<Bytes> file = Platform().files.Read(Folder::Cache, name + ".png");
+  ASSERT_TRUE(file);
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(file->data(), static_cast<int>(file->size()), "PNG"));
+  EXPECT_EQ(picture.size(), QSize(600, 1000)) << "the card's size at the canvas scale";
+  EXPECT_EQ(picture.pixel(0, 0), 0xFF6CC46A) << "only the card";
+  EXPECT_EQ(picture.pixel(599, 999), 0xFF6CC46A);
+  ASSERT_EQ(Platform().share.posts.size(), 1u);
+  EXPECT_EQ(Platform().share.posts[0].path, Platform().files.PathOf(Folder::Cache, name + ".png"));
+  EXPECT_EQ(Platform().share.posts[0].subject, "Zivarevovazo");
+  EXPECT_EQ(Platform().share.posts[0].text, "Check out " + name + "'s stats!");
+  EXPECT_EQ(notice.message()->text().toStdString(),
+            ShareNotice::Text(Platform().files.PathOf(Folder::Cache, name + ".png"), true, ""));
+  EXPECT_TRUE(notice.active()) << "the player is told where the picture is";
+}
+
+// However a capture ends, the next tap captures again.
+TEST_F(ShareStep, EveryWayACaptureFailsLeavesSharingAlive) {
+  std::vector<std::string> errors;
+  ScopedLogListener listener([&](const LogEntry& entry) {
+    if (entry.level == LogLevel::Error) errors.push_back(entry.message);
+  });
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  pageHero = &hero;
+  GiveHeroCard();
+  ShareNotice notice;
+  const auto again = [&] {
+    EXPECT_FALSE(share->Processing());
+    const std::size_t posts = Platform().share.posts.size();
+    Platform().files.failWrites = false;
+    Platform().share.takes = true;
+    share->OnShareButtonClick();
+    Tick();
+    EXPECT_EQ(Platform().share.posts.size(), posts + 1) << "the next tap shared";
+  };
+
+  // No picture could be taken.
+  ScreenshotShare::InstallScreenGrab([] { return QImage(); });
+  share->OnShareButtonClick();
+  Tick();
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(card.open);
+  ScreenshotShare::InstallScreenGrab([] {
+    QImage screen(810, 1440, QImage::Format_RGB32);
+    screen.fill(Qt::gray);
+    return screen;
+  });
+  again();
+
+  // The file could not be written.
+  Platform().files.failWrites = true;
+  share->OnShareButtonClick();
+  Tick();
+  EXPECT_EQ(errors.size(), 2u);
+  again();
+
+  // No program took the file: it is still written, and the player is told where.
+  Platform().share.takes = false;
+  share->OnShareButtonClick();
+  Tick();
+  EXPECT_NE(notice.message()->text().indexOf("no program could open it"), -1);
+  again();
+
+  // The step stops in the middle of a capture, as its owner goes away for a moment.
+  share->OnShareButtonClick();
+  EXPECT_TRUE(share->Processing());
+  share->SetActive(false);
+  EXPECT_FALSE(share->Processing());
+  EXPECT_FALSE(card.open) << "the card it opened closes with it";
+  share->SetActive(true);
+  again();
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(ShareNoticeText, SaysWhereTheFileIsAndWhetherAProgramTookIt) {
+  struct Case {
+    const char* path;
+    bool opened;
+    const char* home;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{"/home/ana/.cache/zivarevovazo/Cave.png", true, "/home/ana", "Saved to ~/.cache/zivarevovazo/Cave.png"},
+           Case{"/home/anabel/Cave.png", true, "/home/ana", "Saved to /home/anabel/Cave.png"},
+           Case{"/tmp/Cave.png", false, "/home/ana", "Saved to /tmp/Cave.png; no program could open it"},
+           Case{"/home/ana", true, "/home/ana", "Saved to /home/ana"},
+           Case{"/tmp/Cave.png", true, "", "Saved to /tmp/Cave.png"},
+       }) {
+    EXPECT_EQ(ShareNotice::Text(c.path, c.opened, c.home), c.text) << c.path;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -70,6 +71,16 @@ class Player {
     Settle(frames);
     Press(at, false);
     Settle(3);
+  }
+  // Types the text, key by key, into the field that has the focus (tap it first).
+  void Type(const QString& text) {
+    for (const QChar c : text) {
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&window_, &key);
+      }
+    }
+    Settle(2);
   }
   static QPointF Middle(const QQuickItem& item) {
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));

@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
 
@@ -64,10 +65,10 @@ TEST_F(InterfaceRoot, GoingToTheGuildHallClosesUpToElevenPopups) {
 
   // Twelve popups: eleven tries close eleven and the tab stays.
   ASSERT_TRUE(Ui().ChangeTab(Tabs::Store));
-  for (SimplePanel* panel :
-       {Ui().ExitGame, Ui().Introduction, Ui().PatchNotesPanel, Ui().DailyRewards, Ui().RateUs, Ui().LowFocus,
-        Ui().NoTitan, Ui().PreGoldAd, Ui().PreTimerAd, Ui().GoldAd, Ui().GemAd, Ui().ErrorReport})
+  for (SimplePanel* panel : {Ui().ExitGame, Ui().Introduction, Ui().PatchNotesPanel, Ui().DailyRewards, Ui().RateUs,
+                             Ui().LowFocus, Ui().NoTitan, Ui().PreGoldAd, Ui().PreTimerAd, Ui().GoldAd, Ui().GemAd})
     panel->Open();
+  Ui().ErrorReport->ActivateFeedback();
   ASSERT_EQ(BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global).size(), 12u);
   Ui().GoToGuildTab();
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Store);

@@ -194,6 +194,7 @@ Rectangle {
             onClicked: root.helpClicked()
         }
         IconButton {
+            objectName: "optionsCog"
             visible: root.showOptions
             name: "cog"
             onClicked: root.optionsClicked()
