@@ -105,8 +105,8 @@ Item {
                             delegate: UIItemIcon {
                                 required property var modelData
                                 icon: modelData
-                                width: 30
-                                height: 30
+                                width: 26
+                                height: 26
                             }
                         }
                     }
