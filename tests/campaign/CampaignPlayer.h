@@ -7,11 +7,11 @@
 //
 // Its rules are plain: buy the next area once the last one's guardian is down, recruit while a team of
 // four is not full or a hero is cheap against the purse, follow each hero's recommended gear (crafting
-// it when the recipe is known and paid for), wear the runes that fit, put path points into the hero's
+// it when the recipe is known and paid for), upgrade the worn gear furthest behind and open workshop
+// slots with the gold left over, wear the runes that fit, put path points into the hero's
 // recommended path, fight the first arena not yet won with the strongest team and farm the won ones
 // with the rest, try a lost arena again once the team has grown, and rest wounded heroes.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
