@@ -8,6 +8,7 @@
 // was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,15 @@ bool Settled(const Adventurer& hero) {
     if (hero.IsTitan() == mirrored) return false;
   }
   return true;
+}
+
+// Putting on or taking off a piece that gives Titan, while a two-handed weapon is held, moves that weapon
+// between one hand and two by rule, and losing Titan drops it: the step has no undo of its own.
+bool ReshapesTheHands(const Adventurer& hero, const EquippableItem& item) {
+  const EquippableItem* weapon = hero.GetEquippedItem(S::Weapon);
+  if (!weapon || !weapon->TwoHanded()) return false;
+  return std::any_of(item.BonusAttributes().begin(), item.BonusAttributes().end(),
+                     [](const BonusAttribute& bonus) { return bonus.GetAttributeType() == A::Titan; });
 }
 
 class GameHeroesUndoTest : public GameRecordsTest {
@@ -205,6 +215,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
           ++kept_[0];
           return true;
         }
+        if (ReshapesTheHands(hero, *item)) return false;
         const S slot = item->Slot();
         const bool twoHanded = slot == S::Weapon2h;
         const S key = twoHanded ? S::Weapon : slot;
@@ -222,6 +233,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
         if (worn.empty()) return false;
         const S slot = worn[pick(worn.size())];
         auto item = hero.SharedEquippedItem(slot);
+        if (ReshapesTheHands(hero, *item)) return false;
         const bool rune = GuildUtils::IsSlotActiveRuneSlot(slot);
         const S back = item->TwoHanded() ? S::Weapon2h : slot;
         hero.UnEquipItem(slot, false, false, false, false);
