@@ -159,8 +159,11 @@ TEST(GameItems, CraftedCopiesAreAsRareAsTheirRarestIngredientAndPriceTheirWork) 
       rarest = std::max(rarest, catalog.FindItem(line->itemID)->Rarity());
     const auto copy = std::dynamic_pointer_cast<EquippableItem>(equipment->Clone());
     ASSERT_TRUE(copy);
-    // Infusions of the first tiers take their rarity from the tier.
-    if (!dynamic_cast<const Infusion*>(equipment)) {
+    // Infusions of the first tiers take their rarity from the tier; the Veviz equipment is always of
+    // her own rarity.
+    if (equipment->ItemID() == 401) {
+      EXPECT_EQ(copy->Rarity(), ItemRarity::Veviz);
+    } else if (!dynamic_cast<const Infusion*>(equipment)) {
       EXPECT_EQ(copy->Rarity(), rarest);
     }
     EXPECT_FALSE(copy->ItemName().empty());
