@@ -138,6 +138,7 @@ int main(int argc, char* argv[]) {
   }
   QGuiApplication app(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("zivarevovazo"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("zivarevovazo"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Zivarevovazo"));
   QGuiApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
   const Options options = ReadOptions(app);
