@@ -33,6 +33,14 @@ Team Tier2Kits(int guildLevel) {
            {"Mirley", {1204, 1212, 1223, 1232, 1243, 1251, 1258, 2202, 2102}}}};
 }
 
+Team Tier3Kits(int guildLevel) {
+  return {guildLevel,
+          {{"Misnea", {1301, 1311, 1321, 1331, 1341, 1351, 1358, 2303}},
+           {"Gliocan", {1306, 1321, 1331, 1341, 1353, 1356, 2304}},
+           {"Fios", {1302, 1322, 1333, 1342, 1352, 1357, 2301}},
+           {"Mirley", {1304, 1312, 1323, 1332, 1343, 1353, 1358, 2302, 2202}}}};
+}
+
 struct AreaCase {
   int zone;
   const char* name;
@@ -43,6 +51,7 @@ struct AreaCase {
 std::vector<AreaCase> Areas() {
   return {
       {3, "Greyspine Heights", Tier1Kits(GuildLevelOnReaching(3)), Tier2Kits(GuildLevelOnReaching(3))},
+      {4, "Sunscald Expanse", Tier2Kits(GuildLevelOnReaching(4)), Tier3Kits(GuildLevelOnReaching(4))},
   };
 }
 
@@ -71,6 +80,11 @@ TEST_F(GameAreasBalanceTest, EveryArenaStandsAgainstOneHeroAndFallsToFourInTheir
           arena->ID().c_str(), arena->NameNoPlus().c_str(), team, outcome.rounds, outcome.heroesLeft, outcome.foesLeft,
           arrived, bestAlone);
       EXPECT_GE(team, 0.75);
+      // The arena shown when the area is bought is where its materials start: the gear the team
+      // arrived with must do there.
+      if (arena->ArenaRequiredID().empty()) {
+        EXPECT_GE(arrived, 0.75) << "the area's first arena in the gear the team arrived with";
+      }
       beyondArrivedGear += arrived < 0.25;
     }
     // Most of the area asks for its own tier's gear.
