@@ -2,10 +2,11 @@
 // Sunscald Expanse and Cinderpeak stands against a lone hero and falls to four heroes in the crafted gear
 // of its tier, and each area's boss beats the team that kept the gear it arrived with.
 //
-// The teams are those a player plausibly fields there. The guild levels follow the guild experience of
-// the arenas before: about 9 on reaching the Heights, 13 on the Expanse and 17 on Cinderpeak. Every hero
-// has spent those points along its recommended path, and wears gear fresh from the workshop (no
-// upgrades): the best pieces of one tier for its way of fighting, with the runes its Focus pays for.
+// The teams are those a player plausibly fields there: the arenas are met at the guild level of arriving
+// in the area, the guardian at the level of the guild that has played the area (GuildLevelOnReaching and
+// GuildLevelAtGuardian, as the scripted campaign measures them). Every hero has spent those points along
+// its recommended path, and wears gear fresh from the workshop (no upgrades): the best pieces of one tier
+// for its way of fighting, with the runes its Focus pays for.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,14 +45,14 @@ Team Tier3Kits(int guildLevel) {
 struct AreaCase {
   int zone;
   const char* name;
-  Team arrived;  // the gear of the tier before
-  Team crafted;  // the gear of the area's own tier
+  Team (*arrived)(int guildLevel);  // the gear of the tier before
+  Team (*crafted)(int guildLevel);  // the gear of the area's own tier
 };
 
 std::vector<AreaCase> Areas() {
   return {
-      {3, "Greyspine Heights", Tier1Kits(GuildLevelOnReaching(3)), Tier2Kits(GuildLevelOnReaching(3))},
-      {4, "Sunscald Expanse", Tier2Kits(GuildLevelOnReaching(4)), Tier3Kits(GuildLevelOnReaching(4))},
+      {3, "Greyspine Heights", Tier1Kits, Tier2Kits},
+      {4, "Sunscald Expanse", Tier2Kits, Tier3Kits},
   };
 }
 
@@ -65,15 +66,19 @@ TEST_F(GameAreasBalanceTest, EveryArenaStandsAgainstOneHeroAndFallsToFourInTheir
     int beyondArrivedGear = 0;
     for (const Arena* arena : arenas) {
       SCOPED_TRACE(arena->ID());
-      const Outcome outcome = Fights(area.crafted, arena->ID());
+      // The guardian is met by a guild that has played the area.
+      const int level = arena->IsBoss() ? GuildLevelAtGuardian(area.zone) : GuildLevelOnReaching(area.zone);
+      const Team crafted = area.crafted(level);
+      const Team arrivedWith = area.arrived(level);
+      const Outcome outcome = Fights(crafted, arena->ID());
       const double team = outcome.wins;
       double bestAlone = 0;
-      for (const Kit& kit : area.crafted.heroes) {
-        const double alone = WinRate({area.crafted.guildLevel, {kit}}, arena->ID());
+      for (const Kit& kit : crafted.heroes) {
+        const double alone = WinRate({crafted.guildLevel, {kit}}, arena->ID());
         bestAlone = std::max(bestAlone, alone);
         EXPECT_LE(alone, 0.1) << kit.hero << " alone";
       }
-      const double arrived = WinRate(area.arrived, arena->ID());
+      const double arrived = WinRate(arrivedWith, arena->ID());
       std::printf(
           "%s %-18s team wins %.2f in %5.1f rounds (health left %.2f, foes %.2f); in the gear it arrived "
           "with %.2f; best lone hero %.2f\n",
@@ -99,8 +104,9 @@ TEST_F(GameAreasBalanceTest, EachBossBeatsTheGearATeamArrivedWithAndFallsToItsOw
     for (const Arena* arena : ArenasOfZone(area.zone))
       if (arena->IsBoss()) boss = arena->ID();
     ASSERT_FALSE(boss.empty());
-    const double arrived = WinRate(area.arrived, boss);
-    const double crafted = WinRate(area.crafted, boss);
+    const int level = GuildLevelAtGuardian(area.zone);
+    const double arrived = WinRate(area.arrived(level), boss);
+    const double crafted = WinRate(area.crafted(level), boss);
     std::printf("%-22s boss: arrived gear %.2f, own tier %.2f\n", boss.c_str(), arrived, crafted);
     EXPECT_LE(arrived, 0.1);
     EXPECT_GE(crafted, 0.8);

@@ -39,14 +39,20 @@ class GameEnemies final : public EnemyTable {
   std::map<std::string, const Enemy*> enemies_;
 };
 
-// The guild level a player plausibly has on reaching an area, from the guild experience of the arenas
-// before it: the opening is played at level 1, the Heights at 9, the Expanse at 13 and Cinderpeak at 17;
-// later areas are taken four levels apart until their own teams say otherwise.
+// The guild level a player plausibly has on reaching an area, and on meeting its guardian, as the
+// scripted campaign measures them: the opening is played at level 1, the Heights are reached at 10 and
+// their guardian met at 15, the Expanse at 16 and 20, Cinderpeak at 21 and 25; later areas are taken four
+// levels apart until their own teams say otherwise.
 inline int GuildLevelOnReaching(int area) {
-  constexpr int kLevels[] = {1, 1, 1, 9, 13, 17};
+  constexpr int kLevels[] = {1, 1, 1, 10, 16, 21};
   if (area < 1) return 1;
   if (area <= 5) return kLevels[area];
   return std::min(50, 17 + 4 * (area - 5));
+}
+inline int GuildLevelAtGuardian(int area) {
+  constexpr int kLevels[] = {1, 1, 1, 15, 20, 25};
+  if (area >= 1 && area <= 5) return kLevels[area];
+  return GuildLevelOnReaching(area);
 }
 
 // One hero of a test team: who, and the items it wears (runes go into the first rune slots, in order).
