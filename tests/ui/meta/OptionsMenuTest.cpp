@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../scene/GameSceneFixture.h"
 #include "core/settings/RedemptionSettings.h"
 #include "core/settings/UISettings.h"
+#include "rules/combatants/Adventurer.h"
 #include "ui/map/UIRandomArenaIconHolder.h"
 #include "ui/map/UIRecentFightsPanel.h"
 #include "ui/meta/UIOptionsMenu.h"
@@ -206,6 +209,43 @@ TEST_F(OptionsMenu, ACodeGrantsItsGemsOnceWhateverItsCase) {
   EXPECT_EQ(Redeem(code.Code), UIOptionsMenu::kCodeUsed);
   EXPECT_EQ(Data().Gems, gems + reward);
   EXPECT_EQ(Data().CodesRedeemed, 1 << code.Bit);
+}
+
+// The skin code gives Solas's third look, shows no dialog and grants no gems; a recruited Solas puts it
+// on, and without one no hero's look changes.
+TEST_F(OptionsMenu, TheSkinCodeGivesSolasHisLookWithoutADialog) {
+  const auto& codes = RedemptionSettings::Instance().Codes;
+  const auto skin = std::find_if(codes.begin(), codes.end(), [](const RedemptionCode& c) { return c.Bit == 25; });
+  ASSERT_NE(skin, codes.end()) << "the table holds the skin code";
+  constexpr int kSolas = 10;
+  for (const bool recruited : {false, true}) {
+    SCOPED_TRACE(recruited ? "Solas recruited" : "Solas not recruited");
+    Data().CodesRedeemed = 0;
+    if (Data().PurchasedSkins.size() >= kSolas) Data().PurchasedSkins[kSolas - 1] = {0};
+    std::shared_ptr<Adventurer> solas = recruited ? Game().RecruitAdventurer(kSolas, false) : nullptr;
+    if (recruited) {
+      ASSERT_NE(solas, nullptr);
+    }
+    std::vector<int> looks;
+    for (const auto& hero : Game().RecruitedAdventurers()) looks.push_back(hero->CurrentSkin());
+    const int gems = Data().Gems;
+
+    Open();
+    EXPECT_EQ(Redeem(skin->Code), "");
+    EXPECT_EQ(Data().CodesRedeemed, 1 << 25);
+    EXPECT_EQ(Data().Gems, gems);
+    EXPECT_FALSE(Ui().PostAdDialog->activeInHierarchy());
+    ASSERT_GE(Data().PurchasedSkins.size(), static_cast<std::size_t>(kSolas));
+    const std::vector<std::int32_t>& owned = Data().PurchasedSkins[kSolas - 1];
+    EXPECT_NE(std::find(owned.begin(), owned.end(), 3), owned.end());
+    std::size_t i = 0;
+    for (const auto& hero : Game().RecruitedAdventurers()) {
+      const int expected = hero == solas ? 3 : looks[i];
+      EXPECT_EQ(hero->CurrentSkin(), expected) << hero->GetName();
+      ++i;
+    }
+    Close();
+  }
 }
 
 TEST_F(OptionsMenu, UnknownAndHiddenInputsAnswerCodeInvalid) {
