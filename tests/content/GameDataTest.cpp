@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ContentLoader.h"
 #include "content/EmbeddedData.h"
+#include "rules/combatants/GuildUtils.h"
 
 namespace zv {
 namespace {
@@ -100,6 +104,34 @@ TEST(GameData, ScreensFindEveryPictureAndText) {
   std::vector<std::string> names(s.ui.AreaNames);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "area names repeat";
+}
+
+// The player meets each stat under the name its stats card shows. Some records keep an older word in
+// their field names (statDescriptionAttunement describes Focus); the texts themselves use the shown names.
+TEST(GameData, TextsNameStatsAsTheCardsShowThem) {
+  const SettingsSet& s = GameData().settings;
+  std::vector<std::pair<std::string, std::string>> texts;  // where, what it says
+  const auto gather = [&texts](const char* record) {
+    return [&texts, record](const char* name, const auto& field) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+        texts.emplace_back(std::string(record) + "." + name, field);
+    };
+  };
+  UISettings::VisitFields(s.ui, gather("UISettings"));
+  TutorialSettings::VisitFields(s.tutorials, gather("TutorialSettings"));
+  for (const CodexEntry& entry : s.tutorials.glossaryEntries)
+    texts.emplace_back("codex entry " + entry.Title, entry.Title + ": " + entry.Value);
+  ASSERT_GT(texts.size(), 80u);
+
+  const std::vector<std::string> olderWords = {"Attunement",   "Rune Mastery", "Weapon Mastery",
+                                               "Windfury",     "Cruelty",      "Intensity",
+                                               "Regeneration", "Dampening",    "Critical Damage"};
+  for (int type = 1; type <= 43; ++type) {
+    const std::string shown = GuildUtils::GetDescription(static_cast<AttributeType>(type));
+    EXPECT_EQ(std::find(olderWords.begin(), olderWords.end(), shown), olderWords.end()) << shown;
+  }
+  for (const auto& [where, text] : texts)
+    for (const std::string& word : olderWords) EXPECT_EQ(text.find(word), std::string::npos) << where << ": " << text;
 }
 
 // The tree's texts show what one point does; the digit after the marker is the value per point the rules

@@ -42,6 +42,9 @@ struct TutorialSettings {
 #define ZV_TUTORIAL_TEXT(name) std::string name;
   ZV_TUTORIAL_TEXTS(ZV_TUTORIAL_TEXT)
 #undef ZV_TUTORIAL_TEXT
+  // The words of the first start's welcome and of the panel that opens when a new version first starts.
+  std::string introduction;
+  std::string patchNotes;
   std::vector<CodexEntry> glossaryEntries;
 
   // The automatic tutorials already seen (from the saved bits) that the help screen offers again, in a
@@ -55,6 +58,8 @@ struct TutorialSettings {
 #define ZV_TUTORIAL_VISIT(name) v(#name, s.name);
     ZV_TUTORIAL_TEXTS(ZV_TUTORIAL_VISIT)
 #undef ZV_TUTORIAL_VISIT
+    v("introduction", s.introduction);
+    v("patchNotes", s.patchNotes);
     v("glossaryEntries", s.glossaryEntries);
   }
 };

@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
+#include "core/settings/TutorialSettings.h"
 #include "flow/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/Share.h"
@@ -63,12 +64,9 @@ std::string TimerAdvertText() {
 void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   // Texts of the panels without a class.
   Texts(*ui.ExitGame, "Leave the guild?", "Your heroes keep fighting and resting while you are away.", "Quit");
-  Texts(*ui.Introduction, "Welcome, Guildmaster",
-        "Recruit heroes, send them to the arenas of the map, and bring back gold and loot to craft better gear. "
-        "Fights and rests go on while you are away.",
-        "Show me around");
-  Texts(*ui.PatchNotesPanel, "What's new",
-        "The guild hall has been redecorated, and fights now continue where you left them after a restart.", nullptr);
+  const TutorialSettings& words = TutorialSettings::Instance();
+  Texts(*ui.Introduction, "Welcome, Guildmaster", words.introduction.c_str(), "Show me around");
+  Texts(*ui.PatchNotesPanel, "What's new", words.patchNotes.c_str(), nullptr);
   Texts(*ui.DailyRewards, "Daily rewards", "", "Collect");
   Texts(*ui.RateUs, "Enjoying the guild?", "A kind word in the store helps other guildmasters find us.",
         "Rate the game");
