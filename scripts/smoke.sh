@@ -38,6 +38,10 @@ timeout 120 xvfb-run -a -s "-screen 0 810x1440x24" \
 if grep -qiE '(^qt-(warning|critical|fatal): )|warning|error' "$out/smoke.log"; then
   fail "the program logged warnings or errors"
 fi
+# The tunes are embedded: the audio manager finds every clip it asks for.
+if grep -q '^No sound clip' "$out/smoke.log"; then
+  fail "the program is missing sound clips"
+fi
 [ -s "$out/smoke.png" ] || fail "the program saved no picture to $out/smoke.png (it takes --screenshot FILE --quit-after SECONDS)"
 # A picture of one flat colour means that nothing was drawn.
 spread=$(convert "$out/smoke.png" -colorspace Gray -format '%[fx:standard_deviation]' info:)

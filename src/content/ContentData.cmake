@@ -2,6 +2,8 @@
 # runs from any folder. Included from src/CMakeLists.txt right after the zv_content target is made.
 set(ZV_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 file(GLOB_RECURSE ZV_DATA_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${ZV_DATA_DIR}/*)
+# The scores are rendered into clips of their own (src/music); the records need not carry them.
+list(FILTER ZV_DATA_FILES EXCLUDE REGEX "^data/music/")
 list(SORT ZV_DATA_FILES)
 set(ZV_DATA_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/content/EmbeddedData.cpp)
 list(TRANSFORM ZV_DATA_FILES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE ZV_DATA_PATHS)
