@@ -17,6 +17,7 @@
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/Enemy.h"
 #include "rules/fight/Fight.h"
+#include "rules/fight/FightArena.h"
 #include "rules/fight/FightResults.h"
 #include "rules/fight/HitCalculator.h"
 #include "rules/items/EquipmentKinds.h"
@@ -41,6 +42,17 @@ class ArenaEnemies final : public EnemyTable {
 
 // How a hero fights and wants to be geared: its row, what each point of a stat is worth to it, and
 // the rune kinds it takes, first choice first.
+// The map button of one arena, as far as a fight asks for it.
+class StageIcon final : public FightArenaIcon {
+ public:
+  explicit StageIcon(Arena& arena) : arena_(arena) {}
+  FightArena* ArenaOfFirstStage() override { return &arena_; }
+  FightArena* CurrentArena() override { return &arena_; }
+
+ private:
+  Arena& arena_;
+};
+
 struct HeroKit {
   std::string hero;
   bool front = false;  // fights from the front row
@@ -267,33 +279,74 @@ class ArenaFightsTest : public GameRecordsTest {
     FixedGameContext context;
     context.guildLevel = stage.guildLevel;
     ScopedGameContext scoped(context);
-    constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
-                                          CombatPosition::BotBack};
-    const bool open[] = {template_->Record().topFrontEnabled, template_->Record().botFrontEnabled,
-                         template_->Record().topBackEnabled, template_->Record().botBackEnabled};
     int wins = 0;
     for (int i = 0; i < kFights; ++i) {
-      SeededRandom random(static_cast<std::uint64_t>(i) + 1);
-      HitCalculator::SetRandom(&random);
-      Fight::SetRandom(&random);
-      ScopedRandom shared(random);
-      guild_.inventory.clear();
-      std::vector<std::unique_ptr<Adventurer>> heroes;
-      std::vector<Entity*> left;
-      for (const auto& [kit, place] : Places(team, open)) {
-        heroes.push_back(Field(kit, stage, team));
-        heroes.back()->CurrentCombatPosition = kPlaces[place];
-        left.push_back(heroes.back().get());
-      }
       std::unique_ptr<Arena> arena = template_->Clone(*enemies_);
-      std::vector<Entity*> right;
-      for (const auto& enemy : arena->Enemies()) right.push_back(enemy.get());
-      Fight fight(left, right, nullptr, 0, false);
-      if (fight.StartFight(arena->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
-      HitCalculator::SetRandom(nullptr);
-      Fight::SetRandom(nullptr);
+      if (Won(team, stage, *arena, static_cast<std::uint64_t>(i) + 1)) ++wins;
     }
     return static_cast<double>(wins) / kFights;
+  }
+
+  // An arena whose foes keep what they lost (an aspect), fought again and again by the team, rested
+  // each time: the foes get back their share of health after each fight they win, as the map gives
+  // it. The number of fights it takes to bring them down, or 0 when `most` fights do not.
+  int FightsToWearDown(const std::vector<HeroKit>& team, const GuildStage& stage, const std::string& arenaID, int most,
+                       std::uint64_t seed) {
+    const Arena* template_ = FindArena(arenaID);
+    if (!template_) {
+      ADD_FAILURE() << "no arena " << arenaID;
+      return 0;
+    }
+    FixedGameContext context;
+    context.guildLevel = stage.guildLevel;
+    ScopedGameContext scoped(context);
+    std::unique_ptr<Arena> arena = template_->Clone(*enemies_);
+    const float heal = arena->EternalHealingRatio();
+    for (int fight = 1; fight <= most; ++fight) {
+      std::vector<float> atStart;
+      for (const auto& enemy : arena->Enemies()) atStart.push_back(enemy->CurrentHealthRatio());
+      if (Won(team, stage, *arena, seed * 1000 + static_cast<std::uint64_t>(fight))) return fight;
+      for (std::size_t e = 0; e < arena->Enemies().size(); ++e) {
+        Entity& enemy = *arena->Enemies()[e];
+        enemy.ForceSetCurrentHealthRatio(std::min(enemy.CurrentHealthRatio() + heal, atStart[e] + heal));
+      }
+    }
+    return 0;
+  }
+
+  // One fight of the team, fielded afresh, against the arena's foes as they stand.
+  bool Won(const std::vector<HeroKit>& team, const GuildStage& stage, Arena& arena, std::uint64_t seed) {
+    FixedGameContext context;
+    context.guildLevel = stage.guildLevel;
+    ScopedGameContext scoped(context);
+    constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
+                                          CombatPosition::BotBack};
+    const bool open[] = {arena.Record().topFrontEnabled, arena.Record().botFrontEnabled, arena.Record().topBackEnabled,
+                         arena.Record().botBackEnabled};
+    SeededRandom random(seed);
+    HitCalculator::SetRandom(&random);
+    Fight::SetRandom(&random);
+    ScopedRandom shared(random);
+    guild_.inventory.clear();
+    std::vector<std::unique_ptr<Adventurer>> heroes;
+    std::vector<Entity*> left;
+    for (const auto& [kit, place] : Places(team, open)) {
+      heroes.push_back(Field(kit, stage, team));
+      heroes.back()->CurrentCombatPosition = kPlaces[place];
+      left.push_back(heroes.back().get());
+    }
+    std::vector<Entity*> right;
+    for (const auto& enemy : arena.Enemies()) right.push_back(enemy.get());
+    // An aspect's fight, like the map button's, keeps its foes' health as they stand; the others start
+    // them whole.
+    StageIcon icon(arena);
+    Fight fight(left, right, arena.Eternal() ? &icon : nullptr, 0, false);
+    const bool won = fight.StartFight(arena.RoundDuration(), 0, 0, false).winningSide == LeftRight::Left;
+    // What the heroes left on the foes goes with them, as after every fight on the map.
+    for (Entity* enemy : right) enemy->RemoveLastingEffects();
+    HitCalculator::SetRandom(nullptr);
+    Fight::SetRandom(nullptr);
+    return won;
   }
 
   std::unique_ptr<ArenaEnemies> enemies_;

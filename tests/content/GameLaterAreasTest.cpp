@@ -10,6 +10,7 @@
 // Veilspire at 30 and 34. Every path point of the level is spent on the hero's recommended path.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <set>
 
@@ -116,6 +117,103 @@ TEST_P(GameLaterAreasTest, TheBossBeatsTheGearTheTeamArrivedWithAndFallsToItsOwn
   EXPECT_LE(WinRate(Team(), area.arrived, boss->ID()), 0.1) << "in the gear of tier " << area.arrived.tier;
   EXPECT_GE(WinRate(Team(), area.stage, boss->ID()), 0.8) << "in the gear of tier " << area.stage.tier;
 }
+
+// The Starwell, the last area. A guild comes to its rim at about level 35 in the Veilspire's gear and
+// faces Veviz near 40. Its own arenas are held as the other areas'; Veviz's two stages fall to the team
+// in the Starwell's gear and its second beats the Veilspire's.
+constexpr GuildStage kStarwell{40, 8};
+constexpr GuildStage kStarwellArrived{35, 7};
+
+class GameStarwellTest : public ArenaFightsTest {};
+
+TEST_F(GameStarwellTest, ItsOwnArenasStandAgainstALoneHeroAndFallToTheTeamInItsTiersGear) {
+  int own = 0;
+  for (const Arena* arena : ArenasOfZone(9)) {
+    if (arena->Eternal() || arena->Veviz()) continue;
+    SCOPED_TRACE(arena->ID());
+    ++own;
+    for (const HeroKit& hero : Team())
+      EXPECT_LE(WinRate({hero}, kStarwellArrived, arena->ID()), 0.1) << hero.hero << " alone";
+    EXPECT_GE(WinRate(Team(), kStarwell, arena->ID()), 0.75);
+  }
+  EXPECT_GE(own, 2);
+}
+
+TEST_F(GameStarwellTest, VevizFallsInTwoStagesToItsTiersGearAndBeatsTheTierBefore) {
+  for (const char* id : {"area_09_fight_06", "area_09_fight_07"}) {
+    SCOPED_TRACE(id);
+    const Arena* stage = FindArena(id);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->Veviz());
+    EXPECT_GE(WinRate(Team(), kStarwell, id), 0.8);
+  }
+  EXPECT_TRUE(FindArena("area_09_fight_07")->IsBoss());
+  EXPECT_LE(WinRate(Team(), kStarwellArrived, "area_09_fight_07"), 0.1) << "in the gear of tier 7";
+}
+
+// The aspects and the void portals are met as the areas before open them: the n-th of each on area
+// n + 4's page, the aspect when that area is bought, the portal once its harvests have grown. Each is
+// judged at the stage of the area a guild is in by then. An aspect keeps what it loses from fight to
+// fight, so it is worn down over a few fights in its tier's gear, and in more or never in the tier before; a
+// portal falls to its tier's gear (its wins bring the Void3 and Void5 heroes and the void achievements)
+// and beats the tier before.
+struct LateFight {
+  const char* arenaID;
+  GuildStage stage;
+  GuildStage before;
+};
+
+const LateFight kLateFights[] = {
+    {"area_09_fight_01", {24, 5}, {20, 4}}, {"area_09_fight_02", {29, 6}, {25, 5}},
+    {"area_09_fight_03", {36, 7}, {29, 6}}, {"area_09_fight_04", {36, 7}, {30, 6}},
+    {"area_09_fight_05", {40, 8}, {35, 7}}, {"area_10_fight_01", {24, 5}, {20, 4}},
+    {"area_10_fight_02", {29, 6}, {25, 5}}, {"area_10_fight_03", {40, 8}, {34, 7}},
+    {"area_10_fight_04", {40, 8}, {36, 7}}, {"area_10_fight_05", {40, 8}, {35, 7}},
+};
+constexpr int kAspectFights = 6;  // a few evenings' fights at most
+
+void PrintTo(const LateFight& fight, std::ostream* os) { *os << fight.arenaID; }
+
+class GameAspectsAndPortalsTest : public ArenaFightsTest, public ::testing::WithParamInterface<LateFight> {
+ protected:
+  bool HasTier(int tier) const {
+    for (const auto& record : Content().records.items)
+      if (const auto* item = dynamic_cast<const EquippableItem*>(record.get());
+          item && !item->IsRune() && item->ItemLevel() == tier && item->RecipeValue().AuthoredGoldCost() > 0)
+        return true;
+    return false;
+  }
+};
+
+TEST_P(GameAspectsAndPortalsTest, FallsToTheGearOfItsTierAndHoldsAgainstTheTierBefore) {
+  const LateFight& row = GetParam();
+  const Arena* arena = FindArena(row.arenaID);
+  ASSERT_NE(arena, nullptr);
+  const bool judgeBefore = HasTier(row.before.tier);
+  if (arena->Eternal()) {
+    EXPECT_NE(arena->AspectType(), Aspects::None);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const int fights = FightsToWearDown(Team(), row.stage, row.arenaID, kAspectFights, seed);
+      EXPECT_GE(fights, 2) << "seed " << seed << ": worn down in a few fights, but not in one";
+      if (judgeBefore) {
+        const int before = FightsToWearDown(Team(), row.before, row.arenaID, kAspectFights, seed);
+        EXPECT_TRUE(before == 0 || before > fights) << "seed " << seed << ": in the gear of tier " << row.before.tier
+                                                    << " it takes " << before << " fights, in its own " << fights;
+      }
+    }
+  } else {
+    EXPECT_TRUE(arena->Void());
+    EXPECT_GE(WinRate(Team(), row.stage, row.arenaID), 0.75);
+    if (judgeBefore) {
+      EXPECT_LE(WinRate(Team(), row.before, row.arenaID), 0.1) << "in the gear of tier " << row.before.tier;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Late, GameAspectsAndPortalsTest, ::testing::ValuesIn(kLateFights),
+                         [](const ::testing::TestParamInfo<LateFight>& info) {
+                           return std::string(info.param.arenaID);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Areas, GameLaterAreasTest, ::testing::ValuesIn(kLaterAreas),
                          [](const ::testing::TestParamInfo<LaterArea>& info) {

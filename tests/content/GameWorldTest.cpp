@@ -146,17 +146,19 @@ TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
     }
 }
 
-// The zone whose arenas first give a material: the earliest area a player can find it in.
+// The zone whose arenas first give a material: the earliest area a player can find it in. The aspects
+// stand on the pages of the areas before the last, and count there.
 std::map<int, int> FirstZoneGiving() {
   std::map<int, int> first;
   for (const auto& arena : GameData().records.arenas) {
     const ArenaRecord& a = arena->Record();
-    if (a.zoneID > 8) continue;
+    if (a.zoneID > 9) continue;
+    const int zone = arena->GetZoneIDSafeForAspects() + 1;
     std::set<int> given{a.harvestedItem, a.harvestedItem2};
     for (const RewardItem& reward : a.rewardItems) given.insert(reward.Item);
     for (const int id : given) {
-      const auto [it, fresh] = first.emplace(id, a.zoneID);
-      if (!fresh) it->second = std::min(it->second, a.zoneID);
+      const auto [it, fresh] = first.emplace(id, zone);
+      if (!fresh) it->second = std::min(it->second, zone);
     }
   }
   return first;

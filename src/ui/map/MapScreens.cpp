@@ -1,5 +1,7 @@
 #include "ui/map/MapScreens.h"
 
+#include <algorithm>
+
 #include "core/settings/Settings.h"
 #include "flow/GameManager.h"
 #include "rules/world/Arena.h"
@@ -12,7 +14,48 @@ namespace {
 // The variants of the aspect kind are authored in zone 11, the void kind's in 12, the Veviz kind's in 13.
 constexpr int kFirstReflectionZone = 11;
 
+// The area page an arena stands on: an aspect and a void portal on the page of the area that opens
+// them (the n-th portal opens with area n + 4's harvests), every other arena on its own zone's page.
+int PageOf(const Arena& arena) {
+  if (arena.Void()) {
+    const std::string& id = arena.ID();
+    const char last = id.empty() ? '0' : id.back();
+    return last >= '1' && last <= '5' ? last - '0' + 4 : 0;
+  }
+  return arena.GetZoneIDSafeForAspects() + 1;
+}
+
+// Along a page's road: its own arenas first, then the aspects, the void portal, and Veviz last.
+int RoadRank(const Arena& arena) {
+  if (arena.Veviz()) return 3;
+  if (arena.Void()) return 2;
+  return arena.Eternal() ? 1 : 0;
+}
+
 }  // namespace
+
+// An arena a button each, but Veviz's two stages share one (the first one authored is the first stage).
+std::vector<UIAreaPage::ButtonSpec> MapScreens::PageButtons(const std::vector<std::shared_ptr<Arena>>& authored,
+                                                            int zone) {
+  std::vector<const Arena*> arenas;
+  for (const auto& arena : authored)
+    if (arena && !arena->IsReflection() && PageOf(*arena) == zone) arenas.push_back(arena.get());
+  std::stable_sort(arenas.begin(), arenas.end(),
+                   [](const Arena* a, const Arena* b) { return RoadRank(*a) < RoadRank(*b); });
+  std::vector<UIAreaPage::ButtonSpec> buttons;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t firstStage = kNone;  // the Veviz button still waiting for its second stage
+  for (const Arena* arena : arenas) {
+    if (arena->Veviz() && firstStage != kNone) {
+      buttons[firstStage].secondArenaID = arena->ID();
+      firstStage = kNone;
+      continue;
+    }
+    buttons.push_back({.arenaID = arena->ID(), .voidPortal = arena->Void()});
+    if (arena->Veviz()) firstStage = buttons.size() - 1;
+  }
+  return buttons;
+}
 
 UIMapTopBar::UIMapTopBar() : Node(QStringLiteral("MapTopBar")) {}
 
@@ -32,14 +75,12 @@ MapScreens::MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas
   Adopt(worldMapPage_);
   for (int zone = 1; zone <= kAreas; ++zone) {
     zones_.push_back(&worldMapPage_.Make<UIZoneIcon>(zone, unlockArea_));
-    std::vector<std::string> ids;
     std::string backdrop;
     for (const auto& arena : authoredArenas) {
-      if (!arena || arena->ZoneID() != zone) continue;
-      ids.push_back(arena->ID());
-      if (backdrop.empty()) backdrop = arena->BackgroundSprite();
+      if (arena && arena->ZoneID() == zone && !arena->Eternal() && backdrop.empty())
+        backdrop = arena->BackgroundSprite();
     }
-    areas_.push_back(&Make<UIAreaPage>(zone, ids, backdrop));
+    areas_.push_back(&Make<UIAreaPage>(zone, PageButtons(authoredArenas, zone), backdrop));
   }
   for (const DailyArenaType type :
        {DailyArenaType::AspectReflection, DailyArenaType::VoidReflection, DailyArenaType::VevizReflection}) {

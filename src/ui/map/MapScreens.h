@@ -107,6 +107,10 @@ class MapScreens : public zv::Node, public MapAreaScreens {
  public:
   static constexpr int kAreas = 9;
 
+  // The buttons of area `zone`'s page, in road order: its own arenas, then the aspects and the void
+  // portal that the area opens, and Veviz's two stages as one button.
+  static std::vector<UIAreaPage::ButtonSpec> PageButtons(const std::vector<std::shared_ptr<Arena>>& authored, int zone);
+
   explicit MapScreens(const std::vector<std::shared_ptr<Arena>>& authoredArenas);
   ~MapScreens() override;
 

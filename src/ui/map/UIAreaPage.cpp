@@ -8,11 +8,12 @@
 
 namespace zv {
 
-UIAreaPage::UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const std::string& backdrop)
+UIAreaPage::UIAreaPage(int zone, const std::vector<ButtonSpec>& buttons, const std::string& backdrop)
     : Node(QStringLiteral("Zone_%1").arg(zone), false),
       zone_(zone),
       backable_(*this, {.tab = Tabs::Map, .tipCategory = TipCategory::AreaMap}) {
-  for (const std::string& id : arenaIDs) buttons_.push_back(&Make<UIArenaIcon>(id));
+  for (const ButtonSpec& spec : buttons)
+    buttons_.push_back(&Make<UIArenaIcon>(spec.arenaID, spec.secondArenaID, spec.voidPortal));
   scroll_.SetHorizontal(true);
   scroll_.SetVertical(false);
   swipe_ = &Make<DragDetector>(scroll_);

@@ -29,8 +29,15 @@ class UIAreaPage : public zv::Node {
   ZV_WIDGET(zv::ScrollView, scroll)  // the sideways swipe
 
  public:
-  // `zone`: the area number, from 1; one button per arena identifier, in road order.
-  UIAreaPage(int zone, const std::vector<std::string>& arenaIDs, const std::string& backdrop);
+  // One button of the road: an arena, or the two stages of a chain, and whether it is a void portal.
+  struct ButtonSpec {
+    std::string arenaID;
+    std::string secondArenaID = UIArenaIcon::kInvalidID;
+    bool voidPortal = false;
+  };
+
+  // `zone`: the area number, from 1; one button per spec, in road order.
+  UIAreaPage(int zone, const std::vector<ButtonSpec>& buttons, const std::string& backdrop);
 
   UIBackableObject* screen() { return &backable_; }
   QVariantList buttons() const;

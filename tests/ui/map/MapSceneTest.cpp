@@ -54,5 +54,38 @@ TEST_F(MapScene, AFightWonOnTheFirstArenaIsCollectedThroughTheMapTab) {
   EXPECT_TRUE(map.Area(0).active());
 }
 
+// The aspects and the void portals stand on the pages of the areas whose progress and harvests open
+// them (the n-th of each on area n + 4's page), the portals showing their portal; Veviz's two stages
+// are one button at the end of the last area's road; the reflections stand in their own slots.
+TEST_F(MapScene, TheAspectsAndPortalsStandOnThePagesThatOpenThemAndVevizIsOneButtonOfTwoStages) {
+  ASSERT_TRUE(StartGame());
+  MapScreens& map = Map();
+  auto find = [&](const std::string& id) -> std::pair<int, UIArenaIcon*> {
+    for (int page = 0; page < map.MapAreaCount(); ++page)
+      for (UIArenaIcon* button : map.Area(page).ArenaButtons())
+        if (button->ArenaID() == id || button->SecondArenaID() == id) return {page, button};
+    return {-1, nullptr};
+  };
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const std::string aspect = "area_09_fight_0" + std::to_string(n), portal = "area_10_fight_0" + std::to_string(n);
+    EXPECT_EQ(find(aspect).first, n + 3);
+    const auto [page, button] = find(portal);
+    EXPECT_EQ(page, n + 3);
+    ASSERT_NE(button, nullptr);
+    button->Refresh({}, true);
+    EXPECT_TRUE(button->voidPortalImage()->shown()) << "a portal shows its portal";
+  }
+  EXPECT_FALSE(find("area_08_fight_01").second->voidPortalImage()->shown());
+
+  const auto [page, veviz] = find("area_09_fight_06");
+  EXPECT_EQ(page, 8);
+  ASSERT_NE(veviz, nullptr);
+  EXPECT_EQ(veviz->SecondArenaID(), "area_09_fight_07");
+  EXPECT_EQ(veviz->Arenas().size(), 2u);
+  EXPECT_EQ(map.Area(8).ArenaButtons().back(), veviz) << "Veviz ends the road";
+  EXPECT_EQ(find("area_11_fight_01").second, nullptr) << "a reflection stands in its slot, not on a road";
+}
+
 }  // namespace
 }  // namespace zv::test
