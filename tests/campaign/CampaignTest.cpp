@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,14 +55,19 @@ struct LateContent {
   bool reflections = false;
 };
 
+// The late game is played only through the areas before it: while one of areas 1 to 8 is not authored,
+// the player stops there and the late checks wait.
 LateContent Present() {
   LateContent late;
+  std::set<int> areas;
   for (const auto& arena : CampaignContent().records.arenas) {
     const bool ordinary = arena->ZoneID() >= 1 && arena->ZoneID() <= 10;
+    if (arena->ZoneID() <= 8) areas.insert(arena->ZoneID());
     if (arena->Veviz() && !arena->IsReflection()) late.veviz = true;
     if (arena->Void() && ordinary) late.voidPortal = true;
     if (arena->ZoneID() == 9) late.reflections = true;
   }
+  if (areas.size() < 8) return {};
   return late;
 }
 
@@ -155,9 +161,12 @@ std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
     md << "\n\n";
   }
   md << "## Checks that wait for content\n\n"
-     << "- Veviz after two to six weeks: " << (late.veviz ? "on" : "off (no Veviz arena authored)") << "\n"
-     << "- a void portal cleared: " << (late.voidPortal ? "on" : "off (no void portal authored)") << "\n"
-     << "- a reflection cleared: " << (late.reflections ? "on" : "off (the last area is not authored)") << "\n";
+     << "- Veviz after two to six weeks: " << (late.veviz ? "on" : "off (Veviz or an area before it not authored)")
+     << "\n"
+     << "- a void portal cleared: " << (late.voidPortal ? "on" : "off (no void portal, or an area before it, authored)")
+     << "\n"
+     << "- a reflection cleared: " << (late.reflections ? "on" : "off (the last area or one before it not authored)")
+     << "\n";
   return md.str();
 }
 

@@ -56,7 +56,7 @@ class Reflections : public GameScene {
 TEST_F(Reflections, TheSlotsHoldTheirKindsVariantsOnTheLastAreasPage) {
   EXPECT_EQ(Aspect().Variants().size(), 4u);
   EXPECT_EQ(Holder(DailyArenaType::VoidReflection).Variants().size(), 3u);
-  EXPECT_EQ(Holder(DailyArenaType::VevizReflection).Variants().size(), 2u);
+  EXPECT_EQ(Holder(DailyArenaType::VevizReflection).Variants().size(), 3u);
   EXPECT_EQ(Ui().RandomArenas.size(), 3u);
   EXPECT_EQ(Aspect().Parent(), &map->Area(8));
   EXPECT_EQ(map->Area(8).reflections().size(), 3);
