@@ -338,6 +338,8 @@ class GameManager final : public Singleton<GameManager>,
 
   // ===== Properties ==========================================================================
   bool Initialized() const override { return initialized_; }
+  // A failed load, a reset or a cloud load asked for the game to be loaded again: this game is over.
+  bool ReloadRequested() const { return reloadRequested_; }
   bool FightsBoosted() const override { return boostedFightsTimeRemaining_ > 0; }
   float FightBoostTimer() const { return boostedFightsTimeRemaining_; }
   void SetFightBoostTimer(float seconds) { boostedFightsTimeRemaining_ = seconds; }

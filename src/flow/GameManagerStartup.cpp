@@ -2,6 +2,7 @@
 // load, and the recovery of a failed one.
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -103,6 +104,18 @@ void GameManager::Start() {
 void GameManager::InitGame() {
   if (initialized_ || reloadRequested_ || setupFailed_) return;
 
+  // The saved game is read first: whatever else start-up sets up may read it (the special combatant
+  // reads the slot's mode), and a file that cannot be read must go to the recovery, not to one of the
+  // guarded steps.
+  double latest = 0;
+  try {
+    latest = SavedState().LatestGameVersion;
+  } catch (const std::exception& e) {
+    // Neither the save file nor its backup can be read.
+    RecoverFailedLoad(e.what(), kLoadTrace);
+    return;
+  }
+
   // The fight engine's own copies of the fight-wide special ability and special combatant.
   Guarded("Setting up the special attack", [&] {
     Fight::SetCybermancy(hooks_.fight.cybermancy ? hooks_.fight.cybermancy->Clone() : nullptr);
@@ -118,14 +131,6 @@ void GameManager::InitGame() {
   });
 
   const double version = ApplicationVersion();
-  double latest = 0;
-  try {
-    latest = SavedState().LatestGameVersion;
-  } catch (const std::exception& e) {
-    // Neither the save file nor its backup can be read.
-    RecoverFailedLoad(e.what(), kLoadTrace);
-    return;
-  }
   const bool versionRose = version > latest;
   if (versionRose) {
     // A copy of the state as the older version left it. Without it the game still starts.
@@ -338,9 +343,28 @@ void GameManager::RecoverFailedLoad(const std::string& message, const std::strin
     holder_.ReloadGame();
     return;
   }
-  // Reload only once the exchange has ended, whatever it brought.
+  // Reload only once the exchange has ended, whatever it brought. The cloud copy can be read only once
+  // the games service has signed in, and the start-up has not got that far: the saved choice of signing
+  // in is in the state that could not be read, so a silent sign-in (which asks nothing of the player and
+  // succeeds only for one who signed in before) comes first.
   DontDestroyHolder* holder = &holder_;
-  save_.LoadFromCloud(false, [holder](bool) { holder->ReloadGame(); });
+  SaveLoad* save = &save_;
+  auto askCloud = [holder, save] { save->LoadFromCloud(false, [holder](bool) { holder->ReloadGame(); }); };
+  IGamesService* service = platform_.gamesService;
+  if (service == nullptr || service->IsSignedIn() || InEditor()) {
+    askCloud();
+    return;
+  }
+  std::weak_ptr<char> alive = alive_;
+  service->SignIn(true, [alive, holder, askCloud](bool signedIn) {
+    if (alive.expired()) return;
+    if (signedIn) {
+      askCloud();
+      return;
+    }
+    Log::Plain("Games service: not signed in, so the cloud copy cannot be read");
+    holder->ReloadGame();
+  });
 }
 
 void GameManager::ResetData() {

@@ -582,7 +582,8 @@ TEST_F(GameManagerTest, AFailedLoadWithoutABackupGoesToTheCloudAndReloadsWhenItA
   Frames(game, 5, 1.0f);
   EXPECT_TRUE(world.scenes.loaded.empty());
   EXPECT_EQ(SavePasses(), 0);
-  world.platform.Pump();
+  // The games service signs in, then the exchange opens and reads (an empty cloud copy).
+  for (int answer = 0; answer < 5 && world.scenes.loaded.empty(); ++answer) world.platform.Pump();
   EXPECT_EQ(world.scenes.loaded, std::vector<std::string>{"LoadingScene"});
 
   // The next start fails again and resets; the damaged bytes stay on disk under another name.

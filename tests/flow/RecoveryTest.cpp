@@ -19,11 +19,9 @@ namespace late = test::late;
 
 class RecoveryTest : public ::testing::Test {
  protected:
-  RecoveryTest() {
-    world.scenes.records = late::Content();
-    world.platform.gamesService.SignIn(true, {});
-    world.platform.Pump();
-  }
+  // The games service is signed out when the app starts, as it is before start-up signs it in: a rung
+  // that needs the cloud copy must sign in first and wait for it.
+  RecoveryTest() { world.scenes.records = late::Content(); }
 
   // A save whose stream reads well but whose game cannot be built: its slot holds a hero nobody authored
   // (`gold` tells the saves apart).
@@ -150,6 +148,26 @@ TEST_F(RecoveryTest, AMainFileAndBackupThatCannotBeReadGoToTheCloudAndThenStartA
   EXPECT_EQ(*world.File("SaveFileKept1.dqx"), main);
   EXPECT_EQ(*world.File(SaveLoad::kBackupFileName), backup);
   EXPECT_FALSE(world.File("SaveFileKept2.dqx"));
+}
+
+// A player who never signed in to the games service has no cloud copy to ask for: the rung signs in
+// silently, is refused, opens nothing, and the next start begins afresh.
+TEST_F(RecoveryTest, AFailedSilentSignInAsksNoCloudCopy) {
+  world.PutMainFile(Bytes(64, 0x07));
+  world.files.Put(SaveLoad::kBackupFileName, Bytes(64, 0x07));
+  PutCloud(Loadable(300));
+  world.platform.gamesService.silentSignInSucceeds = false;
+
+  EXPECT_FALSE(StartAndReload());
+  EXPECT_EQ(world.platform.gamesService.silentSignIns, 1);
+  EXPECT_EQ(world.platform.gamesService.interactiveSignIns, 0);
+  EXPECT_FALSE(Logged("Saved Game Read: NotAuthenticated"));
+  EXPECT_TRUE(Logged("Games service: not signed in, so the cloud copy cannot be read"));
+
+  EXPECT_FALSE(StartAndReload());
+  EXPECT_TRUE(Logged("Cloud Failed - Data has been reset"));
+  EXPECT_TRUE(StartAndReload());
+  EXPECT_EQ(world.scene->game->RecruitedAdventurers().size(), 0u);
 }
 
 }  // namespace

@@ -141,7 +141,6 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   screens.newRecipes = ui.newRecipeScreens;
   screens.rewards = ui.PostAdDialog;
   main->game->ConnectScreens(screens);
-  if (main->audio) main->audio->Start();
   return main;
 }
 
@@ -178,6 +177,7 @@ void GameScenes::Start() {
 }
 
 void GameScenes::AfterFrame() {
+  ShowMainSceneOnceLoaded();
   if (pending_.empty()) return;
   const std::string name = std::move(pending_);
   pending_.clear();
@@ -187,6 +187,7 @@ void GameScenes::AfterFrame() {
 void GameScenes::TakeDownMainScene() {
   if (!main_) return;
   std::unique_ptr<MainScene> old = std::move(main_);
+  shown_ = false;
   // The views let go of the screens first, and the items they dropped go at once (they are deleted
   // later otherwise): a view that outlived its screen would read it gone.
   Q_EMIT mainSceneChanged();
@@ -199,12 +200,26 @@ void GameScenes::Enter(const std::string& name) {
   active_ = name;
   if (name == holder_->sceneName) {
     main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_, &achievements_);
-    Q_EMIT mainSceneChanged();
+    // The start-up reads the saved game first, so that a file that cannot be read goes to its recovery.
     main_->game->Start();
+    // A game that did not start stays still: its screens, which read the saved game each frame, wait.
+    if (!save_->IsLoaded() || main_->game->ReloadRequested()) main_->ui->SetActive(false);
+    ShowMainSceneOnceLoaded();
   }
 }
 
-UIManager* GameScenes::ui() const { return main_ ? main_->ui : nullptr; }
+void GameScenes::ShowMainSceneOnceLoaded() {
+  // Views and music read the saved game as they please. While none is in memory (a recovery waits for
+  // the cloud copy) the loading screen stays, and a game that failed to load stays hidden until the
+  // holder has replaced it.
+  if (!main_ || shown_ || !save_->IsLoaded() || main_->game->ReloadRequested()) return;
+  shown_ = true;
+  main_->ui->SetActive(true);
+  if (main_->audio) main_->audio->Start();
+  Q_EMIT mainSceneChanged();
+}
+
+UIManager* GameScenes::ui() const { return main_ && shown_ ? main_->ui : nullptr; }
 GameManager* GameScenes::Game() const { return main_ ? main_->game.get() : nullptr; }
 
 }  // namespace zv

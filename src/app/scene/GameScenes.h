@@ -39,8 +39,8 @@ struct MainScene {
 };
 
 // Builds the main scene under `parent`: the interface root, the screens of every module (each module's
-// build function), the game manager connected to them and to the run's achievements; then starts the
-// game manager.
+// build function), the game manager connected to them and to the run's achievements. The caller starts
+// the game manager and then the music.
 std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& save, DontDestroyHolder& holder,
                                           const LoadedContent& content, GameAchievements* achievements);
 // Takes a main scene down: the game manager first, then the screens it talks to.
@@ -62,7 +62,8 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   void Start();
   // After each frame: carries out the scene change asked for during it.
   void AfterFrame();
-  // The main scene's interface root; null while the loading scene shows.
+  // The main scene's interface root; null while the loading scene shows, and while the main scene has no
+  // saved game in memory to show.
   UIManager* ui() const;
   GameManager* Game() const;
   MainScene* Main() const { return main_.get(); }
@@ -88,6 +89,8 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   // Tells the views the main scene is gone, then takes it down.
   void TakeDownMainScene();
   void Enter(const std::string& name);
+  // Tells the views of the main scene once the saved game is in memory, and starts its music.
+  void ShowMainSceneOnceLoaded();
 
   Scene& scene_;
   LoadedContent content_;
@@ -97,6 +100,7 @@ class GameScenes final : public QObject, public HolderScenes, public AuthoredCon
   // Lives for the run, so its once-per-run reports stay sent across reloads of the main scene.
   AchievementManager achievements_;
   std::unique_ptr<MainScene> main_;
+  bool shown_ = false;  // the views were told of the main scene
   std::string active_ = kLoadingScene;
   std::string pending_;
 };
