@@ -11,7 +11,6 @@ namespace zv {
 
 struct GlobalSettings {
   std::string monsterSkin;  // item identifier, read by the tips panel
-  std::string StorePage;    // the game's page in the app store, where the rate-us window sends players
 
   int PlantTimer = 21600;  // seconds to recharge one gold-advert charge
   int PlantMaxCharges = 4;
@@ -83,7 +82,6 @@ struct GlobalSettings {
   template <typename Self, typename Visitor>
   static void VisitFields(Self& s, Visitor&& v) {
     v("monsterSkin", s.monsterSkin);
-    v("StorePage", s.StorePage);
     v("PlantTimer", s.PlantTimer);
     v("PlantMaxCharges", s.PlantMaxCharges);
     v("MinPlantGold", s.MinPlantGold);

@@ -6,11 +6,9 @@
 #include <utility>
 
 #include "core/Numbers.h"
-#include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
 #include "core/settings/TutorialSettings.h"
 #include "flow/GameManager.h"
-#include "platform/Platform.h"
 #include "platform/Share.h"
 #include "save/SaveData_New.h"
 #include "ui/kit/PictureRefs.h"
@@ -117,9 +115,9 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
     ui.TutorialPanel->Activate(TipCategory::Guild);
   });
   bind(ui.DailyRewards->Confirmed, [&ui] { ui.DailyRewards->Close(); });
+  // The store page is the one the options' rating link opens.
   bind(ui.RateUs->Confirmed, [&ui] {
-    const std::string& page = GlobalSettings::Instance().StorePage;
-    if (ILinks* links = Platform::Current().links; links && !page.empty()) links->OpenUrl(page);
+    if (GameManager* game = GameManager::Instance()) game->OpenStorePage();
     ui.RateUs->Close();
   });
   // "Do not show again": the window is not offered at later levels (and is again if unticked).

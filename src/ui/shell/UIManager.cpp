@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Random.h"
+#include "core/settings/LinkSettings.h"
 #include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
 #include "flow/QuestManager.h"
@@ -585,7 +586,10 @@ void UIManager::RefreshLevelUpImage() {
   if (hooks.refreshLevelUpImage) hooks.refreshLevelUpImage();
 }
 
-void UIManager::OpenRateUs() { RateUs->Open(); }
+void UIManager::OpenRateUs() {
+  // A window that asks for a rating and has nowhere to send the player is only in the way.
+  if (LinkSettings::Instance().HasAddress(Link::StorePage)) RateUs->Open();
+}
 
 void UIManager::ShowTutorial(AutoTutorials tutorial) { TutorialPanel->Activate(tutorial); }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "core/settings/GlobalSettings.h"
+#include "core/settings/LinkSettings.h"
 #include "core/settings/Settings.h"
 #include "core/settings/UISettings.h"
 #include "flow/ZoneManager.h"
@@ -144,12 +144,17 @@ TEST_F(SceneControls, TheTimerAdvertOffersTheBoostsTuning) {
             QStringLiteral("Watch a short advert and every fight runs 3 times faster for 10 minutes."));
 }
 
+// The rating goes to the store page the options' link opens, with the application's identifier; a game
+// that has no store page asks for no rating.
 TEST_F(SceneControls, RateUsOpensTheStorePageAndDoNotShowAgainStopsTheAsking) {
-  const std::string& page = GlobalSettings::Instance().StorePage;
-  ASSERT_FALSE(page.empty()) << "the authored record names the store page";
+  SettingsSet linked = Settings::Current();
+  linked.links.StorePageLink = "https://store.example/details?id={0}";
+  ScopedSettings scoped{linked};
   Ui().OpenRateUs();
+  ASSERT_TRUE(Shown(Ui().PleaseRateUsWindow));
   Ui().RateUs->confirm()->click();
-  EXPECT_EQ(platform.links.opened, std::vector<std::string>{page});
+  EXPECT_EQ(platform.links.opened, std::vector<std::string>{"https://store.example/details?id=zivarevovazo"});
+  EXPECT_FALSE(Shown(Ui().PleaseRateUsWindow));
   EXPECT_TRUE(Data().ShowPleaseRateUs) << "rating alone does not silence it";
 
   Ui().OpenRateUs();
@@ -157,6 +162,15 @@ TEST_F(SceneControls, RateUsOpensTheStorePageAndDoNotShowAgainStopsTheAsking) {
   EXPECT_FALSE(Data().ShowPleaseRateUs);
   Ui().RateUs->doNotShowAgain()->SetIsOn(false);
   EXPECT_TRUE(Data().ShowPleaseRateUs);
+}
+
+TEST_F(SceneControls, WithoutAStorePageTheTenthLevelAsksForNoRating) {
+  ASSERT_FALSE(LinkSettings::Instance().HasAddress(Link::StorePage)) << "the authored links name no store page";
+  Data().CurrentSlot().GuildLevel = 9;
+  Game().LevelUp();
+  Frames(2);
+  EXPECT_FALSE(Shown(Ui().PleaseRateUsWindow));
+  EXPECT_TRUE(platform.links.opened.empty());
 }
 
 }  // namespace
