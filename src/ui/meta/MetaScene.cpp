@@ -160,7 +160,12 @@ class SceneQuestScreens final : public Node, public QuestScreens {
       : Node(QStringLiteral("QuestScreens")), ui_(ui), page_(page), popup_(popup), card_(card) {}
 
   void RefreshQuestPapers() override { ui_.RefreshQuestPapers(); }
-  void RefreshQuestPage() override { page_.Refresh(); }
+  // Every change of the quests comes here: the cards elsewhere that show a quest now gone follow too.
+  void RefreshQuestPage() override {
+    page_.Refresh();
+    card_.FollowActiveQuests();
+    for (UIQuestPanel* card : popup_.Cards()) card->FollowActiveQuests();
+  }
   void ShowNewQuests(const std::string& title, const std::vector<std::shared_ptr<DailyQuest>>& quests) override {
     popup_.title()->SetText(title);
     popup_.Activate(quests);

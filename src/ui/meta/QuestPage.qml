@@ -9,7 +9,7 @@ Item {
     id: root
 
     property QuestPageState page: null
-    readonly property bool empty: !!page && page.countText.text === ""
+    readonly property bool empty: !!page && page.emptyText.shown
 
     anchors.fill: parent
     visible: !!page && page.activeInHierarchy
@@ -99,6 +99,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         quiet: true
-        text: "No quests right now. New quests arrive each day once the guild reaches level 5."
+        label: root.page ? root.page.emptyText : null
     }
 }

@@ -20,7 +20,7 @@ ScreenSettings PageSettings() {
 // What an empty tab says, by tab.
 constexpr const char* kEmptyTexts[UICodexPage::kTabCount] = {
     "Recruit heroes and they are written in here.",
-    "Arenas enter the codex once you have fought or purified them.",
+    "An arena is written in here once you have beaten it often enough to raise its level, or purified it.",
     "Tips you meet while playing are kept here to read again.",
     "The glossary is empty.",
 };
@@ -91,7 +91,7 @@ std::vector<std::shared_ptr<CodexEntry>> UICodexPage::BuildEntries(int tab) cons
       for (Arena* arena : game->GetUnlockedArenas()) {
         if (!arena || (arena->ArenaLevel() <= 0 && !arena->WasPurified())) continue;
         entries.push_back(std::make_shared<CodexEntry>(
-            CodexEntry{PictureRef::Parse(ArenaPortrait(*arena)), arena->Name(), arena->HarvestDescription()}));
+            CodexEntry{PictureRef::Parse(ArenaPortrait(*arena)), arena->NameNoPlus(), arena->HarvestDescription()}));
       }
       break;
     case Tips:

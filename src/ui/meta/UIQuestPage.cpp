@@ -50,7 +50,9 @@ void UIQuestPage::Refresh() {
   GameManager* game = GameManager::Instance();
   QuestManager* quests = QuestManager::Instance();
   const TimerManager* clock = TimerManager::Instance();
-  if (!clock || clock->networkFailed || !game) {
+  // Below the quests' guild level a new day brings none: no line promises them.
+  const bool questsCome = game && game->SavedState().GuildLevel() >= QuestManager::kMinimumGuildLevel;
+  if (!clock || clock->networkFailed || !questsCome) {
     timerText_.SetText("");
   } else {
     timerText_.SetText("5" + std::string(kMoreQuests) + game->GemsRemainingDuration());
@@ -68,6 +70,8 @@ void UIQuestPage::Refresh() {
   }
   // Counted once the quests that cannot be shown have left, so the count matches the cards.
   const std::size_t active = quests ? quests->ActiveQuests().size() : 0;
+  emptyText_.SetText(questsCome ? kNoQuestsToday : kQuestsFromLevel5);
+  emptyText_.SetShown(active == 0);
   if (active == 0) {
     countText_.SetText("");
   } else {

@@ -23,12 +23,16 @@ class UIQuestPage : public zv::Node {
   Q_PROPERTY(QVariantList cards READ cards CONSTANT)
   ZV_WIDGET(zv::Label, timerText)
   ZV_WIDGET(zv::Label, countText)
+  ZV_WIDGET(zv::Label, emptyText)  // why there is no card, when there is none
   ZV_WIDGET(zv::Button, closeButton)
 
  public:
   // One card for every quest the cap allows.
   static constexpr int kCards = 15;
   static constexpr const char* kMoreQuests = " more quests in ";
+  static constexpr const char* kNoQuestsToday = "No quests right now. New ones arrive with the next day.";
+  static constexpr const char* kQuestsFromLevel5 =
+      "Daily quests begin at guild level 5: the first ones come with the new day after the guild reaches it.";
 
   UIQuestPage();
   ~UIQuestPage() override;

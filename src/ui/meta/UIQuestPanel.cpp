@@ -74,16 +74,31 @@ UIQuestPanel::UIQuestPanel(QuestCardKind kind, QString name)
 UIQuestPanel::~UIQuestPanel() = default;
 
 bool UIQuestPanel::Init(std::shared_ptr<DailyQuest> quest) {
-  if (kind_ == QuestCardKind::PostFight) {
-    QuestManager* quests = QuestManager::Instance();
+  if (kind_ != QuestCardKind::PostFight) return quest && Fill(std::move(quest));
+  QuestManager* quests = QuestManager::Instance();
+  for (;;) {
     quest = quests ? quests->GetFirstCompletedQuest() : nullptr;
     if (!quest) {
       backable_->Disable(false, true, true, false);
       return false;
     }
-    if (quest->GetQuestType() != QuestType::Tutorial) backable_->Enable(false, true, false);
+    if (Fill(quest)) break;
+    quests->RemoveQuest(*quest);
   }
-  if (!quest) return false;
+  if (quest->GetQuestType() != QuestType::Tutorial) backable_->Enable(false, true, false);
+  return true;
+}
+
+void UIQuestPanel::FollowActiveQuests() {
+  if (!activeInHierarchy() || !quest_ || QuestIsActive()) return;
+  if (kind_ == QuestCardKind::PostFight) {
+    Init();
+  } else if (kind_ == QuestCardKind::Popup) {
+    SetActive(false);
+  }
+}
+
+bool UIQuestPanel::Fill(std::shared_ptr<DailyQuest> quest) {
   quest_ = std::move(quest);
   updateTimer_ = kUpdateDuration;
   const DailyQuest& q = *quest_;
@@ -108,11 +123,13 @@ bool UIQuestPanel::Init(std::shared_ptr<DailyQuest> quest) {
       ShowPicture(portrait_, pictures.workshopIcon);
       break;
     case QuestType::Defeat: {
+      // A quest without a target, or whose arena this game does not know, has nothing to show.
       if (q.Target().empty()) return false;
       GameManager* game = GameManager::Instance();
       const Arena* arena = game ? game->GetArenaByID(q.Target()) : nullptr;
-      description_.SetText("Clear " + (arena ? arena->Name() : q.Target()));
-      if (arena) ShowPicture(portrait_, ArenaPortrait(*arena));
+      if (!arena) return false;
+      description_.SetText("Clear " + arena->NameNoPlus());
+      ShowPicture(portrait_, ArenaPortrait(*arena));
       break;
     }
     case QuestType::Harvest:
@@ -211,20 +228,21 @@ void UIQuestPanel::OnMainButtonPressed() {
   }
   UIManager* ui = UIManager::Instance();
   switch (quest->GetQuestType()) {
+    // A tab change that is refused (a popup was still up) leads nowhere: the screen behind stays as it is.
     case QuestType::Upgrade:
       if (beforeAction) beforeAction();
-      if (ui) ui->TryChangeTab(Tabs::Workshop);
-      if (ui && ui->hooks.openUpgrading) ui->hooks.openUpgrading();
+      if (!ui || !ui->TryChangeTab(Tabs::Workshop)) return;
+      if (ui->hooks.openUpgrading) ui->hooks.openUpgrading();
       break;
     case QuestType::Defeat: {
       ArenaButton* button = ReadyArenaButton(*quest);
       if (!button) return;
       if (beforeAction) beforeAction();
       if (BackButtonManager* back = BackButtonManager::Instance()) back->ResetTab(Tabs::Map, false);
-      if (ui) ui->TryChangeTab(Tabs::Map);
+      if (!ui || !ui->TryChangeTab(Tabs::Map)) return;
       if (ZoneManager* zones = ZoneManager::Instance())
         zones->SelectArea(button->StageArena()->GetZoneIDSafeForAspects(), false);
-      if (ui && ui->hooks.collectArena) ui->hooks.collectArena(*button);
+      if (ui->hooks.collectArena) ui->hooks.collectArena(*button);
       break;
     }
     case QuestType::Ad:

@@ -7,8 +7,9 @@
 // result or an advert: it takes the first completed quest itself, counts its progress up from half to
 // the end as it opens, and closes when no completed quest is left.
 //
-// A card pays only a quest that is still active: one claimed elsewhere, re-rolled or dropped stays
-// shown until its card is filled again, but its claim does nothing.
+// A card pays only a quest that is still active. When a quest leaves the active list elsewhere (claimed
+// on another card, re-rolled, dropped), the cards that show it follow: the completed-quest card moves on
+// to the next completed quest or closes, a popup card hides.
 #include <QPointF>
 #include <functional>
 #include <memory>
@@ -71,9 +72,13 @@ class UIQuestPanel : public zv::Node {
   float UpdateTimer() const { return updateTimer_; }
   bool CompletionPlaying() const { return clips_.IsPlaying(kCompleteClip); }
 
-  // Fills the card; false when the quest cannot be shown (a Defeat quest without a target). The
-  // completed-quest card ignores `quest` and takes the first completed one, opening or closing itself.
+  // Fills the card; false when the quest cannot be shown (a Defeat quest without a target, or whose arena
+  // is unknown). The completed-quest card ignores `quest` and takes the first completed one it can show,
+  // opening or closing itself; a completed quest it cannot show leaves the list, as on the page.
   bool Init(std::shared_ptr<DailyQuest> quest = nullptr);
+  // The quests changed: a shown card whose quest is no longer active moves on (the completed-quest card)
+  // or hides (a popup card). The page fills its cards afresh itself.
+  void FollowActiveQuests();
 
   // The main button: pays a completed quest that is still active, or leads where the quest is done.
   void OnMainButtonPressed();
@@ -94,6 +99,7 @@ class UIQuestPanel : public zv::Node {
   void ShowCompleted();
   void ShowProgress(std::int64_t current, std::int64_t target);
   void RefreshMainButton();
+  bool Fill(std::shared_ptr<DailyQuest> quest);
   bool QuestIsActive() const;
 
   QuestCardKind kind_;

@@ -18,8 +18,9 @@ class NavigationRoot {
   virtual ~NavigationRoot() = default;
 
   virtual Tabs CurrentTab() const = 0;
-  // Switches to the tab when it can be selected now.
-  virtual void TryChangeTab(Tabs tab) = 0;
+  // Switches to the tab when it can be selected now; false when it could not (a popup was up, and is
+  // closed instead).
+  virtual bool TryChangeTab(Tabs tab) = 0;
   // Keeps the input blocker up for this frame (and, as the root decides, one more).
   virtual void SetIsFading() = 0;
   // The guild hall's ambient particles.

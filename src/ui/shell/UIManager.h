@@ -389,7 +389,7 @@ class UIManager final : public Node,
   bool Initialised() const { return init_; }
 
   // ===== NavigationRoot ======================================================================
-  void TryChangeTab(Tabs tab) override { ChangeTab(tab); }
+  bool TryChangeTab(Tabs tab) override { return ChangeTab(tab); }
   void SetIsFading() override;
   void ShowParticles() override;
   void HideParticles() override;

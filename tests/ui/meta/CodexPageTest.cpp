@@ -73,13 +73,15 @@ TEST_F(Codex, TheArenasTabListsArenasFoughtOrPurified) {
   arenas[1]->SetWasPurified(true);  // level 0, but purified
   Open();
   page->ChangeTab(UICodexPage::Arenas);
-  EXPECT_EQ(Titles(), (std::vector<std::string>{arenas[1]->Name()})) << "a level-0 arena never purified is left out";
+  EXPECT_EQ(Titles(), (std::vector<std::string>{arenas[1]->NameNoPlus()}))
+      << "a level-0 arena never purified is left out";
   EXPECT_EQ(Text(page->selectedText()), arenas[1]->HarvestDescription());
 
   arenas[0]->SetKillCount(arenas[0]->HarvestFrequency());  // level 1
   page->ChangeTab(UICodexPage::Arenas);
-  EXPECT_EQ(Titles(), (std::vector<std::string>{arenas[0]->Name(), arenas[1]->Name()}));
-  EXPECT_EQ(Titles()[0], arenas[0]->NameNoPlus() + " +1");
+  ASSERT_NE(arenas[0]->Name(), arenas[0]->NameNoPlus());
+  EXPECT_EQ(Titles(), (std::vector<std::string>{arenas[0]->NameNoPlus(), arenas[1]->NameNoPlus()}))
+      << "the codex names the arena, not its level";
 }
 
 TEST_F(Codex, TheTipsTabListsOnlyTheTutorialsMetInTheirFixedOrder) {

@@ -85,22 +85,49 @@ TEST_F(QuestScreens, ThePageShowsACardPerActiveQuestAndTheCountAgainstTheCap) {
   TimerManager::Instance()->networkFailed = false;
   page->Refresh();
   EXPECT_EQ(Text(page->timerText()), "5 more quests in " + Game().GemsRemainingDuration());
+  EXPECT_FALSE(page->emptyText()->shown());
 }
 
+// An empty page says why: all claimed for today, or a guild too young for quests, to which a new day
+// brings none, so no line promises them.
+TEST_F(QuestScreens, AnEmptyPageSaysWhenQuestsCome) {
+  OpenPage();
+  EXPECT_TRUE(page->emptyText()->shown());
+  EXPECT_EQ(Text(page->emptyText()), UIQuestPage::kNoQuestsToday);
+  EXPECT_NE(Text(page->timerText()), "");
+
+  Data().GuildLevel() = QuestManager::kMinimumGuildLevel - 1;
+  page->Refresh();
+  EXPECT_EQ(Text(page->emptyText()), UIQuestPage::kQuestsFromLevel5);
+  EXPECT_EQ(Text(page->timerText()), "");
+}
+
+// A Defeat quest without a target, or whose arena the game does not know (an identifier is never shown
+// to the player), cannot be shown: the page drops it, and so does the completed-quest card.
 TEST_F(QuestScreens, APageDropsADefeatQuestWithoutTargetAndTheNextQuestTakesItsCard) {
   Add(QuestType::Harvest, 5);
   Add(QuestType::Defeat, 0, 0, QuestReward::Gems, "");
+  Add(QuestType::Defeat, 2, 0, QuestReward::Gems, "arena_nobody_authored");
   auto gold = Add(QuestType::Gold, 1000);
   OpenPage();
   ASSERT_EQ(Quests().ActiveQuests().size(), 2u);
   EXPECT_EQ(page->Cards()[1]->Quest(), gold);
   EXPECT_EQ(ShownCards(page->Cards()), 2);
   EXPECT_EQ(Text(page->countText()), "2/15") << "the count is of the quests shown";
+
+  Add(QuestType::Defeat, 0, 0, QuestReward::Gems, "");  // 0 of 0: completed
+  auto done = Add(QuestType::Harvest, 2, 2);
+  ASSERT_TRUE(card->Init());
+  EXPECT_EQ(card->Quest(), done);
+  EXPECT_EQ(Quests().ActiveQuests().size(), 3u);
 }
 
 TEST_F(QuestScreens, EachKindOfQuestShowsItsTaskPictureAndReward) {
   const UISettings& pictures = UISettings::Instance();
   const std::string arena = ArenaId();
+  Arena& raised = *Game().GetArenaByID(arena);
+  raised.SetKillCount(2 * raised.HarvestFrequency());
+  ASSERT_NE(raised.Name(), raised.NameNoPlus()) << "the level shows on the map, not in the quest";
   struct Case {
     QuestType type;
     std::int64_t max;
@@ -115,7 +142,7 @@ TEST_F(QuestScreens, EachKindOfQuestShowsItsTaskPictureAndReward) {
        "Upgrade"},
       {QuestType::Upgrade, 2, QuestDifficulty::Legendary, "", "Upgrade items to +13 or higher",
        pictures.workshopIcon.icon, "Upgrade"},
-      {QuestType::Defeat, 3, QuestDifficulty::Easy, arena, "Clear " + Game().GetArenaByID(arena)->Name(), "", "Fight"},
+      {QuestType::Defeat, 3, QuestDifficulty::Easy, arena, "Clear " + raised.NameNoPlus(), "", "Fight"},
       {QuestType::Harvest, 4, QuestDifficulty::Easy, "", "Harvest enemies", pictures.purifyIconGray.icon, ""},
       {QuestType::Damage, 40, QuestDifficulty::Hard, "", "Deal damage", pictures.fightInProgressIconGray.icon, ""},
       {QuestType::Healing, 40, QuestDifficulty::Easy, "", "Heal adventurers in combat", pictures.HealingIcon.icon, ""},
@@ -264,17 +291,26 @@ TEST_F(QuestScreens, TheCompletedQuestCardOffersEachCompletedQuestInTurnAndClose
   EXPECT_FALSE(card->Init());
 }
 
-TEST_F(QuestScreens, AQuestClaimedOnThePageIsNotPaidAgainOnTheCompletedQuestCard) {
+// A quest claimed on the page leaves the completed-quest card and the new-quests popup at once: no Claim
+// button stays for a quest already paid.
+TEST_F(QuestScreens, AQuestClaimedOnThePageLeavesTheCompletedQuestCardAndThePopup) {
   auto done = Add(QuestType::Harvest, 2, 2);
+  auto next = Add(QuestType::Damage, 40, 40);
+  popup->Activate({done, next});
   ASSERT_TRUE(card->Init());
+  ASSERT_EQ(card->Quest(), done);
   OpenPage();
   const std::int64_t gold = Gold();
   page->Cards()[0]->mainButton()->click();
   ASSERT_EQ(Gold(), gold + done->RewardValue());
-  ASSERT_EQ(card->Quest(), done) << "still shown until filled again";
-  card->mainButton()->click();
-  EXPECT_EQ(Gold(), gold + done->RewardValue());
-  EXPECT_FALSE(card->active()) << "the card moves on, and nothing is left";
+  EXPECT_EQ(card->Quest(), next) << "the card moves on to the next completed quest";
+  EXPECT_FALSE(popup->Cards()[0]->active());
+  EXPECT_TRUE(popup->Cards()[1]->active());
+
+  page->Cards()[0]->mainButton()->click();
+  EXPECT_FALSE(card->active()) << "none left: the card closes";
+  EXPECT_FALSE(popup->Cards()[1]->active());
+  EXPECT_EQ(Gold(), gold + done->RewardValue() + next->RewardValue());
 }
 
 TEST_F(QuestScreens, TheCompletedQuestCardCountsFromHalfTheTargetToCompleted) {
@@ -328,6 +364,22 @@ TEST_F(QuestScreens, TheMainButtonLeadsWhereAQuestIsDone) {
   Frames(2);
   EXPECT_EQ(Ui().CurrentTab(), Tabs::Workshop);
   EXPECT_TRUE(Ui().CraftingPanel->Panel().activeInHierarchy());
+
+  // With a popup still up the tab change is refused (the popup closes instead): nothing else happens.
+  Ui().GoToGuildTab();
+  OpenPage();
+  for (int card : {1, 2}) {
+    SCOPED_TRACE(card);
+    Ui().PreGoldAdPanel->Enable(false, true, false);
+    Frames(1);
+    page->Cards()[card]->mainButton()->click();
+    Frames(2);
+    EXPECT_EQ(Ui().CurrentTab(), Tabs::Guild);
+    EXPECT_FALSE(Ui().PreGoldAdPanel->Panel().activeInHierarchy());
+    EXPECT_FALSE(Ui().CraftingPanel->Panel().activeInHierarchy());
+    EXPECT_FALSE(Ui().PreFightPanel->Panel().activeInHierarchy());
+    EXPECT_TRUE(page->activeInHierarchy());
+  }
 
   // A tutorial quest, completed, pays nothing.
   auto tutorial = std::make_shared<DailyQuest>(1, QuestDifficulty::Easy, QuestType::Tutorial, QuestReward::Gold, "");

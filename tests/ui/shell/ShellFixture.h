@@ -22,7 +22,10 @@ namespace zv::test {
 class FakeRoot : public NavigationRoot {
  public:
   Tabs CurrentTab() const override { return tab; }
-  void TryChangeTab(Tabs to) override { changes.push_back(to); }
+  bool TryChangeTab(Tabs to) override {
+    changes.push_back(to);
+    return true;
+  }
   void SetIsFading() override { ++fadingCalls; }
   void ShowParticles() override { ++particlesShown; }
   void HideParticles() override { ++particlesHidden; }

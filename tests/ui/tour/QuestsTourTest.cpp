@@ -91,7 +91,10 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
        [](UIManager& ui) {
          CloseGlobalPopups();
          dynamic_cast<UIQuestPage&>(ui.QuestPage->Panel()).screen()->Disable(false, true, true, false);
+         // Alone, so that the harvest completes it rather than a quest of the new day.
+         Quests().ClearQuests();
          AddQuest(QuestType::Harvest, 1, 0, QuestReward::Gems, QuestDifficulty::Hard);
+         ui.InitTabButtons();  // the area paid for opens the map
          ui.MapTabButton->button()->click();
          UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
          first.GetArena()->SetState(ArenaState::ReadyHarvest);
@@ -100,6 +103,8 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
          GameManager::Instance()->SaveService().WaitForWriter();
          first.OnClicked();
          ui.TutorialPanel->Close();
+         // The recipes the harvest taught wait behind their popup; the reward and the card show.
+         if (ui.NewRecipePanel->Panel().activeInHierarchy()) ui.NewRecipePanel->Disable(false, true, true, false);
        }},
       {"quest-card-post-fight",
        [](UIManager& ui) {
@@ -110,6 +115,7 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
          GameManager& game = *GameManager::Instance();
          game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
          UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
+         Quests().ClearQuests();  // the harvest's quest, claimed
          AddQuest(QuestType::Damage, 1, 0, QuestReward::Gold, QuestDifficulty::Medium);
          Entity& hero = *game.RecruitedAdventurers().front();
          hero.CurrentCombatPosition = CombatPosition::TopFront;
@@ -125,6 +131,7 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
          game.SaveService().WaitForWriter();
          first.OnClicked();
          ui.TutorialPanel->Close();
+         if (ui.NewRecipePanel->Panel().activeInHierarchy()) ui.NewRecipePanel->Disable(false, true, true, false);
        }},
       {"codex-heroes",
        [](UIManager& ui) {
@@ -137,6 +144,9 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
        }},
       {"codex-arenas",
        [](UIManager& ui) {
+         // The arena fought and harvested on the way here, at a level the codex does not name.
+         Arena& fought = *GameManager::Instance()->GetUnlockedArenas().front();
+         fought.SetKillCount(2 * fought.HarvestFrequency());
          dynamic_cast<UICodexPage&>(ui.Codex->Panel()).TabButton(UICodexPage::Arenas).button()->click();
        }},
       {"codex-tips",
