@@ -23,8 +23,8 @@ class ClockGame {
   virtual bool FightsBoosted() const = 0;
   // The recruited heroes, whose wounds time away heals.
   virtual std::vector<Entity*> RecruitedHeroes() = 0;
-  // Saves at once (the global new day).
-  virtual void ForceSave() = 0;
+  // Saves at once, or as soon as the game is free to (the global new day: its rewards must be kept).
+  virtual void ForceSaveOrQueue() = 0;
 };
 
 // The daily copy of the save file into the backup file.

@@ -122,7 +122,7 @@ void TimerManager::NewDayGlobal() {
     services_.screens->ShowDailyRewards("Ad tickets x" + std::to_string(adTickets),
                                         "Rest tickets x" + std::to_string(restTickets));
   }
-  if (services_.game) services_.game->ForceSave();
+  if (services_.game) services_.game->ForceSaveOrQueue();
 
   const SavedSlot* slot = CurrentSlotOf(data);
   const bool recovered = services_.backup && services_.backup->RecoveredThisRun();

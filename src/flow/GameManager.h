@@ -171,12 +171,16 @@ class GameManager final : public Singleton<GameManager>,
   // A save on a later frame: forced, or once the throttle has run out.
   void Save(bool force);
   // The save pass now when Locked is down; nothing (and nothing pending) while it is up.
-  void ForceSave() override;
+  void ForceSave();
+  // For a caller that relies on the save: the save pass now, or, while Locked is up, a forced save
+  // request that the first frame on which it is down carries out.
+  void ForceSaveOrQueue() override;
   void OnAutoSaveElapsed();
   // The app goes to the background (true) or returns (false).
   void OnApplicationPause(bool pause);
   void OnApplicationFocus(bool focus);
-  // Saves, waits for the writer and lets the program end.
+  // Saves, waits for the writer and lets the program end. A save the pause could not make while
+  // Locked stayed up is made once the writer is done: no later frame would make it.
   void OnApplicationQuit();
   void ExitGame();
   bool WantsToQuit() const { return !Locked(); }
@@ -292,6 +296,8 @@ class GameManager final : public Singleton<GameManager>,
   // made before the first tick after a resume or a load stores the credited times. Callers check
   // Locked; start-up, the loop and ForceSave only call it once the game is initialised.
   void Save_Implementation();
+  // The end of a quit: the save the pause could not make, then the writer's last write.
+  void SaveBeforeQuit();
   void SavePlantTimer();
   void SaveCurrentTime();
   void SavePlayerInventory();
@@ -490,6 +496,7 @@ class GameManager final : public Singleton<GameManager>,
   SavedGameContext gameContext_;
 
   bool shouldSaveThisFrame_ = false;
+  bool pauseSaveMissed_ = false;  // the last pause found Locked up and only queued its save
   bool shouldCloudSaveThisFrame_ = false;
   float saveTimer_ = 0;
   bool showingAd_ = false;

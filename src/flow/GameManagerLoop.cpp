@@ -85,6 +85,14 @@ void GameManager::ForceSave() {
   Save_Implementation();
 }
 
+void GameManager::ForceSaveOrQueue() {
+  if (Locked()) {
+    Save(true);
+    return;
+  }
+  ForceSave();
+}
+
 void GameManager::OnAutoSaveElapsed() {
   const SaveData_New& data = SavedState();
   if (!data.AutoSave) return;
@@ -109,10 +117,17 @@ void GameManager::OnApplicationPause(bool pause) {
         }
       }
     }
-    // The app may not come back: what was played since the last save goes to disk now.
-    if (!Locked() && MaySave()) {
-      Save_Implementation();
-      if (!lowBattery) save_.WaitForWriter(kPauseWriterWait);
+    // The app may not come back: what was played since the last save goes to disk now, or, with
+    // Locked still up, on the first frame it is down.
+    pauseSaveMissed_ = false;
+    if (MaySave()) {
+      if (!Locked()) {
+        Save_Implementation();
+        if (!lowBattery) save_.WaitForWriter(kPauseWriterWait);
+      } else {
+        Save(true);
+        pauseSaveMissed_ = true;
+      }
     }
     // With the battery nearly empty the clock is not told; the resume measures from the last frame.
     if (lowBattery) return;
@@ -126,13 +141,26 @@ void GameManager::OnApplicationFocus(bool focus) {
 
 void GameManager::OnApplicationQuit() {
   OnApplicationPause(true);
+  SaveBeforeQuit();
+}
+
+void GameManager::SaveBeforeQuit() {
+  if (pauseSaveMissed_ && MaySave()) {
+    // The writer lowers its own raises once it has written what it holds. What may hold Locked then is
+    // a cloud exchange, whose answers come through frames that no longer come: the game in memory is
+    // the player's latest.
+    save_.WaitForWriter();
+    pauseSaveMissed_ = false;
+    shouldSaveThisFrame_ = false;
+    Save_Implementation();
+  }
   // The program must not end while the writer is putting a save on disk.
   save_.WaitForWriter();
 }
 
 void GameManager::ExitGame() {
   OnApplicationPause(true);
-  save_.WaitForWriter();
+  SaveBeforeQuit();
   if (!InEditor() && screens_.shell) screens_.shell->QuitApp();
 }
 

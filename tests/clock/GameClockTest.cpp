@@ -54,7 +54,7 @@ struct Game final : ClockGame, DailyBackup, DailyQuestBoard, ClockScreens {
     for (auto& hero : heroes) list.push_back(hero.get());
     return list;
   }
-  void ForceSave() override {
+  void ForceSaveOrQueue() override {
     events.push_back("save");
     if (onForceSave) onForceSave();
   }

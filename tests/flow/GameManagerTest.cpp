@@ -511,6 +511,51 @@ TEST_F(GameManagerTest, APauseOnANearlyEmptyPhoneNeitherWaitsNorTellsTheClock) {
   }
 }
 
+// A pause or a quit that finds Locked up for good (a cloud load under way, whose answers need frames that
+// do not come) still saves: the pause on the first frame Locked is down, the quit once the writer is done.
+TEST_F(GameManagerTest, APauseOrAQuitWhileLockedStaysUpStillSaves) {
+  GameManager& game = StartScene();
+  world.save->WaitForWriter();
+  game.SetSleeper([](int) {});
+  game.SetPlayerGold(2468);
+  game.SetLocked(true);
+  game.OnApplicationPause(true);
+  world.save->WaitForWriter();
+  EXPECT_NE(OnDisk().CurrentSlot().PlayerGoldLong, 2468);
+  game.OnApplicationPause(false);
+  const int start = SavePasses();
+  Frames(game, 1, 0.1f);
+  EXPECT_EQ(SavePasses(), start) << "not while Locked is up";
+  game.SetLocked(false);
+  Frames(game, 1, 0.1f);
+  EXPECT_EQ(SavePasses(), start + 1);
+  world.save->WaitForWriter();
+  EXPECT_EQ(OnDisk().CurrentSlot().PlayerGoldLong, 2468);
+
+  game.SetPlayerGold(1357);
+  game.SetLocked(true);
+  game.ExitGame();
+  EXPECT_EQ(OnDisk().CurrentSlot().PlayerGoldLong, 1357);
+  game.SetLocked(false);
+}
+
+// The new day's rewards are kept: its save waits for Locked to drop rather than being dropped.
+TEST_F(GameManagerTest, ANewDayWhileLockedSavesOnceLockedDrops) {
+  GameManager& game = StartScene();
+  Frames(game, 4, 1.0f);
+  world.save->WaitForWriter();
+  const int start = SavePasses();
+  game.SetLocked(true);
+  game.TimerManagerValue().NewDayGlobal();
+  Frames(game, 1, 0.1f);
+  EXPECT_EQ(SavePasses(), start);
+  game.SetLocked(false);
+  Frames(game, 1, 0.1f);
+  EXPECT_EQ(SavePasses(), start + 1);
+  world.save->WaitForWriter();
+  EXPECT_EQ(OnDisk().InstantAdTicket, Data().InstantAdTicket);
+}
+
 TEST_F(GameManagerTest, QuittingSavesAndWaitsForTheWriter) {
   GameManager& game = StartScene();
   world.save->WaitForWriter();

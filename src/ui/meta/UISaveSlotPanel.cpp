@@ -317,11 +317,7 @@ void UISaveSlotPanel::DeleteSaveFile() {
   if (data.CurrentSaveSlot >= index) --data.CurrentSaveSlot;
   Refresh();
   // Written now, or on the first frame the game is free to save.
-  if (game->Locked()) {
-    game->Save(true);
-  } else {
-    game->ForceSave();
-  }
+  game->ForceSaveOrQueue();
 }
 
 void UISaveSlotPanel::CancelDelete() {
