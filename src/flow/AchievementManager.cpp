@@ -1,7 +1,10 @@
 #include "flow/AchievementManager.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "core/Log.h"
 #include "flow/GameManager.h"
 #include "platform/GamesService.h"
 #include "platform/Platform.h"
@@ -90,16 +93,27 @@ constexpr StatAchievement kStats[] = {
 
 // ---- Reporting --------------------------------------------------------------------------------
 
+namespace {
+
+// What the service answers is only logged: a report it did not take is not sent again.
+std::function<void(bool)> LogAnswer(const char* what) {
+  return [what](bool success) { Log::Plain(std::string(what) + (success ? "True" : "False")); };
+}
+
+}  // namespace
+
 void AchievementManager::CompleteAchievement(const std::string& id) {
-  if (IGamesService* service = SignedInService()) service->CompleteAchievement(id);
+  if (IGamesService* service = SignedInService())
+    service->CompleteAchievement(id, LogAnswer("Completing achievement: "));
 }
 
 void AchievementManager::ProgressAchievement(const std::string& id, int progress) {
-  if (IGamesService* service = SignedInService()) service->SetAchievementSteps(id, progress);
+  if (IGamesService* service = SignedInService())
+    service->SetAchievementSteps(id, progress, LogAnswer("Progressing achievement: "));
 }
 
 void AchievementManager::RevealAchievement(const std::string& id) {
-  if (IGamesService* service = SignedInService()) service->RevealAchievement(id);
+  if (IGamesService* service = SignedInService()) service->RevealAchievement(id, LogAnswer("Revealing achievement: "));
 }
 
 void AchievementManager::CompleteOnce(bool& flag, Field achievement) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class IGamesService {
     std::string name;
     double totalPlayedSeconds = 0;
     std::string description;
+    // Which open this is: two exchanges that open one name each keep their own (0 for a service that
+    // does not tell them apart).
+    std::uint64_t handle = 0;
   };
 
   // The name of a status, as the game's log lines show it.
@@ -41,9 +45,10 @@ class IGamesService {
   virtual bool IsSignedIn() const = 0;
   virtual void SignOut() = 0;
 
-  virtual void CompleteAchievement(const std::string& id) = 0;
-  virtual void SetAchievementSteps(const std::string& id, int steps) = 0;
-  virtual void RevealAchievement(const std::string& id) = 0;
+  // Each report's `done` hears later whether the service took it.
+  virtual void CompleteAchievement(const std::string& id, std::function<void(bool)> done = {}) = 0;
+  virtual void SetAchievementSteps(const std::string& id, int steps, std::function<void(bool)> done = {}) = 0;
+  virtual void RevealAchievement(const std::string& id, std::function<void(bool)> done = {}) = 0;
   // Opens the list of achievements; `done` hears later whether it could (Success) or why not.
   virtual void ShowAchievements(std::function<void(Status)> done = {}) = 0;
   // Where a service without a list of its own shows its achievements; null takes the view away.

@@ -135,6 +135,25 @@ TEST_F(DesktopGamesServiceTest, AnInteractiveSignInThatCannotBeKeptFails) {
   EXPECT_FALSE(service.Profile().signedIn);
 }
 
+// The player turns the games service off while the sign-in the toggle asked for is still being kept:
+// the sign-out holds, now and at the next start.
+TEST_F(DesktopGamesServiceTest, ASignOutDuringAnInteractiveSignInHolds) {
+  DesktopFiles files(Folders("a"));
+  {
+    DesktopGamesService service(files, Cloud());
+    std::optional<bool> answer;
+    service.SignIn(false, [&](bool ok) { answer = ok; });
+    service.SignOut();
+    ASSERT_TRUE(test::PumpUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, std::optional<bool>(false));
+    EXPECT_FALSE(service.IsSignedIn());
+    EXPECT_FALSE(service.Profile().signedIn);
+    Open(service, Status::NotAuthenticated);
+  }
+  DesktopGamesService service(files, Cloud());
+  EXPECT_FALSE(SignIn(service, true));
+}
+
 TEST_F(DesktopGamesServiceTest, AchievementsAreKeptWhileSignedInAndLostWhileSignedOut) {
   DesktopFiles files(Folders("a"));
   {
@@ -157,6 +176,29 @@ TEST_F(DesktopGamesServiceTest, AchievementsAreKeptWhileSignedInAndLostWhileSign
   EXPECT_FALSE(kept[1].unlocked || kept[1].revealed);
   EXPECT_EQ(kept[2].id, "hidden_one");
   EXPECT_TRUE(kept[2].revealed && !kept[2].unlocked);
+}
+
+// A report is taken once the profile that keeps it is on disk; while signed out it is refused.
+TEST_F(DesktopGamesServiceTest, EachAchievementReportHearsWhetherItWasKept) {
+  DesktopFiles files(Folders("a"));
+  DesktopGamesService service(files, Cloud());
+  std::vector<std::pair<std::string, bool>> answers;
+  const auto answer = [&](std::string what) { return [&answers, what](bool ok) { answers.emplace_back(what, ok); }; };
+  service.CompleteAchievement("lost", answer("lost"));
+  ASSERT_TRUE(SignIn(service, false));
+  service.CompleteAchievement("first_fight", answer("complete"));
+  service.SetAchievementSteps("gold", 7, answer("steps"));
+  service.RevealAchievement("hidden_one", answer("reveal"));
+  service.SetAchievementSteps("gold", 3, answer("no change"));
+  EXPECT_TRUE(test::PumpUntil([&] { return answers.size() == 5; }));
+  std::sort(answers.begin(), answers.end());
+  EXPECT_EQ(answers, (std::vector<std::pair<std::string, bool>>{
+                         {"complete", true}, {"lost", false}, {"no change", true}, {"reveal", true}, {"steps", true}}));
+  service.WaitForFiles();
+  const std::optional<Bytes> kept = files.Read(Folder::Data, LocalProfile::kFileName);
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(LocalProfile::FromJson(*kept));
+  EXPECT_EQ(LocalProfile::FromJson(*kept)->Progress().size(), 3u) << "every report taken is on disk";
 }
 
 TEST_F(DesktopGamesServiceTest, AnUnreadableProfileIsKeptAsideAndANewOneBegins) {
@@ -269,14 +311,40 @@ TEST_F(DesktopGamesServiceTest, ASyncConflictGoesToTheLongestPlayedTimeAndTheCom
   EXPECT_EQ(game.totalPlayedSeconds, 900);
   EXPECT_EQ(Read(service, game), Text("other machine"));
 
-  // A copy that arrives after the open did not lose to the committed version: it stays.
+  // A copy that arrives after the open did not lose to the committed version: it stays. Nor did one
+  // that the sync tool replaced since, under a name the open had read.
   WriteFile(Cloud() / "SaveFile (3).cloudsave", CloudFolder::Encode(Text("late"), 100, ""));
+  WriteFile(Cloud() / "SaveFile.sync-conflict-1.cloudsave", CloudFolder::Encode(Text("newer"), 5000, "Saved at: 4"));
   ASSERT_EQ(Commit(service, game, Text("resolved"), 960), Status::Success);
-  EXPECT_EQ(CloudFiles(), (std::vector<std::string>{"SaveFile (2).cloudsave", "SaveFile (3).cloudsave",
-                                                    "SaveFile.cloudsave", "SaveFileOld.cloudsave"}));
+  EXPECT_EQ(CloudFiles(),
+            (std::vector<std::string>{"SaveFile (2).cloudsave", "SaveFile (3).cloudsave", "SaveFile.cloudsave",
+                                      "SaveFile.sync-conflict-1.cloudsave", "SaveFileOld.cloudsave"}));
+  fs::remove(Cloud() / "SaveFile.sync-conflict-1.cloudsave");
   const IGamesService::SavedGame after = Open(service);
   EXPECT_EQ(after.totalPlayedSeconds, 960);
   EXPECT_EQ(Read(service, after), Text("resolved"));
+}
+
+// Two exchanges under way at once (an upload and a load the player asked for) each keep their own open:
+// neither uses up nor replaces the other's.
+TEST_F(DesktopGamesServiceTest, TwoOpensOfOneSavedGameAreEachTheirOwn) {
+  WriteFile(Cloud() / "SaveFile.cloudsave", CloudFolder::Encode(Text("start"), 600, "Saved at: one"));
+  DesktopFiles files(Folders("a"));
+  DesktopGamesService service(files, Cloud());
+  ASSERT_TRUE(SignIn(service, false));
+  const IGamesService::SavedGame upload = Open(service);
+  const IGamesService::SavedGame load = Open(service);
+  EXPECT_NE(upload.handle, load.handle);
+
+  ASSERT_EQ(Commit(service, upload, Text("uploaded"), 660), Status::Success);
+  EXPECT_EQ(Commit(service, upload, Text("again"), 720), Status::Failed) << "a commit uses its open up";
+  EXPECT_EQ(Commit(service, load, Text("second"), 660), Status::Success);
+  EXPECT_EQ(Read(service, Open(service)), Text("second"));
+
+  IGamesService::SavedGame stranger = Open(service);
+  stranger.name = "OtherGame";
+  EXPECT_EQ(Commit(service, stranger, Text("elsewhere"), 60), Status::Failed);
+  EXPECT_EQ(CloudFiles(), std::vector<std::string>{"SaveFile.cloudsave"});
 }
 
 TEST(CloudFolder, TakesOnlyAWholeFile) {

@@ -5,8 +5,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "TablesFixture.h"
+#include "core/Log.h"
 #include "rules/items/EquipmentKinds.h"
 
 namespace zv::tables_test {
@@ -307,6 +309,21 @@ TEST_F(Achievements, AHerosEffectiveStatsCompleteTheStatAchievements) {
   ASSERT_EQ(stronger->GetAttributeValue(AttributeType::Health, false), 50000);
   manager.OnStatsChanged(*stronger);
   EXPECT_EQ(Take().completed, Ids{"achievement_constitution"});
+}
+
+// Each report hears later whether the service took it, and says so in the log.
+TEST_F(Achievements, EachReportLogsTheServicesAnswer) {
+  std::vector<std::string> lines;
+  ScopedLogListener listener{[&](const LogEntry& entry) {
+    if (entry.level == LogLevel::Plain) lines.push_back(entry.message);
+  }};
+  AchievementManager::ProgressAchievement("achievement_guild_manager", 3);
+  AchievementManager::RevealAchievement("achievement_guild_expert");
+  AchievementManager::CompleteAchievement("achievement_assassin");
+  EXPECT_TRUE(lines.empty()) << "the answers come later";
+  platform.Pump();
+  EXPECT_EQ(lines, (std::vector<std::string>{"Progressing achievement: True", "Revealing achievement: True",
+                                             "Completing achievement: True"}));
 }
 
 }  // namespace

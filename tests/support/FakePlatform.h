@@ -359,9 +359,19 @@ class FakeGamesService final : public IGamesService {
   bool IsSignedIn() const override { return signedIn_; }
   void SignOut() override { signedIn_ = false; }
 
-  void CompleteAchievement(const std::string& id) override { completed.insert(id); }
-  void SetAchievementSteps(const std::string& id, int count) override { steps[id] = std::max(steps[id], count); }
-  void RevealAchievement(const std::string& id) override { revealed.insert(id); }
+  // Reports are kept as they come; each answer (whether the player was signed in) comes on Pump().
+  void CompleteAchievement(const std::string& id, std::function<void(bool)> done) override {
+    completed.insert(id);
+    Answer(std::move(done));
+  }
+  void SetAchievementSteps(const std::string& id, int count, std::function<void(bool)> done) override {
+    steps[id] = std::max(steps[id], count);
+    Answer(std::move(done));
+  }
+  void RevealAchievement(const std::string& id, std::function<void(bool)> done) override {
+    revealed.insert(id);
+    Answer(std::move(done));
+  }
   // Signed in, the list shows (handed to the registered list view, when there is one) and the answer is
   // Success (or `failWith`); otherwise NotAuthenticated.
   void ShowAchievements(std::function<void(Status)> done) override {
@@ -414,6 +424,9 @@ class FakeGamesService final : public IGamesService {
   int Pump() { return answers.Pump(); }
 
  private:
+  void Answer(std::function<void(bool)> done) {
+    if (done) answers.Post([taken = signedIn_, done = std::move(done)] { done(taken); });
+  }
   Status Outcome() const {
     if (!signedIn_) return Status::NotAuthenticated;
     return failWith.value_or(Status::Success);

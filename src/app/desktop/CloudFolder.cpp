@@ -80,6 +80,7 @@ std::optional<CloudFolder::Decoded> CloudFolder::Decode(const Bytes& file) {
   Decoded decoded;
   decoded.playedSeconds = played;
   decoded.description = header.value("description").toString().toStdString();
+  decoded.sha256 = sha;
   decoded.data.assign(dataBegin, file.end());
   return decoded;
 }
@@ -117,7 +118,7 @@ std::optional<CloudFolder::Opened> CloudFolder::Open(const std::string& name) co
       Log::Plain("Cloud copy " + file + " is not whole; it is left as it is");
       continue;
     }
-    if (file != own) opened.resolved.push_back(file);
+    if (file != own) opened.resolved.push_back({file, version->playedSeconds, version->sha256});
     if (!found || version->playedSeconds > opened.version.playedSeconds) {
       opened.version = {file, version->playedSeconds, version->description};
       found = true;
@@ -134,12 +135,21 @@ std::optional<Bytes> CloudFolder::Read(const Version& version) const {
 }
 
 bool CloudFolder::Commit(const std::string& name, const Bytes& data, double playedSeconds,
-                         const std::string& description, const std::vector<std::string>& resolved) {
+                         const std::string& description, const std::vector<Copy>& resolved) {
   const std::string own = name + kExtension;
   if (!IsPlainFileName(own) || !std::isfinite(playedSeconds)) return false;
   if (!files_.WriteAtomic(Folder::Data, own, Encode(data, std::max(0.0, playedSeconds), description))) return false;
-  for (const std::string& file : resolved) {
-    if (file != own && IsVersionOf(file, name)) files_.Remove(Folder::Data, file);
+  for (const Copy& copy : resolved) {
+    if (copy.file == own || !IsVersionOf(copy.file, name)) continue;
+    // The sync tool may have put another version under that name since the open: only the copy that
+    // lost goes.
+    const std::optional<Decoded> now = Load(copy.file);
+    if (!now) continue;
+    if (now->sha256 != copy.sha256 || now->playedSeconds != copy.playedSeconds) {
+      Log::Plain("Cloud copy " + copy.file + " changed since it was read; it is left as it is");
+      continue;
+    }
+    files_.Remove(Folder::Data, copy.file);
   }
   return true;
 }

@@ -20,7 +20,8 @@ namespace zv {
 // "<name>" and ends with ".cloudsave" ("SaveFile (conflicted copy).cloudsave",
 // "SaveFile.sync-conflict-....cloudsave"). Opening resolves such a conflict: the version with the
 // longest played time wins (the saved game itself on a tie). Committing writes the saved game whole
-// (temporary file, flush, rename) and then removes the copies that lost to the version it replaces.
+// (temporary file, flush, rename) and then removes the copies that lost to the version it replaces,
+// each only while it still holds what the open read in it: a copy that changed since is left.
 //
 // The calls block on the disk; the games service runs them off the main thread.
 class CloudFolder {
@@ -33,9 +34,15 @@ class CloudFolder {
     double playedSeconds = 0;
     std::string description;
   };
+  // A whole conflict copy as the open read it.
+  struct Copy {
+    std::string file;
+    double playedSeconds = 0;
+    std::string sha256;  // of its data
+  };
   struct Opened {
-    Version version;                    // the one that won
-    std::vector<std::string> resolved;  // conflict copies a commit on this version replaces
+    Version version;             // the one that won
+    std::vector<Copy> resolved;  // conflict copies a commit on this version replaces
   };
 
   explicit CloudFolder(std::filesystem::path folder);
@@ -47,10 +54,10 @@ class CloudFolder {
   std::optional<Opened> Open(const std::string& name) const;
   // The data of a version; none when its file is gone or no longer whole.
   std::optional<Bytes> Read(const Version& version) const;
-  // Writes the saved game, then removes `resolved`. False when it could not be written; the old file
-  // is whole then.
+  // Writes the saved game, then removes those of `resolved` that are unchanged. False when it could not
+  // be written; the old file is whole then.
   bool Commit(const std::string& name, const Bytes& data, double playedSeconds, const std::string& description,
-              const std::vector<std::string>& resolved);
+              const std::vector<Copy>& resolved);
 
   // The file's bytes for a version of the data (for tests and tools).
   static Bytes Encode(const Bytes& data, double playedSeconds, const std::string& description);
@@ -58,6 +65,7 @@ class CloudFolder {
   struct Decoded {
     double playedSeconds = 0;
     std::string description;
+    std::string sha256;
     Bytes data;
   };
   static std::optional<Decoded> Decode(const Bytes& file);

@@ -47,7 +47,10 @@ void DesktopGamesService::ProfileChanged() {
   profileWriteQueued_ = true;
   Post([this] {
     profileWriteQueued_ = false;
-    WriteProfile({});
+    WriteProfile([waiting = std::move(reportsWaiting_)](bool ok) {
+      for (const auto& done : waiting) done(ok);
+    });
+    reportsWaiting_.clear();
   });
 }
 
@@ -75,10 +78,16 @@ void DesktopGamesService::SignIn(bool silent, std::function<void(bool)> done) {
     });
     return;
   }
-  // The player asked: the choice counts once it is kept.
+  // The player asked: the choice counts once it is kept, unless the player signed out meanwhile (the
+  // sign-out is kept after this write, and holds).
   const bool before = profile_.signedIn;
+  const std::uint64_t signOuts = signOuts_;
   profile_.signedIn = true;
-  WriteProfile([this, before, done = std::move(done)](bool kept) {
+  WriteProfile([this, before, signOuts, done = std::move(done)](bool kept) {
+    if (signOuts != signOuts_) {
+      if (done) done(false);
+      return;
+    }
     if (kept) {
       signedIn_ = true;
     } else {
@@ -90,6 +99,7 @@ void DesktopGamesService::SignIn(bool silent, std::function<void(bool)> done) {
 
 void DesktopGamesService::SignOut() {
   signedIn_ = false;
+  ++signOuts_;
   if (!profile_.signedIn) return;
   profile_.signedIn = false;
   ProfileChanged();
@@ -98,16 +108,25 @@ void DesktopGamesService::SignOut() {
 // ---------------------------------------------------------------------------------------------------
 // Achievements
 
-void DesktopGamesService::CompleteAchievement(const std::string& id) {
-  if (signedIn_ && profile_.Complete(id)) ProfileChanged();
+void DesktopGamesService::Report(bool changed, std::function<void(bool)> done) {
+  if (!signedIn_ || !changed) {
+    if (done) Post([taken = signedIn_, done = std::move(done)] { done(taken); });
+    return;
+  }
+  if (done) reportsWaiting_.push_back(std::move(done));
+  ProfileChanged();
 }
 
-void DesktopGamesService::SetAchievementSteps(const std::string& id, int steps) {
-  if (signedIn_ && profile_.SetSteps(id, steps)) ProfileChanged();
+void DesktopGamesService::CompleteAchievement(const std::string& id, std::function<void(bool)> done) {
+  Report(signedIn_ && profile_.Complete(id), std::move(done));
 }
 
-void DesktopGamesService::RevealAchievement(const std::string& id) {
-  if (signedIn_ && profile_.Reveal(id)) ProfileChanged();
+void DesktopGamesService::SetAchievementSteps(const std::string& id, int steps, std::function<void(bool)> done) {
+  Report(signedIn_ && profile_.SetSteps(id, steps), std::move(done));
+}
+
+void DesktopGamesService::RevealAchievement(const std::string& id, std::function<void(bool)> done) {
+  Report(signedIn_ && profile_.Reveal(id), std::move(done));
 }
 
 void DesktopGamesService::ShowAchievements(std::function<void(Status)> done) {
@@ -140,21 +159,27 @@ void DesktopGamesService::OpenSavedGame(const std::string& name, std::function<v
         done(Status::Failed, SavedGame{name, 0, {}});
         return;
       }
-      const SavedGame game{name, opened->version.playedSeconds, opened->version.description};
-      opened_[name] = *opened;
+      const SavedGame game{name, opened->version.playedSeconds, opened->version.description, ++lastHandle_};
+      opened_[game.handle] = {name, *opened};
+      while (opened_.size() > kMaxOpened) opened_.erase(opened_.begin());
       done(Status::Success, game);
     });
   });
 }
 
+std::map<std::uint64_t, DesktopGamesService::OpenGame>::iterator DesktopGamesService::Find(const SavedGame& game) {
+  const auto it = opened_.find(game.handle);
+  return it != opened_.end() && it->second.name == game.name ? it : opened_.end();
+}
+
 void DesktopGamesService::ReadSavedGame(const SavedGame& game, std::function<void(Status, Bytes)> done) {
-  const auto it = opened_.find(game.name);
+  const auto it = Find(game);
   if (!signedIn_ || it == opened_.end()) {
     const Status status = signedIn_ ? Status::Failed : Status::NotAuthenticated;
     Post([status, done = std::move(done)] { done(status, {}); });
     return;
   }
-  Background([this, version = it->second.version, done = std::move(done)]() mutable {
+  Background([this, version = it->second.opened.version, done = std::move(done)]() mutable {
     std::optional<Bytes> bytes = cloud_.Read(version);
     Post([bytes = std::move(bytes), done = std::move(done)]() mutable {
       if (bytes)
@@ -167,7 +192,7 @@ void DesktopGamesService::ReadSavedGame(const SavedGame& game, std::function<voi
 
 void DesktopGamesService::CommitSavedGame(const SavedGame& game, const Bytes& bytes, double totalPlayedSeconds,
                                           const std::string& description, std::function<void(Status)> done) {
-  const auto it = opened_.find(game.name);
+  const auto it = Find(game);
   if (!signedIn_ || it == opened_.end()) {
     const Status status = signedIn_ ? Status::Failed : Status::NotAuthenticated;
     Post([status, done = std::move(done)] {
@@ -175,7 +200,7 @@ void DesktopGamesService::CommitSavedGame(const SavedGame& game, const Bytes& by
     });
     return;
   }
-  std::vector<std::string> resolved = std::move(it->second.resolved);
+  std::vector<CloudFolder::Copy> resolved = std::move(it->second.opened.resolved);
   opened_.erase(it);
   Background([this, name = game.name, bytes, totalPlayedSeconds, description, resolved = std::move(resolved),
               done = std::move(done)]() mutable {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/desktop/CloudFolder.h"
 #include "app/desktop/LocalProfile.h"
@@ -38,17 +39,20 @@ class DesktopGamesService final : public IGamesService {
   bool IsSignedIn() const override { return signedIn_; }
   void SignOut() override;
 
-  void CompleteAchievement(const std::string& id) override;
-  void SetAchievementSteps(const std::string& id, int steps) override;
-  void RevealAchievement(const std::string& id) override;
+  // A report is taken once the profile that keeps it is written (at once when it changes nothing), and
+  // refused while signed out.
+  void CompleteAchievement(const std::string& id, std::function<void(bool)> done = {}) override;
+  void SetAchievementSteps(const std::string& id, int steps, std::function<void(bool)> done = {}) override;
+  void RevealAchievement(const std::string& id, std::function<void(bool)> done = {}) override;
   // Hands the profile's progress to the registered list view; Failed when none is registered.
   void ShowAchievements(std::function<void(Status)> done) override;
   void SetAchievementListView(IAchievementListView* view) override { view_ = view; }
 
+  // Each open is its own (its handle), so two exchanges of one name never mix their versions.
   void OpenSavedGame(const std::string& name, std::function<void(Status, SavedGame)> done) override;
-  // Reads the version that the last open of that name chose.
+  // Reads the version that this open chose.
   void ReadSavedGame(const SavedGame& game, std::function<void(Status, Bytes)> done) override;
-  // Writes over the version that the last open of that name chose; that open is then used up.
+  // Writes over the version that this open chose; the open is then used up.
   void CommitSavedGame(const SavedGame& game, const Bytes& bytes, double totalPlayedSeconds,
                        const std::string& description, std::function<void(Status)> done) override;
 
@@ -67,16 +71,30 @@ class DesktopGamesService final : public IGamesService {
   void ProfileChanged();
   // Writes the profile as it is now; `written` hears later whether it could.
   void WriteProfile(std::function<void(bool)> written);
+  // Answers an achievement report: `changed` is whether it changed the profile.
+  void Report(bool changed, std::function<void(bool)> done);
 
   IFileSystem& data_;
   CloudFolder cloud_;
   LocalProfile profile_;
+  // The opens kept at most: an open that is read and never committed (a download) is dropped at last.
+  static constexpr std::size_t kMaxOpened = 16;
+
   bool signedIn_ = false;
+  std::uint64_t signOuts_ = 0;  // an interactive sign-in answered after a sign-out does not sign in
   bool profileWriteQueued_ = false;
+  std::vector<std::function<void(bool)>> reportsWaiting_;  // for the queued write of the profile
   IAchievementListView* view_ = nullptr;
-  std::map<std::string, CloudFolder::Opened> opened_;  // by saved-game name, until committed
-  QObject context_;                                    // the answers' receiver
-  QThreadPool worker_;                                 // last: it ends before what its jobs use
+  std::uint64_t lastHandle_ = 0;
+  struct OpenGame {
+    std::string name;
+    CloudFolder::Opened opened;
+  };
+  std::map<std::uint64_t, OpenGame> opened_;  // by handle, until committed
+  // The open of that handle and name, or the end.
+  std::map<std::uint64_t, OpenGame>::iterator Find(const SavedGame& game);
+  QObject context_;     // the answers' receiver
+  QThreadPool worker_;  // last: it ends before what its jobs use
 };
 
 }  // namespace zv

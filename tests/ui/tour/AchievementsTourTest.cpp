@@ -37,7 +37,7 @@ TEST_P(AchievementsTour, ShowsTheList) {
          ui.TutorialPanel->Close();
          service.completed.insert(ids.achievement_basement_cleanup);
          service.completed.insert(ids.achievement_apprentice_harvester);
-         service.SetAchievementSteps(ids.achievement_gold_collector_i, 37);
+         service.SetAchievementSteps(ids.achievement_gold_collector_i, 37, {});
          List(ui).Close();
          GameManager::Instance()->ShowAchievements();
          platform.Pump();
