@@ -1,14 +1,21 @@
 #pragma once
-// Fights of the game's own records for the balance tests: enemies fetched by name as the arenas ask for
-// them, and teams dressed as a player plausibly has them in an area (guild level, path points spent
-// along each hero's recommended path, one kit of gear per hero). Every fight draws its rolls from a
-// seed of its own, so a table of win rates is the same on every run.
+// Fights of the game's own arenas against teams of the game's own heroes, for the balance tests. The
+// foes are fetched by name as the arenas ask for them; the heroes are fielded as a guild of a given level
+// has them: path points spent along each hero's recommended path with the path's reward worn, and gear
+// either listed piece by piece (a Team of Kits) or chosen as the best crafted pieces and runes of one tier
+// for each hero's way of fighting (HeroKits at a GuildStage). A test that dresses its heroes otherwise
+// hands the fights a Lineup of its own. Every fight draws its rolls from a seed of its own, so a table of
+// win rates is the same on every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRecords.h"
@@ -17,6 +24,7 @@
 #include "rules/combatants/CyberEntity.h"
 #include "rules/combatants/Enemy.h"
 #include "rules/fight/Fight.h"
+#include "rules/fight/FightArena.h"
 #include "rules/fight/FightResults.h"
 #include "rules/fight/HitCalculator.h"
 #include "rules/items/EquipmentKinds.h"
@@ -39,6 +47,17 @@ class GameEnemies final : public EnemyTable {
   std::map<std::string, const Enemy*> enemies_;
 };
 
+// The map button of one arena, as far as a fight asks for it.
+class StageIcon final : public FightArenaIcon {
+ public:
+  explicit StageIcon(Arena& arena) : arena_(arena) {}
+  FightArena* ArenaOfFirstStage() override { return &arena_; }
+  FightArena* CurrentArena() override { return &arena_; }
+
+ private:
+  Arena& arena_;
+};
+
 // The guild level a player plausibly has on reaching an area, and on meeting its guardian, as the
 // scripted campaign measures them: the opening is played at level 1, the Heights are reached at 10 and
 // their guardian met at 15, the Expanse at 16 and 20, Cinderpeak at 21 and 25; later areas are taken four
@@ -55,43 +74,47 @@ inline int GuildLevelAtGuardian(int area) {
   return GuildLevelOnReaching(area);
 }
 
+// The points of the guild level, spent as the level-up page lets a player following the hero's guide:
+// along the recommended path, node after node, ten points to a node (a node opens once ten points per
+// node before it are placed and the guild level has reached it). The path's reward for the points spent
+// is worn in the passive slot of that path.
+inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
+  constexpr EquipmentSlot kRewardSlots[] = {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2,
+                                            EquipmentSlot::PassiveRune3};
+  const int p = hero.RecommendedPathIndex();
+  if (p < 0 || p >= static_cast<int>(hero.Paths().size()) || p >= static_cast<int>(std::size(kRewardSlots))) return;
+  const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(p)];
+  const int level = std::min(50, guildLevel);
+  hero.RemoveLevelUpBonuses();
+  hero.LevelUpBonuses().clear();
+  hero.PathBonuses().assign(3, {});
+  int left = level;
+  int spent = 0;
+  for (int n = 0; n < static_cast<int>(path.Nodes().size()) && n < AdventurerPath::kNodes && left > 0; ++n) {
+    if (10 * n >= level + 5) break;  // the node is still locked
+    const int here = std::min(10, left);
+    left -= here;
+    spent += here;
+    hero.PathBonuses()[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] = here;
+    for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(n)].bonusAttributes) {
+      BonusAttribute& sum = hero.LevelUpBonuses()[bonus.GetAttributeType()];
+      sum = BonusAttribute(false, sum.BonusValue() + bonus.BonusValue() * here, bonus.GetAttributeType());
+    }
+  }
+  hero.PathPoints = left;
+  hero.ApplyLevelUpBonuses();
+  if (const auto index = AdventurerPath::RewardIndex(spent)) {
+    auto reward =
+        std::dynamic_pointer_cast<EquippableItem>(path.Bonuses().at(std::min<std::size_t>(*index, 2))->Clone());
+    hero.EquipItem(reward, kRewardSlots[p], false, true);
+  }
+}
+
 // One hero of a test team: who, and the items it wears (runes go into the first rune slots, in order).
 struct Kit {
   std::string hero;
   std::vector<int> items;
 };
-
-// The points of the guild level, spent as a player following the hero's guide would: along the
-// recommended path, node after node, each node up to ten points once the guild level opens it; the
-// path's reward for the points spent goes into its passive slot.
-inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
-  const int pathIndex = hero.RecommendedPathIndex();
-  if (pathIndex < 0 || pathIndex >= static_cast<int>(hero.Paths().size())) return;
-  const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(pathIndex)];
-  int points = std::min(50, guildLevel);
-  int spent = 0;
-  std::map<AttributeType, BonusAttribute> bonuses;
-  for (int node = 0; node < static_cast<int>(path.Nodes().size()) && points > 0; ++node) {
-    if (10 * node >= std::min(50, guildLevel) + 5) break;  // the node is still locked
-    const int here = std::min(10, points);
-    for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(node)].bonusAttributes) {
-      const AttributeType type = bonus.GetAttributeType();
-      const std::int64_t before = bonuses.contains(type) ? bonuses[type].BonusValue() : 0;
-      bonuses[type] = BonusAttribute(false, before + bonus.BonusValue() * here, type);
-    }
-    points -= here;
-    spent += here;
-  }
-  hero.RemoveLevelUpBonuses();
-  hero.LevelUpBonuses() = std::move(bonuses);
-  hero.PathPoints = points;
-  if (const auto reward = AdventurerPath::RewardIndex(spent)) {
-    auto item = std::dynamic_pointer_cast<EquippableItem>(
-        path.Bonuses().at(static_cast<std::size_t>(std::min(*reward, 2)))->Clone());
-    hero.EquipItem(item, item->Slot(), false, true);
-  }
-  hero.ApplyLevelUpBonuses();
-}
 
 // A team at a point of the game: the guild level (which gives every hero its health and path points)
 // and the heroes in the places TopFront, BotFront, TopBack, BotBack, in that order.
@@ -99,6 +122,37 @@ struct Team {
   int guildLevel = 1;
   std::vector<Kit> heroes;
 };
+
+// How a hero fights and wants to be geared: its row, what each point of a stat is worth to it, and
+// the rune kinds it takes, first choice first.
+struct HeroKit {
+  std::string hero;
+  bool front = false;  // fights from the front row
+  std::map<AttributeType, double> worth;
+  std::vector<AbilityEffectType> runeKinds;
+};
+
+// What a guild has reached: its level (which sets the heroes' health and path points) and the tier of
+// the crafted gear it wears.
+struct GuildStage {
+  int guildLevel = 1;
+  int tier = 0;
+};
+
+// A hero ready to fight and the place it takes.
+struct Fielded {
+  std::unique_ptr<Adventurer> hero;
+  CombatPosition place = CombatPosition::TopFront;
+};
+
+// The places TopFront, BotFront, TopBack, BotBack, in that order.
+constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
+                                      CombatPosition::BotBack};
+using OpenPlaces = std::array<bool, 4>;
+
+// The heroes a test sends into one fight, given the places the arena leaves open. Called afresh for
+// every fight, so no fight inherits another's wear.
+using Lineup = std::function<std::vector<Fielded>(const OpenPlaces& open)>;
 
 class GameFightsTest : public GameRecordsTest {
  protected:
@@ -120,9 +174,15 @@ class GameFightsTest : public GameRecordsTest {
     GameRecordsTest::TearDown();
   }
 
-  const Arena& ArenaByID(const std::string& id) const {
+  // ---- Records ------------------------------------------------------------------------------------
+
+  const Arena* FindArena(const std::string& id) const {
     for (const auto& arena : Content().records.arenas)
-      if (arena->ID() == id) return *arena;
+      if (arena->ID() == id) return arena.get();
+    return nullptr;
+  }
+  const Arena& ArenaByID(const std::string& id) const {
+    if (const Arena* arena = FindArena(id)) return *arena;
     ADD_FAILURE() << "no arena " << id;
     return *Content().records.arenas.front();
   }
@@ -137,6 +197,32 @@ class GameFightsTest : public GameRecordsTest {
       if (hero->BaseName() == name) return *hero;
     ADD_FAILURE() << "no hero " << name;
     return *Heroes().front();
+  }
+  const Adventurer* Hero(const std::string& name) const { return &HeroByName(name); }
+
+  // ---- Dressing heroes ----------------------------------------------------------------------------
+
+  // Puts a rune into the first rune slot still holding the default rune whose Focus pays for it;
+  // whether it went on.
+  static bool WearRune(Adventurer& hero, const std::shared_ptr<EquippableItem>& rune) {
+    for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
+                               EquipmentSlot::ActiveRune4}) {
+      if (hero.GetEquippedItem(slot) != hero.DefaultRune() || !hero.CanEquipItem(*rune, slot)) continue;
+      hero.UnEquipItem(slot, true, false, false, true);
+      hero.EquipItem(rune, slot, false, true);
+      hero.VerifyAttunement();
+      return hero.GetEquippedItem(slot) == rune.get();
+    }
+    return false;
+  }
+
+  // Puts a piece of equipment (no rune) into its slot, a two-handed weapon into the weapon slot;
+  // whether it went on.
+  static bool WearPiece(Adventurer& hero, const std::shared_ptr<EquippableItem>& piece) {
+    const EquipmentSlot slot = piece->Slot() == EquipmentSlot::Weapon2h ? EquipmentSlot::Weapon : piece->Slot();
+    hero.UnEquipItem(slot, true, true, false, true);
+    hero.EquipItem(piece, slot, false, true);
+    return hero.GetEquippedItem(slot) == piece.get();
   }
 
   // A hero as the kit dresses it; a piece that cannot be worn fails the test, so a kit never claims
@@ -156,25 +242,212 @@ class GameFightsTest : public GameRecordsTest {
         continue;
       }
       if (dynamic_cast<EquippableRune*>(item.get()) != nullptr) {
-        bool worn = false;
-        for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
-                                   EquipmentSlot::ActiveRune4}) {
-          if (hero->GetEquippedItem(slot) != hero->DefaultRune() || !hero->CanEquipItem(*item, slot)) continue;
-          hero->UnEquipItem(slot, true, false, false, true);
-          hero->EquipItem(item, slot, false, true);
-          hero->VerifyAttunement();
-          worn = hero->GetEquippedItem(slot) == item.get();
-          break;
-        }
-        EXPECT_TRUE(worn) << kit.hero << " cannot pay for rune " << id;
+        EXPECT_TRUE(WearRune(*hero, item)) << kit.hero << " cannot pay for rune " << id;
         continue;
       }
-      const EquipmentSlot slot = item->Slot() == EquipmentSlot::Weapon2h ? EquipmentSlot::Weapon : item->Slot();
-      hero->UnEquipItem(slot, true, true, false, true);
-      hero->EquipItem(item, slot, false, true);
-      EXPECT_EQ(hero->GetEquippedItem(slot), item.get()) << kit.hero << " cannot wear " << id;
+      EXPECT_TRUE(WearPiece(*hero, item)) << kit.hero << " cannot wear " << id;
     }
     return hero;
+  }
+
+  // Gear a player can craft for the team: it has a price, and a hero it names is one of the team.
+  bool Craftable(const EquippableItem& item, const std::vector<HeroKit>& team) const {
+    const Recipe& recipe = item.RecipeValue();
+    if (recipe.AuthoredGoldCost() <= 0) return false;
+    if (recipe.AdventurerType() == 0) return true;
+    return std::any_of(team.begin(), team.end(), [&](const HeroKit& kit) {
+      return static_cast<std::int32_t>(recipe.AdventurerType()) == Hero(kit.hero)->AdventurerBit();
+    });
+  }
+
+  static double Worth(const EquippableItem& item, const HeroKit& kit) {
+    double worth = 0;
+    for (const BonusAttribute& bonus : item.BonusAttributes()) {
+      const auto it = kit.worth.find(bonus.GetAttributeType());
+      const double each = it != kit.worth.end() ? it->second : 0.2;
+      worth += each * static_cast<double>(bonus.BonusValue());
+    }
+    return worth;
+  }
+
+  // What a weapon skill does first, and to whom: a bow that picks off the weakest stays a bow.
+  static std::pair<EffectMode, Targeting> Aim(const Ability* ability) {
+    if (!ability || ability->Effects().empty()) return {EffectMode::NONE, Targeting::NONE};
+    const AbilityEffect& first = *ability->Effects().front();
+    return {first.EffectMode() == EffectMode::PureDamage ? EffectMode::Damage : first.EffectMode(),
+            first.TargetingMode()};
+  }
+
+  // The piece of the tier that is worth most to the hero in that slot; a weapon also keeps the grip
+  // and the aim of the weapon the hero brings.
+  std::shared_ptr<EquippableItem> BestPiece(const Adventurer& hero, const HeroKit& kit, EquipmentSlot slot, int tier,
+                                            const std::vector<HeroKit>& team) const {
+    const EquippableItem* brought = nullptr;
+    for (const auto& item : hero.StartingItems())
+      if (item->IsWeapon() && item->Slot() != EquipmentSlot::Offhand) brought = item.get();
+    const EquippableItem* best = nullptr;
+    double bestWorth = -1;
+    for (const auto& record : Content().records.items) {
+      const auto* item = dynamic_cast<const EquippableItem*>(record.get());
+      if (!item || item->ItemLevel() != tier || item->IsRune() || !Craftable(*item, team)) continue;
+      if (slot == EquipmentSlot::Weapon) {
+        if (!item->IsWeapon() || item->Slot() == EquipmentSlot::Offhand) continue;
+        if (brought && (item->Slot() != brought->Slot() || Aim(item->AbilityValue()) != Aim(brought->AbilityValue())))
+          continue;
+      } else if (item->Slot() != slot) {
+        continue;
+      }
+      // A copy, as the workshop makes it, is what the hero would wear.
+      const auto copy = std::dynamic_pointer_cast<EquippableItem>(item->Clone());
+      const double worth = Worth(*copy, kit);
+      if (worth > bestWorth) bestWorth = worth, best = item;
+    }
+    return best ? std::dynamic_pointer_cast<EquippableItem>(best->Clone()) : nullptr;
+  }
+
+  // The best rune of each kind the hero takes, of the tier or below, while its Focus pays for them,
+  // then the guild's starting runes in the slots left.
+  void EquipRunes(Adventurer& hero, const HeroKit& kit, int tier, const std::vector<HeroKit>& team) const {
+    std::vector<std::shared_ptr<EquippableItem>> chosen;
+    for (const AbilityEffectType kind : kit.runeKinds) {
+      const EquippableItem* best = nullptr;
+      for (const auto& record : Content().records.items) {
+        const auto* rune = dynamic_cast<const EquippableRune*>(record.get());
+        if (!rune || rune->ItemLevel() > tier || !Craftable(*rune, team) || !rune->AbilityValue()) continue;
+        const AbilityEffectType type = rune->AbilityValue()->EffectType();
+        const bool strike = HasFlag(type, AbilityEffectType::Strike);
+        if (kind == AbilityEffectType::Strike ? !strike : (strike || !HasFlag(type, kind))) continue;
+        if (!best || rune->ItemLevel() > best->ItemLevel() ||
+            (rune->ItemLevel() == best->ItemLevel() && rune->ItemID() > best->ItemID()))
+          best = rune;
+      }
+      if (best) chosen.push_back(std::dynamic_pointer_cast<EquippableItem>(best->Clone()));
+    }
+    for (const auto& item : Content().startingItems)
+      if (dynamic_cast<const EquippableRune*>(item.get()))
+        chosen.push_back(std::dynamic_pointer_cast<EquippableItem>(item->Clone()));
+    constexpr EquipmentSlot kRuneSlots[] = {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2,
+                                            EquipmentSlot::ActiveRune3, EquipmentSlot::ActiveRune4};
+    std::size_t next = 0;
+    for (const auto& rune : chosen) {
+      while (next < std::size(kRuneSlots) && !hero.CanEquipItem(*rune, kRuneSlots[next])) ++next;
+      if (next >= std::size(kRuneSlots)) break;
+      hero.UnEquipItem(kRuneSlots[next], true, false, false, true);
+      hero.EquipItem(rune, kRuneSlots[next], false, true);
+      hero.VerifyAttunement();
+      ++next;
+    }
+  }
+
+  // The hero in the tier's best crafted gear for its way of fighting, over what it brings.
+  std::unique_ptr<Adventurer> Field(const HeroKit& kit, const GuildStage& stage, const std::vector<HeroKit>& team) {
+    std::unique_ptr<Adventurer> hero = HeroByName(kit.hero).CloneAdventurer();
+    hero->EquipStartingItems();
+    SpendPathPoints(*hero, stage.guildLevel);
+    for (const EquipmentSlot slot :
+         {EquipmentSlot::Weapon, EquipmentSlot::Offhand, EquipmentSlot::Head, EquipmentSlot::Chest,
+          EquipmentSlot::Hands, EquipmentSlot::Feet, EquipmentSlot::Aura}) {
+      const EquippableItem* weapon = hero->GetEquippedItem(EquipmentSlot::Weapon);
+      if (slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
+      if (auto piece = BestPiece(*hero, kit, slot, stage.tier, team)) WearPiece(*hero, piece);
+    }
+    EquipRunes(*hero, kit, stage.tier, team);
+    return hero;
+  }
+
+  // ---- Lineups ------------------------------------------------------------------------------------
+
+  // The kits in the places TopFront, BotFront, TopBack, BotBack in turn; a hero whose place the arena
+  // closes stays at home.
+  Lineup InOrder(const Team& team) {
+    return [this, team](const OpenPlaces& open) {
+      std::vector<Fielded> side;
+      for (std::size_t h = 0; h < team.heroes.size() && h < std::size(kPlaces); ++h)
+        if (open[h]) side.push_back({Dress(team.heroes[h], team.guildLevel), kPlaces[h]});
+      return side;
+    };
+  }
+
+  // Where the heroes stand: each in the first open place of the row it fights from, then those left
+  // over in the places still open; a hero for whom no place is open stays home. The result holds, per
+  // hero, its place (an index into kPlaces) or -1.
+  static std::vector<int> PlacesByRow(const std::vector<bool>& front, const OpenPlaces& open) {
+    bool taken[4] = {};
+    std::vector<int> placeOf(front.size(), -1);
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t h = 0; h < front.size(); ++h) {
+        if (placeOf[h] >= 0) continue;
+        for (std::size_t p = 0; p < 4; ++p) {
+          if (!open[p] || taken[p] || (pass == 0 && (p < 2) != front[h])) continue;
+          taken[p] = true;
+          placeOf[h] = static_cast<int>(p);
+          break;
+        }
+      }
+    return placeOf;
+  }
+
+  // The heroes in the tier's best crafted gear, each in the row it fights from.
+  Lineup ByRow(const std::vector<HeroKit>& team, const GuildStage& stage) {
+    return [this, team, stage](const OpenPlaces& open) {
+      std::vector<bool> front;
+      for (const HeroKit& kit : team) front.push_back(kit.front);
+      const std::vector<int> placeOf = PlacesByRow(front, open);
+      std::vector<Fielded> side;
+      for (std::size_t h = 0; h < team.size(); ++h)
+        if (placeOf[h] >= 0) side.push_back({Field(team[h], stage, team), kPlaces[placeOf[h]]});
+      return side;
+    };
+  }
+
+  // ---- Fights -------------------------------------------------------------------------------------
+
+  // The game mode the fights are fought in: it sets the foes' level and stats as the arena is set up,
+  // and the round limit.
+  GameMode mode_ = GameMode::Classic;
+
+  FixedGameContext ContextAt(int guildLevel) const {
+    FixedGameContext context;
+    context.guildLevel = guildLevel;
+    context.gameMode = mode_;
+    return context;
+  }
+
+  // One fight of the lineup, fielded afresh, against the arena's foes as they stand, at the guild
+  // level given, as the map button fights it. An aspect's fight keeps its foes' health as they stand;
+  // the others start them whole.
+  FightResults FightOnce(int guildLevel, const Lineup& lineup, Arena& arena, std::uint64_t seed) {
+    const FixedGameContext context = ContextAt(guildLevel);
+    ScopedGameContext scoped(context);
+    const ArenaRecord& record = arena.Record();
+    const OpenPlaces open = {record.topFrontEnabled, record.botFrontEnabled, record.topBackEnabled,
+                             record.botBackEnabled};
+    SeededRandom random(seed);
+    HitCalculator::SetRandom(&random);
+    Fight::SetRandom(&random);
+    ScopedRandom shared(random);
+    guild_.inventory.clear();
+    std::vector<Fielded> side = lineup(open);
+    std::vector<Entity*> left;
+    for (Fielded& member : side) {
+      member.hero->CurrentCombatPosition = member.place;
+      left.push_back(member.hero.get());
+    }
+    std::vector<Entity*> right;
+    for (const auto& enemy : arena.Enemies()) right.push_back(enemy.get());
+    StageIcon icon(arena);
+    FightResults results = [&] {
+      Fight fight(left, right, &icon, 0, false);
+      return fight.StartFight(arena.RoundDuration(), 0, 0, false);
+    }();
+    // What the heroes left on the foes goes with them, as after every fight on the map.
+    for (Entity* enemy : right) enemy->RemoveLastingEffects();
+    HitCalculator::SetRandom(nullptr);
+    Fight::SetRandom(nullptr);
+    // The results name the combatants; the heroes go with this call.
+    results.leftEntities.clear();
+    results.rightEntities.clear();
+    return results;
   }
 
   // How a team fares against an arena at its first level: the share of fights won, and on average the
@@ -201,50 +474,59 @@ class GameFightsTest : public GameRecordsTest {
     return present > 0 ? sum / present : 0;
   }
 
-  double WinRate(const Team& team, const std::string& arenaID) { return Fights(team, arenaID).wins; }
-
-  // Heroes whose place the arena closes stay at home.
-  Outcome Fights(const Team& team, const std::string& arenaID) {
-    constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
-                                          CombatPosition::BotBack};
+  // `fights` fights of the lineup, the i-th drawn from seed i, each against the arena's foes fresh.
+  Outcome Fights(int guildLevel, const Lineup& lineup, const std::string& arenaID, int fights = kFights) {
     const Arena& template_ = ArenaByID(arenaID);
-    const ArenaRecord& record = template_.Record();
-    const bool open[] = {record.topFrontEnabled, record.botFrontEnabled, record.topBackEnabled, record.botBackEnabled};
-    FixedGameContext context;
-    context.guildLevel = team.guildLevel;
-    ScopedGameContext installed(context);
+    const FixedGameContext context = ContextAt(guildLevel);
+    ScopedGameContext scoped(context);
     Outcome outcome;
-    for (int i = 0; i < kFights; ++i) {
-      SeededRandom random(static_cast<std::uint64_t>(i) + 1);
-      HitCalculator::SetRandom(&random);
-      Fight::SetRandom(&random);
-      ScopedRandom shared(random);
-      guild_.inventory.clear();
-      std::vector<std::unique_ptr<Adventurer>> heroes;
-      std::vector<Entity*> left;
-      for (std::size_t h = 0; h < team.heroes.size() && h < std::size(kPlaces); ++h) {
-        if (!open[h]) continue;
-        heroes.push_back(Dress(team.heroes[h], team.guildLevel));
-        heroes.back()->CurrentCombatPosition = kPlaces[h];
-        left.push_back(heroes.back().get());
-      }
+    for (int i = 0; i < fights; ++i) {
       std::unique_ptr<Arena> arena = template_.Clone(*enemies_);
-      std::vector<Entity*> right;
-      for (const auto& enemy : arena->Enemies()) right.push_back(enemy.get());
-      Fight fight(left, right, nullptr, 0, false);
-      const FightResults results = fight.StartFight(arena->RoundDuration(), 0, 0, false);
+      const FightResults results = FightOnce(guildLevel, lineup, *arena, static_cast<std::uint64_t>(i) + 1);
       outcome.wins += results.winningSide == LeftRight::Left;
       outcome.rounds += results.totalRounds;
       outcome.heroesLeft += HealthLeft(results, 0);
       outcome.foesLeft += HealthLeft(results, 4);
-      HitCalculator::SetRandom(nullptr);
-      Fight::SetRandom(nullptr);
     }
-    outcome.wins /= kFights;
-    outcome.rounds /= kFights;
-    outcome.heroesLeft /= kFights;
-    outcome.foesLeft /= kFights;
+    outcome.wins /= fights;
+    outcome.rounds /= fights;
+    outcome.heroesLeft /= fights;
+    outcome.foesLeft /= fights;
     return outcome;
+  }
+
+  Outcome Fights(const Team& team, const std::string& arenaID) {
+    return Fights(team.guildLevel, InOrder(team), arenaID);
+  }
+  double WinRate(const Team& team, const std::string& arenaID) { return Fights(team, arenaID).wins; }
+  double WinRate(const std::vector<HeroKit>& team, const GuildStage& stage, const std::string& arenaID) {
+    return Fights(stage.guildLevel, ByRow(team, stage), arenaID).wins;
+  }
+
+  // An arena whose foes keep what they lost (an aspect), fought again and again by the lineup, rested
+  // each time: the foes get back their share of health after each fight they win, as the map gives
+  // it. The number of fights it takes to bring them down, or 0 when `most` fights do not.
+  int FightsToWearDown(int guildLevel, const Lineup& lineup, const std::string& arenaID, int most, std::uint64_t seed) {
+    const FixedGameContext context = ContextAt(guildLevel);
+    ScopedGameContext scoped(context);
+    std::unique_ptr<Arena> arena = ArenaByID(arenaID).Clone(*enemies_);
+    const float heal = arena->EternalHealingRatio();
+    for (int fight = 1; fight <= most; ++fight) {
+      std::vector<float> atStart;
+      for (const auto& enemy : arena->Enemies()) atStart.push_back(enemy->CurrentHealthRatio());
+      const FightResults results =
+          FightOnce(guildLevel, lineup, *arena, seed * 1000 + static_cast<std::uint64_t>(fight));
+      if (results.winningSide == LeftRight::Left) return fight;
+      for (std::size_t e = 0; e < arena->Enemies().size(); ++e) {
+        Entity& enemy = *arena->Enemies()[e];
+        enemy.ForceSetCurrentHealthRatio(std::min(enemy.CurrentHealthRatio() + heal, atStart[e] + heal));
+      }
+    }
+    return 0;
+  }
+  int FightsToWearDown(const std::vector<HeroKit>& team, const GuildStage& stage, const std::string& arenaID, int most,
+                       std::uint64_t seed) {
+    return FightsToWearDown(stage.guildLevel, ByRow(team, stage), arenaID, most, seed);
   }
 
   std::unique_ptr<GameEnemies> enemies_;

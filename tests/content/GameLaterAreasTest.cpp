@@ -14,7 +14,7 @@
 #include <ostream>
 #include <set>
 
-#include "ArenaFights.h"
+#include "GameFights.h"
 
 namespace zv::game {
 namespace {
@@ -72,7 +72,7 @@ const std::vector<HeroKit>& Team() {
   return team;
 }
 
-class GameLaterAreasTest : public ArenaFightsTest, public ::testing::WithParamInterface<LaterArea> {
+class GameLaterAreasTest : public GameFightsTest, public ::testing::WithParamInterface<LaterArea> {
  protected:
   // Whether the tier has a craftable piece for every slot the team wears.
   bool TierIsAuthored(int tier) const {
@@ -124,7 +124,7 @@ TEST_P(GameLaterAreasTest, TheBossBeatsTheGearTheTeamArrivedWithAndFallsToItsOwn
 constexpr GuildStage kStarwell{40, 8};
 constexpr GuildStage kStarwellArrived{35, 7};
 
-class GameStarwellTest : public ArenaFightsTest {};
+class GameStarwellTest : public GameFightsTest {};
 
 TEST_F(GameStarwellTest, ItsOwnArenasStandAgainstALoneHeroAndFallToTheTeamInItsTiersGear) {
   int own = 0;
@@ -174,7 +174,7 @@ constexpr int kAspectFights = 6;  // a few evenings' fights at most
 
 void PrintTo(const LateFight& fight, std::ostream* os) { *os << fight.arenaID; }
 
-class GameAspectsAndPortalsTest : public ArenaFightsTest, public ::testing::WithParamInterface<LateFight> {
+class GameAspectsAndPortalsTest : public GameFightsTest, public ::testing::WithParamInterface<LateFight> {
  protected:
   bool HasTier(int tier) const {
     for (const auto& record : Content().records.items)

@@ -5,66 +5,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "GameFights.h"
-#include "GameRecords.h"
-#include "core/Random.h"
-#include "rules/combatants/CyberEntity.h"
-#include "rules/combatants/Enemy.h"
-#include "rules/fight/Fight.h"
-#include "rules/fight/FightResults.h"
-#include "rules/fight/HitCalculator.h"
-#include "rules/items/EquipmentKinds.h"
-#include "rules/world/Arena.h"
-#include "rules/world/WorldContext.h"
 
 namespace zv::game {
 namespace {
 
-constexpr int kFights = 60;
+constexpr int kOpeningFights = 60;  // the opening is held to more fights than the later areas
 
-class GameOpeningTest : public GameRecordsTest {
+class GameOpeningTest : public GameFightsTest {
  protected:
-  void SetUp() override {
-    GameRecordsTest::SetUp();
-    if (IsSkipped()) return;
-    enemies_ = std::make_unique<GameEnemies>(Content());
-    Fight::SetCybermancy(Content().cybermancy->Clone());
-    std::unique_ptr<Entity> cyber = Content().cyberEntity->Clone();
-    Fight::SetCyberEntity(std::unique_ptr<CyberEntity>(dynamic_cast<CyberEntity*>(cyber.release())));
-  }
-  void TearDown() override {
-    HitCalculator::SetRandom(nullptr);
-    Fight::SetRandom(nullptr);
-    Fight::SetCybermancy(nullptr);
-    Fight::SetCyberEntity(nullptr);
-    GameRecordsTest::TearDown();
-  }
-
-  const Arena& ArenaByID(const std::string& id) const {
-    for (const auto& arena : Content().records.arenas)
-      if (arena->ID() == id) return *arena;
-    ADD_FAILURE() << "no arena " << id;
-    return *Content().records.arenas.front();
-  }
-
-  // A new guild's runes go into the first free rune slots the hero's Focus pays for.
-  void EquipTheGuildsRunes(Adventurer& hero) {
-    for (const auto& item : Content().startingItems) {
-      auto rune = std::dynamic_pointer_cast<EquippableRune>(item->Clone());
-      if (!rune) continue;
-      for (EquipmentSlot slot : {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2, EquipmentSlot::ActiveRune3,
-                                 EquipmentSlot::ActiveRune4}) {
-        if (hero.GetEquippedItem(slot) != hero.DefaultRune() || !hero.CanEquipItem(*rune, slot)) continue;
-        hero.UnEquipItem(slot, true, false, false, true);
-        hero.EquipItem(rune, slot, false, true);
-        hero.VerifyAttunement();
-        break;
-      }
-    }
-  }
-
   // A freshly recruited hero with the gear it brings and the guild's runes; with a `gearTier` of 0 or
   // more, wearing instead the last of each of its recommended lists up to that tier. With `pathLevel_`
   // set, the path points of that guild level are spent along its guide.
@@ -78,14 +28,14 @@ class GameOpeningTest : public GameRecordsTest {
                                  [&](const auto& item) { return item->ItemLevel() <= gearTier; });
         if (pick == list.Items.rend()) continue;
         auto best = std::dynamic_pointer_cast<EquippableItem>((*pick)->Clone());
-        const EquipmentSlot slot = best->Slot();
         const EquippableItem* weapon = hero->GetEquippedItem(EquipmentSlot::Weapon);
-        if (slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
-        hero->UnEquipItem(slot, true, true, false, true);
-        hero->EquipItem(best, slot, false, true);
+        if (best->Slot() == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
+        WearPiece(*hero, best);
       }
     }
-    EquipTheGuildsRunes(*hero);
+    // A new guild's runes go into the first free rune slots the hero's Focus pays for.
+    for (const auto& item : Content().startingItems)
+      if (auto rune = std::dynamic_pointer_cast<EquippableRune>(item->Clone())) WearRune(*hero, rune);
     return hero;
   }
 
@@ -100,31 +50,13 @@ class GameOpeningTest : public GameRecordsTest {
   // The same with each hero's gear chosen apart: the tier its recommendations go up to, or what it brings.
   double WinRate(const std::vector<const Adventurer*>& recruits, const std::string& arenaID,
                  const std::vector<int>& gearTiers) {
-    constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
-                                          CombatPosition::BotBack};
-    int wins = 0;
-    for (int i = 0; i < kFights; ++i) {
-      SeededRandom random(static_cast<std::uint64_t>(i) + 1);
-      HitCalculator::SetRandom(&random);
-      Fight::SetRandom(&random);
-      ScopedRandom shared(random);
-      guild_.inventory.clear();
-      std::vector<std::unique_ptr<Adventurer>> team;
-      std::vector<Entity*> heroes;
-      for (std::size_t h = 0; h < recruits.size() && h < std::size(kPlaces); ++h) {
-        team.push_back(Recruit(*recruits[h], gearTiers[h]));
-        team.back()->CurrentCombatPosition = kPlaces[h];
-        heroes.push_back(team.back().get());
-      }
-      std::unique_ptr<Arena> arena = ArenaByID(arenaID).Clone(*enemies_);
-      std::vector<Entity*> foes;
-      for (const auto& enemy : arena->Enemies()) foes.push_back(enemy.get());
-      Fight fight(heroes, foes, nullptr, 0, false);
-      if (fight.StartFight(arena->RoundDuration(), 0, 0, false).winningSide == LeftRight::Left) ++wins;
-      HitCalculator::SetRandom(nullptr);
-      Fight::SetRandom(nullptr);
-    }
-    return static_cast<double>(wins) / kFights;
+    const Lineup lineup = [&](const OpenPlaces& open) {
+      std::vector<Fielded> side;
+      for (std::size_t h = 0; h < recruits.size() && h < std::size(kPlaces); ++h)
+        if (open[h]) side.push_back({Recruit(*recruits[h], gearTiers[h]), kPlaces[h]});
+      return side;
+    };
+    return Fights(std::max(1, pathLevel_), lineup, arenaID, kOpeningFights).wins;
   }
 
   std::string SecondAreasBoss() const {
@@ -133,8 +65,6 @@ class GameOpeningTest : public GameRecordsTest {
     ADD_FAILURE() << "the second area has no boss";
     return "area_02_fight_01";
   }
-
-  std::unique_ptr<GameEnemies> enemies_;
 };
 
 TEST_F(GameOpeningTest, EachFirstHeroWinsTheFirstArenaAloneButNotTheSecondAreasBoss) {
@@ -220,10 +150,7 @@ TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
                      [&](const Adventurer* a, const Adventurer* b) { return sturdiness(a) > sturdiness(b); });
     std::vector<int> gear;
     for (const Adventurer* member : team) gear.push_back(member == &hero ? kBroughtGear : area - 1);
-    FixedGameContext guild;
-    guild.guildLevel = GuildLevelOnReaching(area);
-    ScopedGameContext installed(guild);
-    pathLevel_ = guild.guildLevel;
+    pathLevel_ = GuildLevelOnReaching(area);
     EXPECT_GE(WinRate(team, arenaID, gear), 0.8);
     ++checked;
   }
