@@ -200,6 +200,10 @@ void GameScenes::Enter(const std::string& name) {
   active_ = name;
   if (name == holder_->sceneName) {
     main_ = BuildMainScene(scene_, scene_.Root(), *save_, *holder_, content_, &achievements_);
+    // The exit panel's Quit ends the program, once the game manager has saved and waited for the writer.
+    main_->ui->hooks.quitApp = [this] {
+      if (quit) quit();
+    };
     // The start-up reads the saved game first, so that a file that cannot be read goes to its recovery.
     main_->game->Start();
     // A game that did not start stays still: its screens, which read the saved game each frame, wait.
