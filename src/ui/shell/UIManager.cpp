@@ -633,6 +633,9 @@ void UIManager::RefreshQuestPage() {
 }
 
 void UIManager::ShowDailyRewards(const std::string& adTicketsText, const std::string& restTicketsText) {
+  // The day's rewards take the place of the new-quests popup that the slot's new day may just have
+  // opened; the quests themselves wait on the quest page.
+  if (NewQuestsPanel) NewQuestsPanel->Disable(false, true, true, true);
   DailyRewards->text()->SetText(adTicketsText);
   DailyRewards->text2()->SetText(restTicketsText);
   DailyRewards->text2()->SetShown(true);

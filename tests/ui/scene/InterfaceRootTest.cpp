@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "clock/TimerManager.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIErrorPanel.h"
@@ -85,6 +86,35 @@ TEST_F(InterfaceRoot, TheBackKeyOnTheEmptyGuildHallAsksWhetherToQuit) {
   BackButtonManager::Instance()->PressBack();
   Frames(2);
   EXPECT_FALSE(Shown(Ui().ExitGamePanelScreen));
+}
+
+TEST_F(InterfaceRoot, QuitOnTheExitPanelEndsTheProgram) {
+  bool quit = false;
+  scenes->quit = [&] { quit = true; };
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  BackButtonManager::Instance()->PressBack();
+  Frames(2);
+  ASSERT_TRUE(Shown(Ui().ExitGamePanelScreen));
+  Ui().ExitGame->confirm()->click();
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(InterfaceRoot, TheDaysRewardsTakeThePlaceOfTheNewQuestsOfTheSameMorning) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  Data().GuildLevel() = 5;
+  // Both the slot and the whole save last looked at the clock two days ago.
+  TimerManager& clock = Game().TimerManagerValue();
+  clock.savedNetworkDateTime = clock.savedNetworkDateTime.AddDays(-2);
+  clock.savedGlobalDateTime = clock.savedGlobalDateTime.AddDays(-2);
+  Game().RefreshNetworkTimers();
+  Frames(2);
+  EXPECT_FALSE(Game().QuestManagerValue().ActiveQuests().empty());
+  EXPECT_FALSE(Shown(Ui().NewQuestsPanel));
+  EXPECT_TRUE(Shown(Ui().DailyRewardsPanel));
 }
 
 TEST_F(InterfaceRoot, CountsTheFightsOnlyInSpeedRunsAndTicketsGrouped) {
