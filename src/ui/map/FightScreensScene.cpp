@@ -1,5 +1,6 @@
 #include <QVariant>
 
+#include "rules/combatants/AdventurerServices.h"
 #include "ui/map/FightScreens.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIEntityStatsPanel.h"
@@ -11,14 +12,44 @@ namespace zv {
 
 namespace {
 
-// Holds the screens in the tree, so they go with the scene.
-class FightScreensOwner final : public Node {
+bool Open(const UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
+
+// What equipping a hero tells the player: the notices of the interface root, the unequip-in-combat
+// tutorial and, while the team setup shows a hero, that hero's skills and stats again.
+class HeroNotices final : public AdventurerNotices {
  public:
-  FightScreensOwner() : Node(QStringLiteral("FightScreens")) {}
-  FightScreens screens;
+  HeroNotices(UIManager& ui, UIFightSetupPanel& setup) : ui_(ui), setup_(setup) {}
+
+  void OpenNoTitanNotice() override {
+    if (ui_.NoTitanPanel) ui_.NoTitanPanel->Enable(false, true, false);
+  }
+  void OpenLowFocusNotice() override {
+    if (ui_.LowFocusPanel) ui_.LowFocusPanel->Enable(false, true, false);
+  }
+  void RefreshFightSetupHeroDescription() override {
+    if (Open(setup_.screen())) setup_.ShowHeroDescription();
+  }
+  void ShowUnequipInCombatTutorial() override { ui_.ShowTutorial(AutoTutorials::UnequipInCombat); }
+
+ private:
+  UIManager& ui_;
+  UIFightSetupPanel& setup_;
 };
 
-bool Open(const UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
+// Holds the screens in the tree, so they go with the scene, and tells the heroes' rules of them.
+class FightScreensOwner final : public Node {
+ public:
+  explicit FightScreensOwner(UIManager& ui) : Node(QStringLiteral("FightScreens")), notices_(ui, screens.setup) {
+    AdventurerNotices::Install(&notices_);
+  }
+  ~FightScreensOwner() override {
+    if (AdventurerNotices::Instance() == &notices_) AdventurerNotices::Install(nullptr);
+  }
+  FightScreens screens;
+
+ private:
+  HeroNotices notices_;
+};
 
 void Close(UIBackableObject* screen) {
   if (Open(screen)) screen->Disable(false, true, true, false);
@@ -54,7 +85,7 @@ QVariantMap One(const char* name, QObject* object) {
 }  // namespace
 
 FightScreens& BuildFightScreens(UIManager& ui, MapScreens& map) {
-  FightScreens& s = ui.MapTab().Make<FightScreensOwner>().screens;
+  FightScreens& s = ui.MapTab().Make<FightScreensOwner>(ui).screens;
   s.Adopt(ui.MapTab(), ui.Popups());
   ui.PreFightPanel = s.information.screen();
   ui.FightSetupPanel = s.setup.screen();
