@@ -82,11 +82,11 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
            {ui.PreTimerAd, "sprint|#6FD3F0|#4F8FE0"}})
     ShowPicture(*panel->picture(), picture);
   Texts(*ui.LowFocus, "Not enough focus",
-        "This hero's focus cannot carry every rune it wears, so the last runes came off. Raise focus with gear or "
-        "paths to wear more.",
+        "This hero's focus cannot carry every rune it wears, so runes came off, from the first rune slot on. Raise "
+        "focus with gear or paths to wear them again.",
         nullptr);
-  Texts(*ui.NoTitan, "A hand is needed",
-        "Only a Titan can hold a two-handed weapon with an off-hand item, so the off-hand item came off.", nullptr);
+  Texts(*ui.NoTitan, "Too weak for a weapon",
+        "This hero's Titan is below zero, and so weak a hero can hold no weapon: the weapon came off.", nullptr);
   Texts(*ui.PreGoldAd, "Gold for a moment", "Watch a short advert for a purse of gold.", "Watch");
   Texts(*ui.PreTimerAd, "Faster fights", "", "Watch");
   Texts(*ui.GoldAd, "Gold adverts", "", "Watch");
