@@ -417,6 +417,14 @@ class GameFightsTest : public GameRecordsTest {
   // level given, as the map button fights it. An aspect's fight keeps its foes' health as they stand;
   // the others start them whole.
   FightResults FightOnce(int guildLevel, const Lineup& lineup, Arena& arena, std::uint64_t seed) {
+    std::vector<Fielded> side;
+    return FightWith(guildLevel, side, lineup, arena, seed);
+  }
+
+  // The same with heroes that fought before (the second stage of a fight of two), as they came out of
+  // it; an empty side is fielded by the lineup and handed back.
+  FightResults FightWith(int guildLevel, std::vector<Fielded>& side, const Lineup& lineup, Arena& arena,
+                         std::uint64_t seed) {
     const FixedGameContext context = ContextAt(guildLevel);
     ScopedGameContext scoped(context);
     const ArenaRecord& record = arena.Record();
@@ -426,8 +434,10 @@ class GameFightsTest : public GameRecordsTest {
     HitCalculator::SetRandom(&random);
     Fight::SetRandom(&random);
     ScopedRandom shared(random);
-    guild_.inventory.clear();
-    std::vector<Fielded> side = lineup(open);
+    if (side.empty()) {
+      guild_.inventory.clear();
+      side = lineup(open);
+    }
     std::vector<Entity*> left;
     for (Fielded& member : side) {
       member.hero->CurrentCombatPosition = member.place;
@@ -444,7 +454,7 @@ class GameFightsTest : public GameRecordsTest {
     for (Entity* enemy : right) enemy->RemoveLastingEffects();
     HitCalculator::SetRandom(nullptr);
     Fight::SetRandom(nullptr);
-    // The results name the combatants; the heroes go with this call.
+    // The results name the combatants, whom the caller does not keep.
     results.leftEntities.clear();
     results.rightEntities.clear();
     return results;
