@@ -5,8 +5,8 @@
 // and the fifty path points of a guild at level 50. With such heroes, seeded fights show that every
 // arena of every area, every aspect, void portal, reflection and both stages of Veviz can be won in the
 // Classic, Hard and Nightmare modes; that every hero stands in a team that beats Veviz; and that the
-// stats, blows and rounds the achievements wait for can be reached. Every game mode can also be started
-// and its first area won. The test prints its figures.
+// stats, blows and rounds the achievements wait for can be reached. A new guild of every game mode also
+// wins its first area. The test prints its figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -519,8 +519,8 @@ constexpr StatThreshold kStatThresholds[] = {
     {AttributeType::Health, "Constitution", 50000}, {AttributeType::Sneak, "Aspect of Shadows", 10}};
 constexpr std::int64_t kAssassinHit = 500000;
 constexpr std::int64_t kDestructionRound = 2000000;
-// Veviz as an Endless guild meets it late: its foes' health grows faster than their blows there, so a
-// blow of the size the achievements ask for finds a foe to land on.
+// Veviz forty levels up in the Endless mode, where a foe's health grows without end: foes with health
+// enough to take the blows the achievements ask for.
 constexpr int kEndlessVevizLevel = 40;
 
 class GameBestGearThresholdsTest : public GameBestGearTest {
@@ -637,8 +637,8 @@ TEST_F(GameBestGearThresholdsTest, TheStatsOfTheAchievementsCanBeReached) {
 }
 
 // The blows and rounds of the damage achievements: the late team in its best gear against Veviz late in
-// the Nightmare mode, and where that falls short, in the Endless mode, its gear and Veviz's level both
-// grown until they are reached.
+// the Nightmare mode, and where that falls short, in the Endless mode, its gear upgraded further and
+// further until they are dealt.
 TEST_F(GameBestGearThresholdsTest, TheBlowsOfTheAchievementsCanBeDealt) {
   DamageRecord record;
   Fight::SetAchievements(&record);
