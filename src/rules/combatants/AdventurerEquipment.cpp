@@ -135,8 +135,7 @@ void Adventurer::UnEquipItem(EquipmentSlot slot, bool removeDefaultRune, bool ve
   if (!(removeDefaultRune && isDefaultRune) && !twoHanded) {
     item->OnItemUnEquipped();
     if (IsInCombat()) {
-      item->LockingInCombatEntity = this;
-      UnequippedInCombatItems().push_back(item.get());
+      item->LockInCombat(*this);
       if (AdventurerNotices* notices = AdventurerNotices::Instance()) notices->ShowUnequipInCombatTutorial();
     }
     RemoveAbility(key);

@@ -60,7 +60,12 @@ int64 Dampened(int64 v, int64 knee, float ceiling) {
 
 Entity::Entity() = default;
 
-Entity::~Entity() = default;
+Entity::~Entity() {
+  // The pieces still locked to this combatant outlive it: they must not keep naming it.
+  for (CombatLockedItem* item : unequippedInCombatItems_) {
+    if (item) item->ClearLockingInCombatEntity();
+  }
+}
 
 void Entity::AddDamageDealt(int64 value) {
   combatStats_.damageDealt = SaturatingAdd(combatStats_.damageDealt, value);

@@ -45,6 +45,18 @@ EquippableItem::~EquippableItem() {
   for (const auto& infusion : infusions_) {
     if (infusion && infusion->InfusedItem == this) infusion->InfusedItem = nullptr;
   }
+  // A piece taken off in a fight and then gone for good (a replaced path reward, a dismantled piece)
+  // leaves the list of its hero, who would otherwise release it when the fight ends.
+  if (LockingInCombatEntity) {
+    std::erase(LockingInCombatEntity->WearerEntity().UnequippedInCombatItems(), static_cast<CombatLockedItem*>(this));
+  }
+}
+
+void EquippableItem::LockInCombat(ItemWearer& hero) {
+  auto* self = static_cast<CombatLockedItem*>(this);
+  if (LockingInCombatEntity) std::erase(LockingInCombatEntity->WearerEntity().UnequippedInCombatItems(), self);
+  LockingInCombatEntity = &hero;
+  hero.WearerEntity().UnequippedInCombatItems().push_back(self);
 }
 
 std::string EquippableItem::UpgradeName() const {

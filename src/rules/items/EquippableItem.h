@@ -66,6 +66,9 @@ class EquippableItem : public InventoryItem, public AbilitySourceItem, public Co
   // The hero who took the item off during a running fight; the hero side maintains it.
   ItemWearer* LockingInCombatEntity = nullptr;
   void ClearLockingInCombatEntity() override { LockingInCombatEntity = nullptr; }
+  // Locks the item to the hero until the hero's fight ends, leaving the list of a hero it was locked
+  // to before, so that no hero is left naming it.
+  void LockInCombat(ItemWearer& hero);
 
   // ---- Replaceable operations ------------------------------------------------------------------
   bool Stackable() const override { return false; }

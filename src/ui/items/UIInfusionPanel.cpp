@@ -215,10 +215,7 @@ void UIInfusionPanel::OnEquipButtonPressed() {
     if (chosen->InfusedItem) chosen->InfusedItem->RemoveInfusion(chosen->InfusedSlot);
     Entity* wearer = piece.Wearer();
     if (wearer && wearer->IsInCombat()) {
-      if (Infusion* replaced = piece.GetInfusion(index)) {
-        replaced->LockingInCombatEntity = piece.WearingHero();
-        wearer->UnequippedInCombatItems().push_back(replaced);
-      }
+      if (Infusion* replaced = piece.GetInfusion(index)) replaced->LockInCombat(*piece.WearingHero());
     }
     piece.RemoveInfusion(index);
     piece.AddInfusion(chosen, index);

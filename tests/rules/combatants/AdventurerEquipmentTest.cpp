@@ -289,6 +289,42 @@ TEST_F(EquipmentTest, UnequippingInAFightLocksTheItemToTheHero) {
   EXPECT_EQ(hero->GetAttributeValue(A::Defense, false), 3);
 }
 
+// A piece taken off in a fight may leave the player for good before the fight ends (a path reward
+// swapped for the next one, a dismantled piece): the hero must not keep naming it, nor it the hero.
+TEST_F(EquipmentTest, APieceLockedInAFightThatIsGoneIsForgottenByTheHeroAndTheOtherWayRound) {
+  auto hero = MakeHero();
+  auto helm = MakeItem<Armor>(32, S::Head, {Flat(A::Defense, 3)});
+  auto boots = MakeItem<Armor>(33, S::Feet, {Flat(A::Defense, 1)});
+  hero->EquipItem(helm, S::Head, false, true);
+  hero->EquipItem(boots, S::Feet, false, true);
+  hero->SetIsInCombat(true);
+  hero->UnEquipItem(S::Head, false, true, false, true);
+  hero->UnEquipItem(S::Feet, false, true, false, true);
+  ASSERT_EQ(hero->UnequippedInCombatItems().size(), 2u);
+
+  helm.reset();
+  ASSERT_EQ(hero->UnequippedInCombatItems().size(), 1u);
+  EXPECT_EQ(hero->UnequippedInCombatItems().front(), static_cast<CombatLockedItem*>(boots.get()));
+
+  hero.reset();
+  EXPECT_EQ(boots->LockingInCombatEntity, nullptr);
+}
+
+TEST_F(EquipmentTest, APieceLockedToOneHeroAndTakenOffByAnotherInAFightIsListedOnlyByTheLast) {
+  auto first = MakeHero("First");
+  auto second = MakeHero("Second");
+  auto helm = MakeItem<Armor>(34, S::Head, {Flat(A::Defense, 3)});
+  first->EquipItem(helm, S::Head, false, true);
+  first->SetIsInCombat(true);
+  first->UnEquipItem(S::Head, false, true, false, true);
+  second->EquipItem(helm, S::Head, false, true);
+  second->SetIsInCombat(true);
+  second->UnEquipItem(S::Head, false, true, false, true);
+  EXPECT_EQ(helm->LockingInCombatEntity, second.get());
+  EXPECT_TRUE(first->UnequippedInCombatItems().empty());
+  EXPECT_EQ(second->UnequippedInCombatItems().size(), 1u);
+}
+
 // A strike rune costs less as the workshop's strike node grows; counting afresh after the tree is
 // confirmed gives the Focus back instead of keeping the old price until the game restarts.
 TEST_F(EquipmentTest, UsedAttunementIsCountedAfreshAfterTheWorkshopTreeChanges) {
