@@ -150,10 +150,14 @@ void UIAdventurerEquipmentIcon::RefreshRecommandations() {
 void UIAdventurerEquipmentIcon::OnClick() {
   const HeroLinks& links = HeroLinks::Current();
   InventoryItem* item = Item().get();
-  if (dynamic_cast<Amplifier*>(item)) {
+  // The path rewards and the hero's own rune are put on by the path screen alone: their slots describe
+  // what they hold and never offer the selection, which would put any piece there.
+  const bool pathSlot = IsStackingBonusSlot(slot_);
+  if (dynamic_cast<Amplifier*>(item) || (pathSlot && item)) {
     if (links.showItemCard) links.showItemCard(Item());
     return;
   }
+  if (pathSlot) return;
   auto* equipment = dynamic_cast<EquippableItem*>(item);
   if (equipment && equipment->AbilityValue() && links.fightSetupShown && links.fightSetupShown() &&
       ShowsSkillDuration()) {

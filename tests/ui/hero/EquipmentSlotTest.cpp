@@ -192,6 +192,23 @@ TEST_F(EquipmentSlot_, ATapOpensTheSelectionAndOnTheSetupARuneIsDescribedFirst) 
   EXPECT_EQ(links.calls, (std::vector<std::string>{"card Item 60"}));
 }
 
+// The path screen alone fills the path-reward slots and the hero's own rune: the selection would put any
+// piece of the inventory there.
+TEST_F(EquipmentSlot_, ThePathSlotsNeverOfferTheSelectionAndAFilledOneShowsItsCard) {
+  Owned<Armor>(61, EquipmentSlot::Chest);
+  slots.Refresh(&Hero(0), nullptr);
+  for (EquipmentSlot slot : {EquipmentSlot::CharacterRune, EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2,
+                             EquipmentSlot::PassiveRune3}) {
+    Slot(slot).button()->click();
+  }
+  EXPECT_TRUE(links.calls.empty());
+
+  auto reward = heroes::MakeItem<Armor>(62, EquipmentSlot::PassiveRune2);
+  Slot(EquipmentSlot::PassiveRune2).SetItem(reward);
+  Slot(EquipmentSlot::PassiveRune2).button()->click();
+  EXPECT_EQ(links.calls, (std::vector<std::string>{"card Item 62"}));
+}
+
 TEST_F(EquipmentSlot_, AnEnemysSkillIconIsDescribedOverTheSetupAndLetGoWhenThePopupCloses) {
   links.links.abilitySelected = [this](Ability& ability) { links.calls.push_back("preview " + ability.AbilityName()); };
   links.links.describeAbility = [this](Ability& ability) { links.calls.push_back("stats " + ability.AbilityName()); };
