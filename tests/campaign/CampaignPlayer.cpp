@@ -34,12 +34,14 @@
 #include "ui/map/UIPostFightPanel.h"
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIPurificationPanel.h"
+#include "ui/map/UIRandomArenaIconHolder.h"
 #include "ui/map/UIUnlockAreaPanel.h"
 #include "ui/map/UIZoneIcon.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/InfiniteScroll.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITutorialPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
@@ -95,6 +97,8 @@ CampaignPlayer::CampaignPlayer(CampaignOptions options)
     if (arena->ZoneID() >= 1 && arena->ZoneID() <= kAreas) zones.insert(arena->ZoneID());
     if (arena->ZoneID() >= 1 && arena->ZoneID() <= kAreas && arena->IsBoss())
       areas_[static_cast<std::size_t>(arena->ZoneID() - 1)].boss = arena->ID();
+    if (arena->Void()) voidAuthored_ = true;
+    if (arena->IsReflection()) reflectionsAuthored_ = true;
   }
   // Areas are authored in order: the first gap ends the campaign.
   while (zones.count(authoredAreas_ + 1) != 0) ++authoredAreas_;
@@ -106,6 +110,13 @@ CampaignPlayer::~CampaignPlayer() {
   world_->Close();
   HitCalculator::SetRandom(nullptr);
   Fight::SetRandom(nullptr);
+}
+
+// Every authored area cleared and, once the last area is there, a void portal and a reflection too.
+bool CampaignPlayer::Done() const {
+  if (authoredAreas_ == 0 || areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt < 0) return false;
+  if (authoredAreas_ < kAreas) return true;
+  return (!voidAuthored_ || voidCleared_) && (!reflectionsAuthored_ || reflectionCleared_);
 }
 
 double CampaignPlayer::Elapsed() const { return world_->Now().SecondsSince(start_); }
@@ -126,6 +137,30 @@ void CampaignPlayer::Note(const std::string& line) {
   journal_.push_back(std::string(when) + "  " + line);
 }
 
+// Once a day, on the first visit: the guild as it stands.
+void CampaignPlayer::NoteDay() {
+  const int day = static_cast<int>(std::lround(world_->Now().Date().SecondsSince(start_.Date()) / kDay)) + 1;
+  if (day == lastNotedDay_) return;
+  lastNotedDay_ = day;
+  GameManager& game = world_->Game();
+  std::vector<Adventurer*> heroes;
+  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
+  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (heroes.size() > 4) heroes.resize(4);
+  std::ostringstream line;
+  line << "guild level " << game.GuildLevel() << ", " << game.PlayerGold() << " gold, " << game.PlayerGems()
+       << " gems; the four strongest (gear tiers):";
+  for (const Adventurer* hero : heroes) {
+    line << " " << hero->GetName() << " ";
+    for (EquipmentSlot slot : kGearSlots) {
+      const EquippableItem* item = hero->GetEquippedItem(slot);
+      if (slot == EquipmentSlot::Offhand && item == hero->GetEquippedItem(EquipmentSlot::Weapon)) continue;
+      line << (item ? std::to_string(item->ItemLevel() + 1) : std::string("-"));
+    }
+  }
+  Note(line.str());
+}
+
 std::string CampaignPlayer::Journal() const {
   std::string text;
   for (const std::string& line : journal_) text += line + "\n";
@@ -141,7 +176,7 @@ void CampaignPlayer::Play() {
   double length = std::uniform_real_distribution<double>(35 * 60, 45 * 60)(random_);
   while (Elapsed() < options_.maxDays * kDay) {
     if (!Visit(length)) return;
-    if (authoredAreas_ > 0 && areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt >= 0) break;
+    if (Done()) break;
     world_->Away(NextGap());
     length = std::uniform_real_distribution<double>(3 * 60, 12 * 60)(random_);
   }
@@ -184,6 +219,7 @@ bool CampaignPlayer::Visit(double seconds) {
     return false;
   }
   ++visits_;
+  NoteDay();
   // Collected fights go straight to their results, as the options allow.
   world_->Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
   const double end = Elapsed() + seconds;
@@ -192,7 +228,7 @@ bool CampaignPlayer::Visit(double seconds) {
   while (Elapsed() < end) {
     Turn();
     playSeconds_ = playedBefore + (Elapsed() - began);
-    if (authoredAreas_ > 0 && areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt >= 0) break;
+    if (Done()) break;
     Step(5);
   }
   playSeconds_ = playedBefore + (Elapsed() - began);
@@ -224,11 +260,12 @@ void CampaignPlayer::Turn() {
   CollectHarvests();
   CollectWorkshop();
   BuyArea();
+  BuyReflections();
   Recruit();
   SpendPathPoints();
-  Craft();
   Equip();
   Upgrade();
+  Craft();
   UnlockWorkshopSlot();
   RestHeroes(0.6f);
   StartFights();
@@ -296,7 +333,35 @@ std::vector<UIArenaIcon*> CampaignPlayer::Buttons(int area) {
   if (area < 1 || area > world_->Data().PaidAreas()) return buttons;
   for (UIArenaIcon* button : Map().Area(area - 1).ArenaButtons())
     if (button->GetArena() && button->GetArena()->State() != ArenaState::Hidden) buttons.push_back(button);
+  // The last area's page holds the daily reflections: the variant each bought kind shows today.
+  if (area == kAreas)
+    for (UIRandomArenaIconHolder* holder : Map().RandomArenas())
+      for (UIArenaIcon* button : holder->Variants())
+        if (button->active() && button->GetArena() && button->GetArena()->State() != ArenaState::Hidden)
+          buttons.push_back(button);
   return buttons;
+}
+
+// Once ten areas are open, the reflections are bought with the gems the days brought, kind after kind.
+void CampaignPlayer::BuyReflections() {
+  GameManager& game = world_->Game();
+  if (world_->Data().PaidAreas() < kAreas) return;
+  for (UIRandomArenaIconHolder* holder : Map().RandomArenas()) {
+    if (holder->ReflectionsPurchased()) continue;
+    if (!holder->CanBeBought() || game.PlayerGems() < holder->GemCost()) return;
+    Idle();
+    world_->Ui().ChangeTab(Tabs::Map);
+    holder->RefreshSlot();
+    if (!holder->unlockIcon()->shown()) return;
+    holder->unlockIcon()->click();
+    world_->Frames(2, 0.25f);
+    if (holder->unlockPanel()->screen()->Panel().active()) holder->unlockPanel()->buyButton()->click();
+    world_->Frames(2, 0.25f);
+    Idle();
+    Shut(holder->unlockPanel()->screen());
+    if (holder->ReflectionsPurchased()) Note("buys the reflections of kind " + std::to_string(holder->arenaType()));
+    return;
+  }
 }
 
 void CampaignPlayer::CollectFights() {
@@ -346,6 +411,14 @@ void CampaignPlayer::CollectFights() {
         double strength = 0;
         for (const Adventurer* hero : team) strength += Strength(*hero);
         lostAtStrength_[arena->ID()] = strength;
+        if (arena->Eternal()) {
+          // Its foes keep what they lost: a fight that wore them down is worth another.
+          double health = 0;
+          for (const auto& foe : arena->Enemies()) health += foe->CurrentHealthRatio();
+          const auto before = eternalHealth_.find(arena->ID());
+          if (before == eternalHealth_.end() || health < before->second - 0.02) lostAtStrength_.erase(arena->ID());
+          eternalHealth_[arena->ID()] = health;
+        }
       }
     }
   }
@@ -358,7 +431,7 @@ void CampaignPlayer::OnVictory(Arena& arena, const std::vector<Adventurer*>& tea
   }
   if (arena.Void()) voidCleared_ = true;
   if (arena.IsReflection()) reflectionCleared_ = true;
-  if (arena.Veviz() && !vevizAt_) {
+  if (arena.Veviz() && arena.IsBoss() && !vevizAt_) {
     vevizAt_ = Elapsed();
     Note("Veviz falls");
   }
@@ -376,6 +449,15 @@ void CampaignPlayer::OnVictory(Arena& arena, const std::vector<Adventurer*>& tea
   log.team = Names(all);
   if (area == 1) firstBossAt_ = log.clearedAt;
   Note("the guardian of area " + std::to_string(area) + " falls: " + arena.Name() + ", to " + Names(team));
+  {
+    // Where the area held the guild up.
+    std::string held;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "area_%02d_", area);
+    for (const auto& [id, count] : lossesAt_)
+      if (id.rfind(prefix, 0) == 0) held += " " + id.substr(5) + " x" + std::to_string(count);
+    if (!held.empty()) Note("  losses in the area so far:" + held);
+  }
   if (area >= 2 && !team.empty()) {
     log.keptGearWinRate = GuardianWinRate(arena, team, &log);
     log.ownGearWinRate = GuardianWinRate(arena, team, nullptr);
@@ -568,6 +650,15 @@ void CampaignPlayer::SpendPathPoints() {
   }
 }
 
+// An item list dragged until row `index` is in view.
+void CampaignPlayer::ScrollToRow(UIInventoryIconsPanel& list, int index) {
+  InfiniteScroll& scroll = list.Scroll();
+  const ScrollLayout& layout = scroll.GetLayout();
+  const double step = static_cast<double>(layout.spacing) + layout.height;
+  scroll.Content().SetContentY(std::max(0.0, (index - 1) * step));
+  world_->Frames(1, 0.05f);
+}
+
 bool CampaignPlayer::CraftItem(int itemID) {
   UIManager& ui = world_->Ui();
   auto* crafting = PanelOf<UICraftingPanel>(ui.CraftingPanel);
@@ -577,6 +668,15 @@ bool CampaignPlayer::CraftItem(int itemID) {
   ui.ChangeTab(Tabs::Workshop);
   crafting->ActivateCrafting();
   crafting->ResetFilters(true);
+  // The recipe's row, scrolled into view, then tapped.
+  const ItemList& rows = crafting->recipesList()->CurrentItems();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const auto* piece = dynamic_cast<const EquippableItem*>(rows[row].get());
+    if (piece && piece->ItemID() == itemID && piece->UpgradeLevel() == 0) {
+      ScrollToRow(*crafting->recipesList(), static_cast<int>(row));
+      break;
+    }
+  }
   crafting->SelectItem(itemID, 0);
   world_->Frames(1, 0.1f);
   bool started = false;
@@ -670,6 +770,30 @@ void CampaignPlayer::Upgrade() {
   }
 }
 
+// The pieces of the hero's recommended list for the slot that would beat the one worn, best first.
+std::vector<const EquippableItem*> CampaignPlayer::Upgrades(Adventurer& hero, EquipmentSlot slot) {
+  std::vector<const EquippableItem*> better;
+  const auto index = Adventurer::RecommendedListIndex(slot, false);
+  if (!index || static_cast<std::size_t>(*index) >= hero.RecommendedItems().size()) return better;
+  const auto& list = hero.RecommendedItems()[static_cast<std::size_t>(*index)].Items;
+  const EquippableItem* worn = hero.GetEquippedItem(slot);
+  if (worn && slot == EquipmentSlot::Offhand && worn == hero.GetEquippedItem(EquipmentSlot::Weapon)) {
+    // A two-handed weapon holds the off hand: nothing goes there.
+    return better;
+  }
+  int wornAt = -1;
+  for (std::size_t i = 0; worn && i < list.size(); ++i)
+    if (list[i] && list[i]->ItemID() == worn->ItemID()) wornAt = static_cast<int>(i);
+  for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+    const EquippableItem* piece = list[static_cast<std::size_t>(i)].get();
+    if (!piece) continue;
+    if (worn && (i <= wornAt || piece->ItemLevel() < worn->ItemLevel())) break;
+    if (worn && wornAt < 0 && piece->ItemLevel() == worn->ItemLevel()) continue;
+    better.push_back(piece);
+  }
+  return better;
+}
+
 void CampaignPlayer::Craft() {
   GameManager& game = world_->Game();
   UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
@@ -678,22 +802,26 @@ void CampaignPlayer::Craft() {
   std::vector<Adventurer*> heroes;
   for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
   std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
-  for (Adventurer* hero : heroes) {
+  // The workshop works for the team that goes first: the four strongest.
+  const std::size_t dressed = std::min<std::size_t>(heroes.size(), 4);
+  for (std::size_t h = 0; h < dressed; ++h) {
+    Adventurer* hero = heroes[h];
     for (EquipmentSlot slot : kGearSlots) {
       if (!workshop->FirstAvailableIcon()) return;
       if (game.PlayerGold() <= reserve) return;
-      std::shared_ptr<EquippableItem> best = hero->GetRecommendedItem(slot);
-      if (!best) continue;
-      const EquippableItem* worn = hero->GetEquippedItem(slot);
-      if (worn && (worn->ItemID() == best->ItemID() || worn->ItemLevel() > best->ItemLevel())) continue;
-      if (workshop->IsItemCurrentlyCrafting(best->ItemID())) continue;
-      // A copy nobody wears waits in the inventory already.
-      if (auto held = game.GetHighestUpgradeEquipmentByID(best->ItemID(), -1, -1, hero, true);
-          held && !held->WearingHero())
-        continue;
-      const Recipe* recipe = game.GetRecipeByResultID(best->ItemID());
-      if (!recipe || !recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
-      if (CraftItem(best->ItemID())) Note("crafts " + best->ItemName() + " for " + hero->GetName());
+      // The best recommended piece the workshop can make now, when it beats the one worn and no free
+      // copy waits in the inventory.
+      for (const EquippableItem* piece : Upgrades(*hero, slot)) {
+        if (workshop->IsItemCurrentlyCrafting(piece->ItemID())) break;
+        if (auto held = game.GetHighestUpgradeEquipmentByID(piece->ItemID(), -1, -1, hero, true);
+            held && !held->WearingHero())
+          break;
+        const Recipe* recipe = game.GetRecipeByResultID(piece->ItemID());
+        if (!recipe || !recipe->RecipeDiscovered()) continue;
+        if (!recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
+        if (CraftItem(piece->ItemID())) Note("crafts " + piece->ItemName() + " for " + hero->GetName());
+        break;
+      }
     }
   }
   // Runes: one of the best known rune that a hero of the team has the Focus and a free slot for.
@@ -748,15 +876,14 @@ void CampaignPlayer::Equip() {
     if (hero.IsInCombat()) continue;
     // What the page would offer: a recommended piece held and better than the one worn, or a rune that
     // fits in a free rune slot.
-    std::vector<EquipmentSlot> gear;
-    for (EquipmentSlot slot : kGearSlots) {
-      std::shared_ptr<EquippableItem> best = hero.GetRecommendedItem(slot);
-      if (!best) continue;
-      const EquippableItem* worn = hero.GetEquippedItem(slot);
-      if (worn && (worn->ItemID() == best->ItemID() || worn->ItemLevel() > best->ItemLevel())) continue;
-      auto held = game.GetHighestUpgradeEquipmentByID(best->ItemID(), -1, -1, &hero, true);
-      if (held && !held->WearingHero()) gear.push_back(slot);
-    }
+    std::vector<std::pair<EquipmentSlot, std::shared_ptr<EquippableItem>>> gear;
+    for (EquipmentSlot slot : kGearSlots)
+      for (const EquippableItem* piece : Upgrades(hero, slot))
+        if (auto held = game.GetHighestUpgradeEquipmentByID(piece->ItemID(), -1, -1, &hero, true);
+            held && !held->WearingHero()) {
+          gear.emplace_back(slot, held);
+          break;
+        }
     std::vector<std::pair<EquipmentSlot, const EquippableItem*>> runes;
     {
       std::vector<const EquippableItem*> free;
@@ -794,14 +921,25 @@ void CampaignPlayer::Equip() {
     ui.ChangeTab(Tabs::Roster);
     page->Activate(hero);
     world_->Frames(1, 0.1f);
-    for (EquipmentSlot slot : gear) {
+    for (const auto& [slot, piece] : gear) {
       UIAdventurerEquipmentIcon* icon = page->equipmentSlots()->SlotIcon(slot);
       if (!icon) continue;
       icon->button()->click();
       world_->Frames(1, 0.1f);
-      if (selection->active() && selection->RecommendedItemAvailable() && selection->recommendedCard() &&
-          selection->RecommendedItem() && !selection->RecommendedItem()->WearingHero()) {
-        selection->recommendedCard()->tapped()->click();
+      if (selection->active()) {
+        // The recommended card when it offers this piece, else its row of the list.
+        if (selection->RecommendedItemAvailable() && selection->recommendedCard() && selection->RecommendedItem() &&
+            selection->RecommendedItem()->ItemID() == piece->ItemID() && !selection->RecommendedItem()->WearingHero()) {
+          selection->recommendedCard()->tapped()->click();
+        } else {
+          const ItemList& rows = selection->inventory()->CurrentItems();
+          for (std::size_t row = 0; row < rows.size(); ++row)
+            if (rows[row].get() == piece.get()) {
+              ScrollToRow(*selection->inventory(), static_cast<int>(row));
+              selection->inventory()->TapRow(static_cast<int>(row));
+              break;
+            }
+        }
         world_->Frames(1, 0.1f);
       }
       Shut(ui.EquipmentSelectionPanel);
@@ -815,6 +953,7 @@ void CampaignPlayer::Equip() {
         const ItemList& rows = selection->inventory()->CurrentItems();
         for (std::size_t row = 0; row < rows.size(); ++row)
           if (rows[row].get() == rune) {
+            ScrollToRow(*selection->inventory(), static_cast<int>(row));
             selection->inventory()->TapRow(static_cast<int>(row));
             break;
           }
@@ -871,48 +1010,114 @@ std::vector<Adventurer*> CampaignPlayer::PickTeam(std::vector<Adventurer*>& free
   return team;
 }
 
-UIArenaIcon* CampaignPlayer::Frontier() {
+// The arenas not yet won, along the roads in order: the areas' own, the aspects, the void portals, and
+// today's reflections last.
+std::vector<UIArenaIcon*> CampaignPlayer::Frontiers() {
+  std::vector<UIArenaIcon*> open;
   for (int area = 1; area <= world_->Data().PaidAreas(); ++area)
     for (UIArenaIcon* button : Buttons(area)) {
       Arena* arena = button->GetArena();
-      if (arena->State() == ArenaState::ReadyFight && arena->KillCount() == 0 && !arena->IsReflection()) return button;
+      if (arena->State() != ArenaState::ReadyFight || button->IsSecondStage()) continue;
+      // A reflection is shown only until it is beaten that day.
+      if (arena->KillCount() == 0 || arena->IsReflection()) open.push_back(button);
     }
-  return nullptr;
+  std::stable_partition(open.begin(), open.end(), [](UIArenaIcon* b) { return !b->GetArena()->IsReflection(); });
+  return open;
 }
 
-// A won arena to fight again: of the newest area, the one at the lowest level.
-UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& taken) {
+// The materials the workshop waits for: those short for the best piece each of the four strongest
+// heroes could have made for each slot, where the recipe is known.
+std::set<int> CampaignPlayer::WantedMaterials() {
+  GameManager& game = world_->Game();
+  std::set<int> wanted;
+  std::vector<Adventurer*> heroes;
+  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
+  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (heroes.size() > 4) heroes.resize(4);
+  for (Adventurer* hero : heroes)
+    for (EquipmentSlot slot : kGearSlots)
+      for (const EquippableItem* piece : Upgrades(*hero, slot)) {
+        const Recipe* recipe = game.GetRecipeByResultID(piece->ItemID());
+        if (!recipe || !recipe->RecipeDiscovered()) continue;
+        for (const auto& line : recipe->RecipeItems())
+          if (line && game.GetPlayerInventoryQuantity(line->itemID) < line->AdjustedQuantity())
+            wanted.insert(line->itemID);
+        break;
+      }
+  return wanted;
+}
+
+// A won arena to fight again: the one that gives most of the materials the workshop waits for (as the
+// arenas' drop lists and the materials' location lines tell), else of the newest area; the lowest level
+// among equals.
+UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& taken, const std::set<int>& wanted,
+                                           const std::vector<Adventurer*>& free) {
+  UIArenaIcon* best = nullptr;
+  int bestScore = -1;
+  int bestArea = 0;
   for (int area = world_->Data().PaidAreas(); area >= 1; --area) {
-    UIArenaIcon* best = nullptr;
     for (UIArenaIcon* button : Buttons(area)) {
       Arena* arena = button->GetArena();
-      if (arena->State() != ArenaState::ReadyFight || arena->KillCount() == 0) continue;
+      if (arena->State() != ArenaState::ReadyFight || arena->KillCount() == 0 || arena->IsReflection()) continue;
+      if (button->IsSecondStage() || arena->Eternal()) continue;
       if (std::find(taken.begin(), taken.end(), button) != taken.end()) continue;
-      if (lostAtStrength_.count(arena->ID()) != 0) continue;
-      if (!best || arena->ArenaLevel() < best->GetArena()->ArenaLevel()) best = button;
+      // Where a team lost, only a stronger one goes again.
+      if (const auto lost = lostAtStrength_.find(arena->ID()); lost != lostAtStrength_.end()) {
+        std::vector<Adventurer*> probe = free;
+        double strength = 0;
+        for (Adventurer* hero : PickTeam(probe, *arena)) strength += Strength(*hero);
+        if (strength <= lost->second * 1.02) continue;
+      }
+      std::set<int> gives{arena->HarvestedItem(), arena->HarvestedItem2()};
+      for (const RewardItem& reward : arena->Rewards()) gives.insert(reward.Item);
+      int score = 0;
+      for (int item : gives)
+        if (wanted.count(item) != 0) ++score;
+      const bool better = score > bestScore || (score == bestScore && area == bestArea &&
+                                                arena->ArenaLevel() < best->GetArena()->ArenaLevel());
+      if (better) {
+        best = button;
+        bestScore = score;
+        bestArea = area;
+      }
     }
-    if (best) return best;
   }
-  return nullptr;
+  return best;
 }
 
 void CampaignPlayer::StartFights() {
+  // The heroes who won a first stage go on to the second, as the setup offers only them.
+  for (int area = 1; area <= world_->Data().PaidAreas(); ++area)
+    for (UIArenaIcon* button : Buttons(area)) {
+      if (!button->IsSecondStage() || button->GetArena()->State() != ArenaState::ReadyFight) continue;
+      std::vector<Adventurer*> held;
+      for (Entity* entity : button->CurrentFightingEntities())
+        if (auto* hero = dynamic_cast<Adventurer*>(entity)) held.push_back(hero);
+      if (!held.empty()) StartFight(*button, held);
+    }
   std::vector<Adventurer*> free = FreeHeroes();
   std::vector<UIArenaIcon*> taken;
+  const std::vector<UIArenaIcon*> frontiers = Frontiers();
+  const std::set<int> wanted = WantedMaterials();
   for (int team = 0; team < 6 && !free.empty(); ++team) {
     UIArenaIcon* target = nullptr;
-    // The strongest team goes for the first arena not yet won, unless it lost there and has not grown.
-    UIArenaIcon* frontier = team == 0 ? Frontier() : nullptr;
-    if (frontier) {
-      const Arena& arena = *frontier->GetArena();
-      std::vector<Adventurer*> probe = free;
-      double strength = 0;
-      for (Adventurer* hero : PickTeam(probe, arena)) strength += Strength(*hero);
-      const auto lost = lostAtStrength_.find(arena.ID());
-      if (lost == lostAtStrength_.end() || strength > lost->second * 1.02) target = frontier;
-    }
-    if (!target) target = FarmingGround(taken);
-    if (!target && frontier) target = frontier;  // nothing to farm: try again anyway
+    // The strongest team goes for the first arena not yet won where it did not lose, or lost and has
+    // grown since (or, at an aspect, wore it down).
+    if (team == 0)
+      for (UIArenaIcon* frontier : frontiers) {
+        const Arena& arena = *frontier->GetArena();
+        std::vector<Adventurer*> probe = free;
+        double strength = 0;
+        for (Adventurer* hero : PickTeam(probe, arena)) strength += Strength(*hero);
+        const auto lost = lostAtStrength_.find(arena.ID());
+        if (lost == lostAtStrength_.end() || strength > lost->second * 1.02) {
+          target = frontier;
+          break;
+        }
+      }
+    if (!target) target = FarmingGround(taken, wanted, free);
+    // Nothing to farm: the first arena not yet won, tried again anyway.
+    if (!target && team == 0 && !frontiers.empty()) target = frontiers.front();
     if (!target) return;
     std::vector<Adventurer*> heroes = PickTeam(free, *target->GetArena());
     if (heroes.empty()) return;

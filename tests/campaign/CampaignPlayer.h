@@ -7,15 +7,20 @@
 //
 // Its rules are plain: buy the next area once the last one's guardian is down, recruit while a team of
 // four is not full or a hero is cheap against the purse, follow each hero's recommended gear (crafting
-// it when the recipe is known and paid for), upgrade the worn gear furthest behind and open workshop
-// slots with the gold left over, wear the runes that fit, put path points into the hero's
-// recommended path, fight the first arena not yet won with the strongest team and farm the won ones
-// with the rest, try a lost arena again once the team has grown, and rest wounded heroes.
+// the best recommended piece of each slot that the workshop can make now, wearing the best one held),
+// upgrade the worn gear furthest behind and open workshop slots with the gold left over, wear the runes
+// that fit, put path points into the hero's recommended path, fight the first arena not yet won with the
+// strongest team and farm the won ones with the rest (where the materials the workshop waits for drop),
+// try a lost arena again once the team has grown (an aspect, whose foes keep what they lose, as long as
+// each fight wears it down), take a won first stage on to the second with the same heroes, and rest
+// wounded heroes. Once ten areas are open it buys the daily reflections with the gems the days brought,
+// and plays on until a void portal and a reflection have fallen too.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +30,10 @@
 
 namespace zv {
 class Adventurer;
+class EquippableItem;
 class Arena;
 class UIArenaIcon;
+class UIInventoryIconsPanel;
 class MapScreens;
 }  // namespace zv
 
@@ -108,6 +115,7 @@ class CampaignPlayer {
   void Turn();
   void Idle();
   void LeaveForNow();
+  void NoteDay();
 
   // ---- The screens' operations -----------------------------------------------------------------
   void ClosePopups();
@@ -116,6 +124,7 @@ class CampaignPlayer {
   void CollectHarvests();
   void CollectWorkshop();
   void BuyArea();
+  void BuyReflections();
   void Recruit();
   void SpendPathPoints();
   void Craft();
@@ -130,6 +139,8 @@ class CampaignPlayer {
   void NoteArrival(const Adventurer& hero);
   double GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team, const AreaLog* keptGear);
   bool CraftItem(int itemID);
+  void ScrollToRow(UIInventoryIconsPanel& list, int index);
+  std::vector<const EquippableItem*> Upgrades(Adventurer& hero, EquipmentSlot slot);
   void OnVictory(Arena& arena, const std::vector<Adventurer*>& team);
 
   // ---- What the player looks at ----------------------------------------------------------------
@@ -137,12 +148,15 @@ class CampaignPlayer {
   std::vector<UIArenaIcon*> Buttons(int area);
   std::vector<Adventurer*> FreeHeroes();
   std::vector<Adventurer*> PickTeam(std::vector<Adventurer*>& free, const Arena& arena);
-  UIArenaIcon* Frontier();
-  UIArenaIcon* FarmingGround(const std::vector<UIArenaIcon*>& taken);
+  std::vector<UIArenaIcon*> Frontiers();
+  std::set<int> WantedMaterials();
+  UIArenaIcon* FarmingGround(const std::vector<UIArenaIcon*>& taken, const std::set<int>& wanted,
+                             const std::vector<Adventurer*>& free);
   double Strength(const Adventurer& hero) const;
   double TeamStrength() const;
   void SaveArtifact(const std::string& name);
   double Elapsed() const;
+  bool Done() const;
   void Note(const std::string& line);
 
   CampaignOptions options_;
@@ -159,6 +173,8 @@ class CampaignPlayer {
   std::optional<double> vevizAt_;
   bool voidCleared_ = false;
   bool reflectionCleared_ = false;
+  bool voidAuthored_ = false;
+  bool reflectionsAuthored_ = false;
   double playSeconds_ = 0;
   int visits_ = 0;
   int totalFights_ = 0;
@@ -171,7 +187,10 @@ class CampaignPlayer {
   // A lost arena is tried again only once the team is stronger than when it lost.
   std::map<std::string, double> lostAtStrength_;
   std::map<std::string, int> lossesAt_;
+  // What the foes of an aspect had left after its last lost fight (their health ratios, summed).
+  std::map<std::string, double> eternalHealth_;
   std::vector<int> savedAreas_;
+  int lastNotedDay_ = 0;
 };
 
 }  // namespace zv::test

@@ -3,7 +3,7 @@
 // artifacts/saves/.
 //
 // CI plays one seed. ZV_CAMPAIGN_SEEDS=3 (or a list, "4,9,11") plays more, and the report gives a table
-// of them side by side.
+// of them side by side. ZV_CAMPAIGN_DAYS sets how many days of the clock a seed may take (70 by default).
 //
 // Checks that need content not yet authored switch on by its presence, and the test prints which are on:
 // Veviz falling after two to six weeks (on every seed played) needs her arenas outside the reflections,
@@ -181,6 +181,8 @@ TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
     run.seed = seed;
     CampaignOptions options;
     options.seed = seed;
+    if (const char* days = std::getenv("ZV_CAMPAIGN_DAYS"); days && std::atoi(days) > 0)
+      options.maxDays = std::atoi(days);
     // The saves of the first seed only: they show one guild's road.
     if (runs.empty()) options.savesFolder = ArtifactPath("saves/.keep").parent_path().string();
     const auto began = std::chrono::steady_clock::now();
