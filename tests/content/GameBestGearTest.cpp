@@ -425,6 +425,8 @@ struct ModeCase {
 constexpr ModeCase kDifficulties[] = {
     {GameMode::Classic, "Classic"}, {GameMode::Hard, "Hard"}, {GameMode::Nightmare, "Nightmare"}};
 constexpr double kWon = 0.75;
+// Fights a rate is drawn from where every fight is won or nearly: enough to tell a rate below the bar.
+constexpr int kSweepFights = 20;
 constexpr int kAspectFights = 10;
 // Veviz as a guild meets it late, many victories on: fifteen levels up, in the Nightmare mode. The late
 // team of four beats it there, while three of them alone seldom do.
@@ -453,7 +455,7 @@ TEST_F(GameBestGearTest, EveryArenaFallsInEveryDifficulty) {
                     arena->NameNoPlus().c_str(), wins);
         EXPECT_GE(wins, kWon);
       } else {
-        const Outcome outcome = Fights(kLateLevel, team, arena->ID());
+        const Outcome outcome = Fights(kLateLevel, team, arena->ID(), kSweepFights);
         std::printf("%-9s %-18s %-24s wins %.2f in %5.1f rounds (health left %.2f)\n", difficulty.name,
                     arena->ID().c_str(), arena->NameNoPlus().c_str(), outcome.wins, outcome.rounds, outcome.heroesLeft);
         EXPECT_GE(outcome.wins, kWon);
@@ -562,21 +564,44 @@ class GameBestGearThresholdsTest : public GameBestGearTest {
         tried.second = second;
         if (const std::int64_t v = measure(tried); v > value) value = v, best = tried;
       }
+    // Each piece is tried on one hero dressed in the kit so far, and taken off again when it gives less.
+    const std::unique_ptr<Adventurer> hero = Dress(recruit, best.kit, topped, best.first, best.second);
     for (const auto& record : Content().records.items) {
       const auto* item = dynamic_cast<const EquippableItem*>(record.get());
       if (!item || item->IsRune() || item->IsInfusion() || !CanHave(*item, recruit)) continue;
-      EquipmentSlot slot = item->Slot() == EquipmentSlot::Weapon2h ? EquipmentSlot::Weapon : item->Slot();
+      const EquipmentSlot slot = item->Slot() == EquipmentSlot::Weapon2h ? EquipmentSlot::Weapon : item->Slot();
       if (!best.kit.pieces.contains(slot) && slot != EquipmentSlot::Offhand) continue;
-      StatKit tried = best;
-      tried.kit.pieces[slot] = item->ItemID();
-      if (item->Slot() == EquipmentSlot::Weapon2h) tried.kit.pieces.erase(EquipmentSlot::Offhand);
       if (slot == EquipmentSlot::Offhand) {
-        const auto weapon = tried.kit.pieces.find(EquipmentSlot::Weapon);
-        if (weapon != tried.kit.pieces.end() &&
-            dynamic_cast<const EquippableItem*>(ItemCatalog::Instance().FindItem(weapon->second))->TwoHanded())
+        const auto weapon = best.kit.pieces.find(EquipmentSlot::Weapon);
+        if (weapon != best.kit.pieces.end() &&
+            dynamic_cast<const EquippableItem*>(ItemCatalog::Instance().FindItem(weapon->second))->Slot() ==
+                EquipmentSlot::Weapon2h)
           continue;
       }
-      if (const std::int64_t v = measure(tried); v > value) value = v, best = tried;
+      const bool hands = slot == EquipmentSlot::Weapon || slot == EquipmentSlot::Offhand;
+      const std::shared_ptr<EquippableItem> before = hero->SharedEquippedItem(slot);
+      const std::shared_ptr<EquippableItem> offhandBefore =
+          hands ? hero->SharedEquippedItem(EquipmentSlot::Offhand) : nullptr;
+      const std::shared_ptr<EquippableItem> weaponBefore =
+          hands ? hero->SharedEquippedItem(EquipmentSlot::Weapon) : nullptr;
+      std::shared_ptr<EquippableItem> piece = topped(item->ItemID());
+      for (int i = 0; i < piece->InfusionSlots() && best.kit.infusion != 0; ++i)
+        piece->AddInfusion(std::dynamic_pointer_cast<Infusion>(topped(best.kit.infusion)), i);
+      WearPiece(*hero, piece);
+      if (const std::int64_t v = hero->GetAttributeValue(type, false); v > value) {
+        value = v;
+        best.kit.pieces[slot] = item->ItemID();
+        if (item->Slot() == EquipmentSlot::Weapon2h) best.kit.pieces.erase(EquipmentSlot::Offhand);
+        continue;
+      }
+      if (!hands) {
+        if (before) WearPiece(*hero, before);
+        continue;
+      }
+      hero->UnEquipItem(EquipmentSlot::Offhand, true, true, false, true);
+      hero->UnEquipItem(EquipmentSlot::Weapon, true, true, false, true);
+      if (weaponBefore) WearPiece(*hero, weaponBefore);
+      if (offhandBefore && offhandBefore != weaponBefore) WearPiece(*hero, offhandBefore);
     }
     return statKits_.emplace(key, std::move(best)).first->second;
   }
@@ -753,7 +778,7 @@ TEST_F(GameModesTest, EveryModeStartsAndWinsItsFirstArea) {
     const std::vector<const Arena*> arenas = ArenasOfZone(1);
     ASSERT_FALSE(arenas.empty());
     for (const Arena* arena : arenas) {
-      const Outcome outcome = Fights(1, team, arena->ID());
+      const Outcome outcome = Fights(1, team, arena->ID(), kSweepFights);
       std::printf("%-14s %-18s %-24s wins %.2f (%s)\n", mode.name, arena->ID().c_str(), arena->NameNoPlus().c_str(),
                   outcome.wins, names.c_str());
       EXPECT_GE(outcome.wins, kWon) << arena->ID();
