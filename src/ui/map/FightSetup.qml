@@ -50,6 +50,14 @@ Panel {
         x: root.setup ? root.setup.titlePose.x : 0
         y: root.setup ? root.setup.titlePose.y : 0
         opacity: root.setup ? root.setup.titlePose.opacity : 1
+        IconButton {
+            objectName: "setupBack"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.pad
+            anchors.verticalCenter: parent.verticalCenter
+            name: "return-arrow"
+            button: root.setup ? root.setup.backButton : null
+        }
         Caption {
             anchors.centerIn: parent
             width: parent.width - 2 * (Theme.touch + Theme.pad)

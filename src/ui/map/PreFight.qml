@@ -15,10 +15,14 @@ Panel {
     group: info ? info.screen.group : null
     anchors.fill: parent
 
+    // A tap beside the card closes it, as the back key and the close button do.
     Rectangle {
         anchors.fill: parent
         color: Theme.shade
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (root.info) root.info.closeButton.click()
+        }
     }
 
     Card {
@@ -33,11 +37,24 @@ Panel {
             width: parent.width
             spacing: Theme.gap
 
-            Caption {
+            Item {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                heading: true
-                label: root.info ? root.info.nameText : null
+                height: Math.max(name.implicitHeight, Theme.touch)
+                Caption {
+                    id: name
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.touch
+                    horizontalAlignment: Text.AlignHCenter
+                    heading: true
+                    label: root.info ? root.info.nameText : null
+                }
+                IconButton {
+                    objectName: "arenaInformationClose"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "cancel"
+                    button: root.info ? root.info.closeButton : null
+                }
             }
             Caption {
                 width: parent.width

@@ -115,6 +115,7 @@ UIFightSetupPanel::UIFightSetupPanel(PreFightGame& game, CalculatingFightPanel* 
   shareButton_.SetShown(false);
   connections_.push_back(shareButton_.Clicked.Subscribe([this] { OnShareFightButtonClick(); }));
   connections_.push_back(backdrop_.Clicked.Subscribe([this] { UnselectAll(); }));
+  connections_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   connections_.push_back(heroPageButton_.Clicked.Subscribe([this] { ShowHeroPage(); }));
   connections_.push_back(removeHeroButton_.Clicked.Subscribe([this] { OnRemoveHeroTapped(); }));
   for (UIEntityIcon* icon : rightIcons_)

@@ -79,6 +79,7 @@ class UIFightSetupPanel : public zv::Node {
   Q_PROPERTY(zv::AutoFade* noAdventurers READ noAdventurers CONSTANT)
   Q_PROPERTY(zv::Node* shareNode READ shareNode CONSTANT)
   ZV_WIDGET(zv::Label, titleText)
+  ZV_WIDGET(zv::Button, backButton)  // back to the map, as the back key
   ZV_WIDGET(zv::Picture, backgroundImage)
   ZV_WIDGET(zv::Widget, aetherImage)
   ZV_WIDGET(zv::Button, empowerButton)

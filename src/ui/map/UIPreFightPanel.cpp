@@ -126,6 +126,7 @@ UIPreFightPanel::UIPreFightPanel(PreFightGame& game, UIFightSetupPanel& setup)
   practice_ = &Make<UIPracticeFightPanel>(game, *this, setup);
   enemyDescription_ = &Make<UIEnemyDescriptionPanel>();
 
+  connections_.push_back(closeButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   connections_.push_back(fightButton_.Clicked.Subscribe([this] { OnSetupClicked(); }));
   connections_.push_back(purifyButton_.Clicked.Subscribe([this] { purifyScreen_->Enable(false, true, false); }));
   connections_.push_back(

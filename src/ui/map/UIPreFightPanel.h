@@ -98,6 +98,7 @@ class UIPreFightPanel : public zv::Node {
   Q_PROPERTY(zv::UIEnemyDescriptionPanel* enemyDescription READ enemyDescription CONSTANT)
   ZV_WIDGET(zv::Label, nameText)
   ZV_WIDGET(zv::Label, descriptionText)
+  ZV_WIDGET(zv::Button, closeButton)  // back to the map, as the back key
   ZV_WIDGET(zv::Label, tipTitle)
   ZV_WIDGET(zv::Label, tipDescription)
   ZV_WIDGET(zv::Label, empowerNumberText)

@@ -32,6 +32,7 @@ UIWorkshopLevelUpPanel::UIWorkshopLevelUpPanel()
     icons_.push_back(&Make<UIWorkshopLevelUpIcon>(*this, node));
   confirmTapped_ = confirmButton_.Clicked.Subscribe([this] { OnConfirm(); });
   cancelTapped_ = cancelButton_.Clicked.Subscribe([this] { OnCancel(); });
+  backTapped_ = backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); });
 }
 
 QVariantList UIWorkshopLevelUpPanel::icons() const {

@@ -28,6 +28,7 @@ class UIWorkshopLevelUpPanel : public zv::Node {
   ZV_WIDGET(zv::Label, pointsRemainingText)
   ZV_WIDGET(zv::Button, confirmButton)
   ZV_WIDGET(zv::Button, cancelButton)
+  ZV_WIDGET(zv::Button, backButton)   // back to the workshop, as the back key
   ZV_WIDGET(zv::Widget, infusions)    // the infusion category's column
   ZV_WIDGET(zv::Widget, normalLines)  // the connectors of the full tree
   ZV_WIDGET(zv::Widget, endlessLines)
@@ -88,6 +89,7 @@ class UIWorkshopLevelUpPanel : public zv::Node {
   UIWorkshopLevelUpIcon* selected_ = nullptr;
   Connection confirmTapped_;
   Connection cancelTapped_;
+  Connection backTapped_;
 };
 
 }  // namespace zv

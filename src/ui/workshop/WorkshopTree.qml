@@ -36,6 +36,14 @@ Panel {
         anchors.topMargin: Theme.topBarHeight + Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
     }
+    IconButton {
+        objectName: "treeBack"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.pad
+        anchors.verticalCenter: heading.verticalCenter
+        name: "return-arrow"
+        button: root.tree ? root.tree.backButton : null
+    }
     Caption {
         id: remaining
         anchors.top: heading.bottom

@@ -13,9 +13,12 @@
 #include "flow/ZoneManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "ui/map/MapScreens.h"
+#include "ui/map/UIFightSetupPanel.h"
+#include "ui/map/UIPreFightPanel.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
+#include "ui/workshop/UIWorkshopLevelUpPanel.h"
 
 namespace zv::test {
 namespace {
@@ -171,6 +174,47 @@ TEST_F(SceneControls, WithoutAStorePageTheTenthLevelAsksForNoRating) {
   Frames(2);
   EXPECT_FALSE(Shown(Ui().PleaseRateUsWindow));
   EXPECT_TRUE(platform.links.opened.empty());
+}
+
+// The screens opened over a tab's page carry their own way back, by tap, as the back key takes it: the
+// arena information covers the area's bar, the team setup hides the tab bar, and the workshop's tree
+// covers the workshop's page.
+TEST_F(SceneControls, TheArenaInformationTheTeamSetupAndTheWorkshopTreeAreLeftByTheirOwnControls) {
+  Data().AutoTutorialsSeen |= static_cast<std::int32_t>(AutoTutorials::CombatSetup);
+  Game().ZoneManagerValue().UnlockArea();
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Map));
+  Game().ZoneManagerValue().SelectArea(0, false);
+  UIBackableObject* area = Ui().MapAreas.at(0);
+  ASSERT_TRUE(Shown(area));
+  UIArenaIcon& button = *Map().Area(0).ArenaButtons().front();
+  auto& information = dynamic_cast<UIPreFightPanel&>(Ui().PreFightPanel->Panel());
+  auto& setup = dynamic_cast<UIFightSetupPanel&>(Ui().FightSetupPanel->Panel());
+  const std::vector<UIBackableObject*>& map = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Map);
+
+  button.button()->click();
+  ASSERT_TRUE(information.active());
+  information.closeButton()->click();
+  EXPECT_FALSE(information.active());
+  EXPECT_EQ(map.back(), area);
+
+  button.button()->click();
+  information.fightButton()->click();
+  ASSERT_TRUE(setup.active());
+  EXPECT_FALSE(Ui().BotBar()->active());
+  setup.backButton()->click();
+  EXPECT_FALSE(setup.active());
+  EXPECT_TRUE(Ui().BotBar()->active());
+  EXPECT_EQ(map.back(), area);
+
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Workshop));
+  const std::vector<UIBackableObject*>& workshop = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Workshop);
+  const std::size_t page = workshop.size();
+  Ui().WorkshopLevelUpPanel->Enable(false, true, false);
+  auto& tree = dynamic_cast<UIWorkshopLevelUpPanel&>(Ui().WorkshopLevelUpPanel->Panel());
+  ASSERT_TRUE(tree.active());
+  tree.backButton()->click();
+  EXPECT_FALSE(tree.active());
+  EXPECT_EQ(workshop.size(), page);
 }
 
 }  // namespace
