@@ -28,6 +28,7 @@
 #include "ui/roster/Roster.h"
 #include "ui/roster/StatScene.h"
 #include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Counters.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPostAdScreen.h"
@@ -119,6 +120,15 @@ std::unique_ptr<MainScene> BuildMainScene(Scene& scene, Node& parent, SaveLoad& 
   main->adverts = std::make_unique<AdvertNetworks>(game, platform.videoAdverts, platform.interstitialAdverts);
   main->notifications = std::make_unique<LocalNotifications>(game, platform.notifications);
   ui.hooks.showAd = [&game](AdType type) { game.ShowAd(type); };
+  // The advert counters draw the reward while an advert can be watched: always off a phone, with an
+  // advert ticket or on the iPhone (those count as watched at once), otherwise while a network has one.
+  for (TopBarMeter* meter : {ui.GoldMeter, ui.GemMeter}) {
+    meter->adReady = [&game] {
+      const IDevice* device = Platform::Current().device;
+      return !device || !device->IsMobile() || game.SavedState().InstantAdTicket > 0 || game.OnIPhone() ||
+             game.IsAdReady();
+    };
+  }
   // A finished workshop advert boosts the slot of the workshop's busy-slot popup.
   game.boostWorkshopSlot = [&busy = workshop.busySlot] { busy.BoostIcon(false); };
   GameHooks hooks;

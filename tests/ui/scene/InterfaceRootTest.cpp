@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "clock/TimerManager.h"
 #include "ui/shell/BackButtonManager.h"
+#include "ui/shell/Counters.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UITabButton.h"
@@ -211,6 +212,25 @@ TEST_F(InterfaceRoot, TheBoardShowsOnePaperForEachQuestUpToItsFive) {
   quests.ClearQuests();
   Ui().RefreshQuestPapers();
   EXPECT_EQ(shownPapers(), 0);
+}
+
+// The gem counter's panel draws the next advert's gems only while an advert can be watched: off a phone
+// always, on a phone with an advert ticket, and otherwise only when a network has one ready.
+TEST_F(InterfaceRoot, TheAdvertCountersDrawTheRewardOnlyWhileAnAdvertCanBeWatched) {
+  platform.device.mobile = true;
+  ASSERT_TRUE(StartGame());
+  Data().GemCharges = 3;
+  Data().InstantAdTicket = 0;
+  UIFontText& reward = *Ui().GemMeter->panelAdValue();
+  Frames(2);
+  EXPECT_FALSE(reward.active());
+  Data().InstantAdTicket = 1;
+  Frames(2);
+  EXPECT_TRUE(reward.active());
+  Data().InstantAdTicket = 0;
+  platform.device.mobile = false;
+  Frames(2);
+  EXPECT_TRUE(reward.active());
 }
 
 }  // namespace
