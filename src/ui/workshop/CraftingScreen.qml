@@ -34,11 +34,24 @@ Panel {
         anchors.rightMargin: Theme.pad
         spacing: Theme.gap
 
-        Caption {
+        Item {
             width: parent.width
-            heading: true
-            horizontalAlignment: Text.AlignHCenter
-            label: root.screen ? root.screen.pageTitle : null
+            height: Math.max(title.implicitHeight, Theme.touch)
+            IconButton {
+                objectName: "craftingBack"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                name: "return-arrow"
+                button: root.screen ? root.screen.backButton : null
+            }
+            Caption {
+                id: title
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.touch
+                heading: true
+                horizontalAlignment: Text.AlignHCenter
+                label: root.screen ? root.screen.pageTitle : null
+            }
         }
         Row {
             spacing: Theme.gap

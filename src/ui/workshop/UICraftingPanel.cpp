@@ -145,6 +145,7 @@ UICraftingPanel::UICraftingPanel()
   showAbilityDetails_.SetIsOnWithoutNotify(true);
 
   bindings_.push_back(craftingButton_.Clicked.Subscribe([this] { StartCrafting(); }));
+  bindings_.push_back(backButton_.Clicked.Subscribe([this] { backable_.Disable(false, true, true, false); }));
   bindings_.push_back(resetFiltersButton_.Clicked.Subscribe([this] { ResetFilters(true); }));
   bindings_.push_back(filtersButton_.Clicked.Subscribe([this] { filterPanel_.Enable(false, true, false); }));
   bindings_.push_back(

@@ -74,6 +74,7 @@ class UICraftingPanel : public zv::Node, public StatFilterTarget {
   ZV_WIDGET(zv::Toggle, showAbilityDetails)
   ZV_WIDGET(zv::Label, goldCost)
   ZV_WIDGET(zv::Button, craftingButton)
+  ZV_WIDGET(zv::Button, backButton)  // back to the workshop, as the back key
   ZV_WIDGET(zv::Label, craftingButtonText)
   ZV_WIDGET(zv::Picture, modeImage)
   ZV_WIDGET(zv::Button, resetFiltersButton)

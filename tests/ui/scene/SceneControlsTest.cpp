@@ -18,6 +18,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
+#include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UIWorkshopLevelUpPanel.h"
 
 namespace zv::test {
@@ -178,8 +179,8 @@ TEST_F(SceneControls, WithoutAStorePageTheTenthLevelAsksForNoRating) {
 
 // The screens opened over a tab's page carry their own way back, by tap, as the back key takes it: the
 // arena information covers the area's bar, the team setup hides the tab bar, and the workshop's tree
-// covers the workshop's page.
-TEST_F(SceneControls, TheArenaInformationTheTeamSetupAndTheWorkshopTreeAreLeftByTheirOwnControls) {
+// and crafting screen cover the workshop's page.
+TEST_F(SceneControls, TheArenaInformationTheTeamSetupAndTheWorkshopsScreensAreLeftByTheirOwnControls) {
   Data().AutoTutorialsSeen |= static_cast<std::int32_t>(AutoTutorials::CombatSetup);
   Game().ZoneManagerValue().UnlockArea();
   ASSERT_TRUE(Ui().ChangeTab(Tabs::Map));
@@ -214,6 +215,13 @@ TEST_F(SceneControls, TheArenaInformationTheTeamSetupAndTheWorkshopTreeAreLeftBy
   ASSERT_TRUE(tree.active());
   tree.backButton()->click();
   EXPECT_FALSE(tree.active());
+  EXPECT_EQ(workshop.size(), page);
+
+  Ui().CraftingPanel->Enable(false, true, false);
+  auto& crafting = dynamic_cast<UICraftingPanel&>(Ui().CraftingPanel->Panel());
+  ASSERT_TRUE(crafting.active());
+  crafting.backButton()->click();
+  EXPECT_FALSE(crafting.active());
   EXPECT_EQ(workshop.size(), page);
 }
 
