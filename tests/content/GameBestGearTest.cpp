@@ -786,25 +786,32 @@ TEST_F(GameModesTest, EveryModeStartsAndWinsItsFirstArea) {
   }
 }
 
-// The workshop's achievements: gear upgraded to levels 5, 10, 15 and 18, and gear crafted Godly or
-// rarer (a recipe with an ingredient that rare). The one for a tier-10 piece upgraded to its cap waits
-// for such gear, which the records do not hold yet; the test says so.
+// The workshop's achievements: gear upgraded to levels 5, 10, 15 and 18, gear crafted Godly or rarer
+// (a recipe with an ingredient that rare), and a tier-10 piece upgraded to its cap of 10.
 TEST_F(GameBestGearThresholdsTest, TheWorkshopsAchievementsCanBeEarned) {
   int highest = 0;
   bool godly = false;
   int tierTen = 0;
+  int tierTenTopped = 0;
   for (const auto& record : Content().records.items) {
     const auto* item = dynamic_cast<const EquippableItem*>(record.get());
     if (!item || item->RecipeValue().AuthoredGoldCost() <= 0) continue;
     highest = std::max(highest, ToppedCopy(item->ItemID())->UpgradeLevel());
     const auto crafted = std::dynamic_pointer_cast<EquippableItem>(item->Clone());
     godly = godly || crafted->Rarity() >= ItemRarity::Godly;
-    tierTen += item->ItemLevel() == 10 || item->ItemLevel() == 11;
+    if (item->ItemLevel() == 10) {
+      ++tierTen;
+      tierTenTopped = std::max(tierTenTopped, ToppedCopy(item->ItemID())->UpgradeLevel());
+    }
   }
-  std::printf("highest upgrade level %d; gear crafted Godly or rarer: %s; craftable pieces of tier 10 or 11: %d\n",
-              highest, godly ? "yes" : "no", tierTen);
+  std::printf(
+      "highest upgrade level %d; gear crafted Godly or rarer: %s; craftable pieces of tier 10: %d, "
+      "upgraded as far as level %d\n",
+      highest, godly ? "yes" : "no", tierTen, tierTenTopped);
   EXPECT_GE(highest, 18);
   EXPECT_TRUE(godly);
+  EXPECT_GT(tierTen, 0);
+  EXPECT_EQ(tierTenTopped, 10);
 }
 
 }  // namespace

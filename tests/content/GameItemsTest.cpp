@@ -172,8 +172,15 @@ TEST(GameItems, CraftedCopiesAreAsRareAsTheirRarestIngredientAndPriceTheirWork) 
       EXPECT_GT(recipe.CraftingTime(), 0);
       EXPECT_EQ(recipe.Ingredients().size(), recipe.RecipeItems().size());
     }
-    // The first upgrade asks for gold, the recipe's materials and the first enhancement material.
+    // The first upgrade asks for gold, the recipe's materials and the first enhancement material; the
+    // reflections' gear (tiers 10 and 11) asks only for the first of its recipe's materials.
     EXPECT_GT(copy->UpgradeGoldCost(), 0);
+    if (copy->ItemLevel() == 10 || copy->ItemLevel() == 11) {
+      const auto ingredients = copy->UpgradeIngredients();
+      ASSERT_EQ(ingredients.size(), 1u);
+      EXPECT_EQ(ingredients.front()->ItemID(), equipment->RecipeValue().RecipeItems().front()->itemID);
+      continue;
+    }
     bool enhancement = false;
     for (const auto& ingredient : copy->UpgradeIngredients())
       enhancement = enhancement || ingredient->ItemID() == tier1Enhancement;
@@ -196,6 +203,10 @@ TEST(GameItems, IdentifiersFallInTheRangesOfTheirKindAndTier) {
     } else if (id >= 2000 && id < 3000) {
       ASSERT_TRUE(rune);
       EXPECT_EQ(equipment->ItemLevel(), (id - 2000) / 100);
+    } else if (id >= 3000 && id < 3200) {
+      ASSERT_TRUE(equipment);
+      EXPECT_FALSE(rune || infusion || dynamic_cast<const Amplifier*>(item.get()));
+      EXPECT_EQ(equipment->ItemLevel(), 10 + (id - 3000) / 100);
     } else if (id >= 4000 && id < 5000) {
       EXPECT_TRUE(infusion);
     } else if (id >= 10100 && id < 100000) {
