@@ -1099,6 +1099,7 @@ void CampaignPlayer::StartFights() {
   std::vector<UIArenaIcon*> taken;
   const std::vector<UIArenaIcon*> frontiers = Frontiers();
   const std::set<int> wanted = WantedMaterials();
+  int lineup = -1;  // the one of the strongest five left out of a new line-up
   for (int team = 0; team < 6 && !free.empty(); ++team) {
     UIArenaIcon* target = nullptr;
     // The strongest team goes for the first arena not yet won where it did not lose, or lost and has
@@ -1114,11 +1115,27 @@ void CampaignPlayer::StartFights() {
           target = frontier;
           break;
         }
+        // Lost twice with the strongest: another line-up, each leaving out one of the strongest five.
+        const int losses = lossesAt_[arena.ID()];
+        if (losses >= 2 && std::ssize(free) >= 5) {
+          const int out = losses % 5;
+          if (triedLineups_[arena.ID()].insert(out).second) {
+            target = frontier;
+            lineup = out;
+            break;
+          }
+        }
       }
     if (!target) target = FarmingGround(taken, wanted, free);
     // Nothing to farm: the first arena not yet won, tried again anyway.
     if (!target && team == 0 && !frontiers.empty()) target = frontiers.front();
     if (!target) return;
+    if (lineup >= 0) {
+      Adventurer* left = free[static_cast<std::size_t>(lineup)];
+      free.erase(free.begin() + lineup);
+      free.push_back(left);
+      lineup = -1;
+    }
     std::vector<Adventurer*> heroes = PickTeam(free, *target->GetArena());
     if (heroes.empty()) return;
     taken.push_back(target);

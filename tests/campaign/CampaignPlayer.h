@@ -189,6 +189,8 @@ class CampaignPlayer {
   std::map<std::string, int> lossesAt_;
   // What the foes of an aspect had left after its last lost fight (their health ratios, summed).
   std::map<std::string, double> eternalHealth_;
+  // The line-ups tried at an arena after its losses: which of the strongest five stayed out.
+  std::map<std::string, std::set<int>> triedLineups_;
   std::vector<int> savedAreas_;
   int lastNotedDay_ = 0;
 };
