@@ -57,6 +57,7 @@ bool UIBackableObject::PlayClip(const char* name) {
 
 void UIBackableObject::Enable(bool fade, bool /*refreshTopPanels*/, bool skipAnims) {
   BackButtonManager* manager = Manager();
+  group_.SetInteractable(true);
   if (panel_.active() && enable_) {
     // A fade-in in progress ends at once, without what the end of a fade does.
     timer_ = 0;
@@ -100,6 +101,9 @@ void UIBackableObject::Disable(bool useTimer, bool /*refreshTopPanels*/, bool sh
     }
     return;
   }
+  // A closing screen takes no more presses: the last part of its clip or fade blocks nothing, and a
+  // tap there goes to what it uncovers.
+  group_.SetInteractable(false);
   if (skipAnims || !PlayClip(kDisableClip)) {
     if (FadingOut()) return;
     const float fadeTime = UISettings::Instance().fadeTime;

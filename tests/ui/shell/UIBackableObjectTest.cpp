@@ -190,6 +190,22 @@ TEST_F(ScreenComponent, ClosingByClipWaitsForItsEndThenRewindsAndLeavesLowerScre
   EXPECT_EQ(full.screen.Alpha(), 1) << "rewound to the first frame of the clip";
 }
 
+TEST_F(ScreenComponent, AClosingScreenTakesNoPressesUntilItOpensAgain) {
+  for (const bool clip : {true, false}) {
+    Panel& p = Make(clip ? "Clip" : "Fade", {.useRaycastBlocker = false});
+    if (clip) p.AddClips(0.5f, 0.5f);
+    p.screen.Enable(false, true, false);
+    Frames(8, 0.1f);
+    ASSERT_TRUE(p.screen.group()->interactable());
+    p.screen.Disable(true, true, true, false);
+    Frames(1, 0.1f);
+    ASSERT_TRUE(p.active()) << "still closing";
+    EXPECT_FALSE(p.screen.group()->interactable()) << (clip ? "clip" : "fade");
+    p.screen.Enable(false, true, false);
+    EXPECT_TRUE(p.screen.group()->interactable()) << (clip ? "clip" : "fade");
+  }
+}
+
 TEST_F(ScreenComponent, OpeningAnOpenPanelRunsTheOpeningAgainWithoutPushingTwice) {
   root.tab = Tabs::Roster;
   auto [main, page] = MakeTab(Tabs::Roster);
