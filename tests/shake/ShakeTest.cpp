@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include "../campaign/CampaignPlayer.h"
+#include "Artifacts.h"
 #include "QtMessages.h"
 #include "ShakeWorld.h"
 #include "core/Random.h"
@@ -105,8 +107,9 @@ std::string Describe(const EquippableItem& item) {
 
 class Shaker {
  public:
-  Shaker(std::uint64_t seed, const Bytes& save)
-      : seed_(seed), random_(seed), rolls_(seed * 7919 + 1), scoped_(rolls_), world_(save) {
+  // `label` names the picture of the window that a failure leaves in the artifacts.
+  Shaker(std::string label, std::uint64_t seed, const Bytes& save)
+      : label_(std::move(label)), seed_(seed), random_(seed), rolls_(seed * 7919 + 1), scoped_(rolls_), world_(save) {
     HitCalculator::SetRandom(&rolls_);
     Fight::SetRandom(&rolls_);
   }
@@ -115,7 +118,24 @@ class Shaker {
     Fight::SetRandom(nullptr);
   }
 
+  // Plays `actions` actions and quits; on a failure the window is pictured as it stood.
   ::testing::AssertionResult Run(int actions) {
+    ::testing::AssertionResult result = Play(actions);
+    if (!result && world_.Scenes().ui()) {
+      const auto path = ArtifactPath("shake/" + label_ + "-seed" + std::to_string(seed_) + ".png");
+      world_.Window().Window()->grabWindow().save(QString::fromStdString(path.string()));
+      result << "\nthe window as it stood: " << path.string();
+    }
+    return result;
+  }
+
+  int Restarts() const { return restarts_; }
+  int Switches() const { return switches_; }
+  // Seconds spent in each kind of action, for the report of a long run.
+  const std::map<std::string, double>& Spent() const { return spent_; }
+
+ private:
+  ::testing::AssertionResult Play(int actions) {
     if (!world_.Open()) return Failed("the game never started");
     if (auto held = Holds(); !held) return held;
     struct Action {
@@ -153,12 +173,6 @@ class Shaker {
     return Holds();
   }
 
-  int Restarts() const { return restarts_; }
-  // Seconds spent in each kind of action, for the report of a long run.
-  const std::map<std::string, double>& Spent() const { return spent_; }
-  int Switches() const { return switches_; }
-
- private:
   // ---- The actions -------------------------------------------------------------------------------
 
   // A drawn, enabled control under the player's finger.
@@ -168,7 +182,7 @@ class Shaker {
     if (controls.empty()) return Note("tap: nothing to tap");
     QQuickItem* control = controls[Pick(controls.size())];
     Note("tap " + Name(*control));
-    world_.hand->Tap(control, 1 + Roll(0, 5));
+    Tap(control, 1 + Roll(0, 5));
   }
   // A press held on a hold-to-start control, or anywhere, for a while.
   void HoldSomething() {
@@ -178,19 +192,19 @@ class Shaker {
     if (controls.empty()) {
       const QPointF at(Roll(0, 404), Roll(0, 719));
       Note("hold at " + std::to_string(int(at.x())) + "," + std::to_string(int(at.y())));
-      return world_.hand->Hold(at, frames);
+      return Hold(at, frames);
     }
     QQuickItem* control = controls[Pick(controls.size())];
     Note("hold " + Name(*control) + " for " + std::to_string(frames) + " frames");
-    world_.hand->Hold(Player::Middle(*control), frames);
+    Hold(Player::Middle(*control), frames);
   }
   void Swipe() {
     const QPointF from(Roll(10, 395), Roll(80, 640));
     const QPointF to(Roll(10, 395), Roll(80, 640));
     Note("swipe " + std::to_string(int(from.x())) + "," + std::to_string(int(from.y())) + " to " +
          std::to_string(int(to.x())) + "," + std::to_string(int(to.y())));
-    world_.Window().Drag(from, to);
-    world_.hand->Settle(Roll(2, 30));
+    Drag(from, to);
+    Settle(Roll(2, 30));
   }
   void Back() {
     Note("back");
@@ -204,6 +218,7 @@ class Shaker {
     for (int i = 0; i < frames; ++i) {
       world_.Frames(1, slow ? 0.5f : 1.0f / 60.0f);
       QCoreApplication::processEvents();
+      stamp_ += slow ? 500 : 16;
     }
   }
   // The window is minimised, the phone lies on the table a while, and the window comes back.
@@ -213,14 +228,14 @@ class Shaker {
     world_.Events().SetMinimised(true);
     world_.platform.clock.Advance(seconds);
     world_.Events().SetMinimised(false);
-    world_.hand->Settle(3);
+    Settle(3);
   }
   // The device's clock is set forward or back while the game runs.
   void MoveClock() {
     const int seconds = Roll(0, 2) == 0 ? -Roll(1, 7200) : Roll(1, 2 * 86400);
     Note("clock " + std::to_string(seconds) + " s");
     world_.platform.clock.Advance(seconds);
-    world_.hand->Settle(Roll(1, 20));
+    Settle(Roll(1, 20));
   }
   // The save slots, opened from the guild hall's door (or as it would open them) and a guild picked:
   // another one, or a new one in a mode of the menu.
@@ -228,10 +243,10 @@ class Shaker {
     UIManager& ui = world_.Ui();
     auto& panel = dynamic_cast<UISaveSlotPanel&>(ui.SaveSlotPanel->Panel());
     if (world_.hand->Showing(ui.GuildPage->saveSlots())) {
-      world_.hand->Tap(ui.GuildPage->saveSlots());
+      Tap(world_.hand->Showing(ui.GuildPage->saveSlots()), 20);
     } else {
       panel.Open();
-      world_.hand->Settle(5);
+      Settle(20);
     }
     const auto& buttons = panel.Buttons();
     std::vector<UISaveSlotButton*> shown;
@@ -241,17 +256,17 @@ class Shaker {
     const std::size_t index = Pick(shown.size());
     Note("switch guild to slot " + std::to_string(index));
     const QPointer<UIManager> before(&ui);
-    world_.hand->Tap(shown[index]->button());
+    Tap(world_.hand->Showing(shown[index]->button()), 20);
     // Another guild's scene took this one's place.
     if (before.isNull()) return;
     if (panel.ModeMenu().active()) {
       std::vector<UIModeButton*> modes;
       for (UIModeButton* mode : panel.ModeMenu().Buttons())
         if (world_.hand->Showing(mode->button())) modes.push_back(mode);
-      if (!modes.empty()) world_.hand->Tap(modes[Pick(modes.size())]->button());
-      if (world_.hand->Named(QStringLiteral("createGuildButton"))) world_.hand->TapNamed("createGuildButton");
+      if (!modes.empty()) Tap(world_.hand->Showing(modes[Pick(modes.size())]->button()), 20);
+      Tap(world_.hand->Named(QStringLiteral("createGuildButton")), 3);
     }
-    world_.hand->Settle(2);
+    Settle(2);
     ++switches_;
   }
   // The game is quit as the window quits it and started again over the same data folder; the guild
@@ -292,18 +307,25 @@ class Shaker {
   ::testing::AssertionResult TabsAnswer() {
     static const Tabs kTabs[] = {Tabs::Guild, Tabs::Roster, Tabs::Map, Tabs::Workshop, Tabs::Store};
     UIManager& ui = world_.Ui();
-    const UITabButton* buttons[] = {ui.GuildTabButton, ui.RosterTabButton, ui.MapTabButton, ui.WorkshopTabButton,
-                                    ui.StoreTabButton};
+    UITabButton* buttons[] = {ui.GuildTabButton, ui.RosterTabButton, ui.MapTabButton, ui.WorkshopTabButton,
+                              ui.StoreTabButton};
     const int tab = Roll(1, 4);
     if (buttons[tab]->State() == UITabButtonState::Disabled) return ::testing::AssertionSuccess();
     const std::string name = "tab" + std::to_string(tab);
     QQuickItem* control = world_.hand->Named(QString::fromStdString(name));
     if (!control) return Failed("the tab bar is not drawn at the guild hall");
     Note("home: " + name);
-    world_.hand->Tap(control, 10);
+    WaitStill();
+    const QQuickItem* top = TopAt(world_.Window().Window()->contentItem(), Player::Middle(*control));
+    const std::string under = top ? Name(*top) : "nothing";
+    Tap(control, 10);
     if (auto held = Holds(); !held) return held;
     if (world_.Scenes().ui() != &ui) return ::testing::AssertionSuccess();
-    if (ui.CurrentTab() != kTabs[tab] && !ui.blocking()) return Failed("the tab bar did not answer " + name);
+    if (ui.CurrentTab() != kTabs[tab] && !ui.blocking()) {
+      const Button& state = *buttons[tab]->button();
+      return Failed("the tab bar did not answer " + name + "; the press went to " + under +
+                    (state.shown() ? "" : ", its button hidden") + (state.interactable() ? "" : ", its button dead"));
+    }
     return ::testing::AssertionSuccess();
   }
 
@@ -425,12 +447,60 @@ class Shaker {
 
   // ---- The player's means ------------------------------------------------------------------------
 
+  // The finger, with the time stamps of real touches: a press and its release a moment apart, and
+  // one tap well after the last, so that no two taps make a double tap.
+  void Touch(QEvent::Type type, QPointF at) {
+    QQuickWindow& window = *world_.Window().Window();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+    event.setTimestamp(stamp_);
+    QCoreApplication::sendEvent(&window, &event);
+  }
+  // A player waits for a transition that swallows presses to end.
+  void WaitStill() {
+    for (int i = 0; i < 120 && world_.Scenes().ui() && world_.Ui().blocking(); ++i) Settle(1);
+  }
+  void Tap(QQuickItem* item, int frames) {
+    if (!item) return;
+    WaitStill();
+    const QPointF at = Player::Middle(*item);
+    stamp_ += 600;
+    Touch(QEvent::MouseButtonPress, at);
+    stamp_ += 80;
+    Touch(QEvent::MouseButtonRelease, at);
+    Settle(frames);
+  }
+  void Hold(QPointF at, int frames) {
+    WaitStill();
+    stamp_ += 600;
+    Touch(QEvent::MouseButtonPress, at);
+    Settle(frames);
+    Touch(QEvent::MouseButtonRelease, at);
+    Settle(3);
+  }
+  void Drag(QPointF from, QPointF to) {
+    WaitStill();
+    stamp_ += 600;
+    Touch(QEvent::MouseButtonPress, from);
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) {
+      stamp_ += 16;
+      Touch(QEvent::MouseMove, from + (to - from) * i / kSteps);
+    }
+    Touch(QEvent::MouseButtonRelease, to);
+  }
+  void Settle(int frames) {
+    world_.hand->Settle(frames);
+    stamp_ += 16UL * static_cast<ulong>(frames);
+  }
+
   void PressBack() {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(world_.Window().Window(), &down);
     QCoreApplication::sendEvent(world_.Window().Window(), &up);
-    world_.hand->Settle(20);
+    Settle(20);
   }
   static bool Drawn(const QQuickItem& item) {
     return item.isVisible() && item.width() > 0 && item.height() > 0 && item.opacity() > 0;
@@ -445,6 +515,16 @@ class Shaker {
       if (inside && hold == holds) found.push_back(item);
     }
     for (QQuickItem* child : item->childItems()) Collect(child, found, holds);
+  }
+  // The topmost item under a point of the window that takes presses.
+  static const QQuickItem* TopAt(const QQuickItem* item, QPointF at) {
+    if (!item || !item->isVisible() || !item->isEnabled()) return nullptr;
+    const auto children = item->childItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (const QQuickItem* found = TopAt(*child, at)) return found;
+    const QPointF local = item->mapFromScene(at);
+    const bool inside = local.x() >= 0 && local.y() >= 0 && local.x() < item->width() && local.y() < item->height();
+    return inside && item->acceptedMouseButtons() != Qt::NoButton ? item : nullptr;
   }
   // The control's type and the nearest name or text around it, for the trail.
   static std::string Name(const QQuickItem& item) {
@@ -476,6 +556,7 @@ class Shaker {
     return ::testing::AssertionFailure() << text;
   }
 
+  std::string label_;
   std::uint64_t seed_;
   std::mt19937_64 random_;
   SeededRandom rolls_;  // the fights' own draws, seeded too
@@ -484,6 +565,7 @@ class Shaker {
   std::deque<std::string> trail_;
   std::optional<std::string> broken_;
   int step_ = 0;
+  ulong stamp_ = 1000;  // the finger's clock, in milliseconds
   int restarts_ = 0;
   int switches_ = 0;
   std::map<std::string, double> spent_;
@@ -503,7 +585,7 @@ TEST_P(Shake, TheRandomPlayerBreaksNothing) {
   }
   const auto seed = static_cast<std::uint64_t>(EnvInt("ZV_SHAKE_SEED", 1));
   const int actions = EnvInt("ZV_SHAKE_ACTIONS", 1000);
-  Shaker shaker(seed, save);
+  Shaker shaker(GetParam().name, seed, save);
   EXPECT_TRUE(shaker.Run(actions));
   std::printf("%s guild, seed %llu: %d actions, %d restarts, %d guild switches\n", GetParam().name,
               static_cast<unsigned long long>(seed), actions, shaker.Restarts(), shaker.Switches());

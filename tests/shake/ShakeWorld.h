@@ -23,6 +23,7 @@
 #include "save/SaveLoad.h"
 #include "ui/kit/AppEvents.h"
 #include "ui/kit/Node.h"
+#include "ui/map/ScreenshotShare.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/UIManager.h"
 
@@ -39,8 +40,12 @@ class ShakeWorld {
   // `save`: the main save file the data folder starts with; none for a new player.
   explicit ShakeWorld(const Bytes& save) {
     platform.device.version = "1.4";
+    // The desktop's services: no advert network (an advert is granted at once), and the games service
+    // answering on the next frame.
     Platform current = Platform::Current();
     current.files = &files;
+    current.videoAdverts = nullptr;
+    current.interstitialAdverts = nullptr;
     Platform::Install(current);
     if (!save.empty()) files.Put(SaveLoad::kSaveFileName, save);
     listener_ = Log::AddListener([this](const LogEntry& entry) {
@@ -67,6 +72,8 @@ class ShakeWorld {
     if (!window_->Ready()) return false;
     QObject::connect(scenes_.get(), &GameScenes::mainSceneChanged, window_->Window(),
                      [this] { window_->Window()->setProperty("ui", QVariant::fromValue(scenes_->ui())); });
+    // As the program's: a shared picture is cut from the window's own frame.
+    ScreenshotShare::InstallScreenGrab([window = window_->Window()] { return window->grabWindow(); });
     events_ = std::make_unique<AppEvents>();
     events_->Watch(window_->Window());
     // As the program's window: minimising pauses the game and stops its frames, the back key goes to
@@ -100,6 +107,7 @@ class ShakeWorld {
     focus_ = {};
     back_ = {};
     events_.reset();
+    ScreenshotShare::InstallScreenGrab(nullptr);
     window_.reset();
     if (GameManager* game = scenes_->Game()) game->OnApplicationQuit();
     scenes_.reset();
@@ -109,6 +117,7 @@ class ShakeWorld {
   // Frames of the game, the wall clock keeping pace; none while the window is minimised.
   void Frames(int count, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < count && running_; ++i) {
+      platform.Pump();
       platform.clock.Advance(dt);
       scene_.Tick(dt);
       scenes_->AfterFrame();
@@ -122,6 +131,7 @@ class ShakeWorld {
       // A switch of guilds waits for the writer; a player's frames take real time, these do not.
       if (GameManager* game = scenes_->Game(); game && (game->SlotChangePending() || game->ReloadRequested()))
         game->SaveService().WaitForWriter();
+      platform.Pump();
       platform.clock.Advance(1.0 / 60.0);
       scene_.Tick(1.0f / 60.0f);
       scenes_->AfterFrame();
