@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -575,6 +576,8 @@ struct Start {
   const char* name;
   bool late;
 };
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 
 class Shake : public ::testing::TestWithParam<Start> {};
 
