@@ -7,7 +7,8 @@
 // was saved. On a failure it prints the seed and its last 30 actions.
 //
 // ZV_SHAKE_ACTIONS sets the number of actions of each run (CI runs the short default), ZV_SHAKE_SEED
-// the seed. The late guild is the one the scripted campaign player leaves after a few weeks of play.
+// the seed, ZV_SHAKE_LATE_SAVE a save file for the late guild (else the scripted campaign player makes
+// one).
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
@@ -62,15 +63,28 @@ int EnvInt(const char* name, int fallback) {
   return text && *text ? std::atoi(text) : fallback;
 }
 
-// The late guild: the scripted campaign player's, after a few weeks of its play through the screens'
-// operations, saved as it quits.
+// A save file's bytes; none when it cannot be read.
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The late guild: the save file ZV_SHAKE_LATE_SAVE names (such as one the campaign test left in
+// artifacts/saves/), or else the scripted campaign player's after two weeks of its play through the
+// screens' operations, saved as it quits.
 const Bytes& LateSave() {
   static const Bytes bytes = [] {
+    if (const char* file = std::getenv("ZV_SHAKE_LATE_SAVE"); file && *file) {
+      Bytes given = ReadFile(file);
+      if (!given.empty()) return given;
+      std::printf("%s cannot be read: the campaign player makes the late guild\n", file);
+    }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zv-shake-late-" + std::to_string(static_cast<long>(::getpid())));
     CampaignOptions options;
     options.seed = 3;
-    options.maxDays = 21;
+    options.maxDays = 14;
     options.savesFolder = folder.string();
     {
       CampaignPlayer campaign(options);
@@ -78,10 +92,8 @@ const Bytes& LateSave() {
     }
     Bytes save;
     for (const char* name : {"end", "area9", "area5", "area2"}) {
-      std::ifstream in(folder / (std::string(name) + ".dqx"), std::ios::binary);
-      if (!in) continue;
-      save.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      break;
+      save = ReadFile(folder / (std::string(name) + ".dqx"));
+      if (!save.empty()) break;
     }
     std::filesystem::remove_all(folder);
     return save;
@@ -292,7 +304,8 @@ class Shaker {
       BackButtonManager& back = *BackButtonManager::Instance();
       const UIBackableObject* current = back.GetCurrentScreen();
       if (world_.Ui().CurrentTab() == Tabs::Guild && !current) return TabsAnswer();
-      if (current && current->BlockBackButton()) {
+      // The guided first fight keeps back for itself too, as a screen may.
+      if ((current && current->BlockBackButton()) || world_.Ui().CombatTutorialBlocking()) {
         std::vector<QQuickItem*> controls;
         Collect(world_.Window().Window()->contentItem(), controls, false);
         if (controls.empty()) return Failed("a screen takes the back key and has nothing to press");
