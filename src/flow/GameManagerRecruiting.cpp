@@ -107,6 +107,8 @@ std::shared_ptr<Adventurer> GameManager::RecruitAdventurer(int adventurerID, boo
           {{"Adventurer_Recruited_" + std::to_string(recruitedAdventurers_.size()), hero->GetName()}});
     }
     hero->EquipStartingItems();
+    // The starting gear raises the hero's health: a new recruit stands at the whole of it.
+    hero->ResetHealth();
 
     if (PaidInGems(*hero, data.CurrentGameMode())) {
       // A hero paid for once is free in every slot afterwards.

@@ -82,6 +82,7 @@ class Tables : public TablesTest {
 };
 
 TEST_F(Tables, RecruitingACopyPaysTheGoldPriceEquipsItsStartingItemsAndIsSavedSoon) {
+  helmet->BonusAttributes().push_back(BonusAttribute(false, 40, AttributeType::Health));
   Template(1).HeroRecord().startingItems = {helmet};
   Data().GuildLevel() = 7;
   game->RecruitedAdventurers().push_back(HeroTemplate(9, "Earlier")->CloneAdventurer());
@@ -99,6 +100,9 @@ TEST_F(Tables, RecruitingACopyPaysTheGoldPriceEquipsItsStartingItemsAndIsSavedSo
   EXPECT_EQ(Events(), Strings{"Adventurer_Recruited Adventurer_Recruited_2=Misnea"});
   ASSERT_EQ(game->PlayerInventory().EquippableItems().size(), 1u);  // the worn copy of the helmet
   EXPECT_EQ(game->PlayerInventory().EquippableItems()[0].get(), hero->GetEquippedItem(EquipmentSlot::Head));
+  // The helmet's health is there to be had: a new recruit is whole.
+  EXPECT_GT(hero->MaxHealth(), Template(1).MaxHealth());
+  EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
   EXPECT_EQ(std::count(achievements.calls.begin(), achievements.calls.end(), "recruited"), 1);
 
   // The load rebuilds a saved hero: nothing is paid, given, sent or counted.
