@@ -231,9 +231,11 @@ Item {
     }
 
     // The text, kept clear of the ringed control and of what else the player may press (see place()).
+    // Like the ring, it waits while a popup covers the control: the popup is read first, whole.
     Card {
         id: card
         objectName: "guideCard"
+        visible: !root.covered
         x: Theme.pad
         width: root.width - 2 * Theme.pad
         height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap

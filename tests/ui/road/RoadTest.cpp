@@ -290,8 +290,9 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
   EXPECT_TRUE(tile->timerButton()->shown());
 }
 
-// The crafting guide points at the first slot; a popup over the slots hides its ring until it closes.
-TEST_F(Road, TheGuideRingWaitsWhileAPopupCoversTheControlItPointsAt) {
+// The crafting guide points at the first slot; a popup over the slots hides its ring and its card until
+// it closes.
+TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
   ASSERT_TRUE(StartGame());
   ASSERT_TRUE(OpenWindow());
   UIManager& ui = Ui();
@@ -305,10 +306,12 @@ TEST_F(Road, TheGuideRingWaitsWhileAPopupCoversTheControlItPointsAt) {
   }
   // The view looks for the ring's control a tenth of a second at a time.
   QQuickItem* ring = nullptr;
+  QQuickItem* card = nullptr;
   const auto ringShown = [&](bool shown) {
     for (int i = 0; i < 100; ++i) {
       if (!ring) ring = player->Named(QStringLiteral("guideRing"));
-      if (ring && ring->isVisible() == shown) return true;
+      if (!card) card = player->Named(QStringLiteral("guideCard"));
+      if (ring && card && ring->isVisible() == shown && card->isVisible() == shown) return true;
       player->Settle(1);
       PumpFor(20);
     }
@@ -322,9 +325,9 @@ TEST_F(Road, TheGuideRingWaitsWhileAPopupCoversTheControlItPointsAt) {
   ASSERT_TRUE(page.Icons()[1]->Locked());
   ASSERT_TRUE(player->Tap(page.Icons()[1]));
   ASSERT_TRUE(page.unlockPanel()->active());
-  EXPECT_TRUE(ringShown(false)) << "the ring is drawn over the popup";
+  EXPECT_TRUE(ringShown(false)) << "the ring or the card is drawn over the popup";
   page.unlockPanel()->Close();
-  EXPECT_TRUE(ringShown(true)) << "the ring comes back with its slot";
+  EXPECT_TRUE(ringShown(true)) << "the ring and the card come back with their slot";
 }
 
 // A card opened from a popup shows over it: a press on the shade closes the card and leaves the popup.
