@@ -42,6 +42,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/ShareNotice.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIPostAdScreen.h"
@@ -113,6 +114,18 @@ void BackToWorkshop() {
       if (!(*it)->MainScreen() && *it != UIWorkshopPanel::Instance()->screen())
         (*it)->Disable(false, true, true, false);
   }
+}
+
+// Clears what earlier stops left over every screen, so that a stop pictures only its own: the notice
+// of a shared picture, a completed quest's card, the stats learnt on the way (Continue past each, as a
+// player would) and a tutorial's note or guide.
+void ClearOverlays(UIManager& ui) {
+  if (ShareNotice* notice = ShareNotice::Current()) notice->screen()->Disable(false, true, false, false);
+  if (ui.QuestCompletedPanel->Panel().active()) ui.QuestCompletedPanel->Disable(false, true, true, false);
+  auto& stats = dynamic_cast<UINewStatPanel&>(ui.NewStatPanel->Panel());
+  for (int i = 0; i < 8 && stats.activeInHierarchy(); ++i) stats.next()->click();
+  ui.TutorialPanel->Close();
+  if (ui.CraftingGuide->activeInHierarchy()) ui.CraftingGuide->End();
 }
 
 // Wins at the first arena until every running job of the workshop is done.
@@ -423,6 +436,7 @@ TEST_P(RoadTour, OpensEveryScreenOfTheRoad) {
       {"equipment-selection",
        [&slot](UIManager& ui) {
          BackButtonManager::Instance()->GetCurrentScreen()->Disable(false, true, true, false);
+         ClearOverlays(ui);
          for (int i = 0; i < 3; ++i)
            GiveFirst<EquippableRune>(
                [i](const EquippableRune& rune) { return rune.AbilityValue() && rune.AbilityValue()->Cost() > i; });
@@ -472,7 +486,7 @@ TEST_P(RoadTour, OpensEveryScreenOfTheRoad) {
       {"workshop-unlock-slot", [](UIManager&) { UIWorkshopPanel::Instance()->Icons()[1]->button()->click(); }},
       // Jobs of every kind: two finished, one running, one boosted, one queued for gold.
       {"workshop-jobs",
-       [](UIManager&) {
+       [](UIManager& ui) {
          UIWorkshopPanel& page = *UIWorkshopPanel::Instance();
          GameManager& game = *GameManager::Instance();
          page.unlockPanel()->Close();
@@ -497,6 +511,7 @@ TEST_P(RoadTour, OpensEveryScreenOfTheRoad) {
          game.SetPlayerGold(0);
          page.StartJob(game.GetItemByID(1001, false), WorkMode::Crafting, {}, 0);
          game.SetPlayerGold(5000);
+         ClearOverlays(ui);
        }},
       {"workshop-busy-slot",
        [](UIManager&) {
@@ -566,7 +581,7 @@ TEST_P(RoadTour, OpensEveryScreenOfTheRoad) {
        [](UIManager& ui) {
          ui.PostCraftingPanel->Disable(false, true, true, false);
          UIWorkshopPanel::Instance()->craftButton()->click();
-         ui.TutorialPanel->Close();
+         ClearOverlays(ui);
          auto& crafting = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
          crafting.showCraftable()->SetIsOn(false);
          ASSERT_TRUE(crafting.RecipesPanel().TapRow(0));
