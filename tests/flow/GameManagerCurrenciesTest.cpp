@@ -202,6 +202,14 @@ TEST_F(Levels, TwoLevelsAtOnceReportEachLevelOnceAndGiveEveryHeroAPathPointPerLe
   EXPECT_TRUE(achievements.calls.empty());
 }
 
+// A guild level raises every hero's maximum health between fights: the heroes stand at the new whole.
+TEST_F(Levels, AGuildLevelLeavesEveryHeroWhole) {
+  const std::int64_t before = Hero(0).MaxHealth();
+  game->LevelUp();
+  EXPECT_GT(Hero(0).MaxHealth(), before);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Hero(i).CurrentHealth(), Hero(i).MaxHealth()) << i;
+}
+
 TEST_F(Levels, TheRateUsPromptComesEveryTenthLevelWhileThePlayerAllowsIt) {
   for (bool allowed : {true, false}) {
     SCOPED_TRACE(allowed);

@@ -18,6 +18,16 @@ int64 HealthGrowth() {
   return CutToInt64(growth * static_cast<float>(GlobalSettings::Instance().HealthPerLevel));
 }
 
+// Outside a fight a hero stands at its whole health: every fight starts and ends it there, and so does
+// a rest. A maximum moved between fights (gear, paths, the guild's level) leaves it whole; a fight keeps
+// its own rules for health.
+void KeepWholeOutsideAFight(const Attribute& health) {
+  Entity* owner = health.ParentEntity();
+  // Only the owner's own Health counts: not an attribute still being built into its list, nor a copy.
+  if (owner == nullptr || !owner->IsAdventurer() || owner->GetAttribute(AttributeType::Health) != &health) return;
+  if (owner->GetFight() == nullptr) owner->ResetHealth();
+}
+
 template <typename T>
 T Largest(const BonusTable<T>& table) {
   T best = 0;
@@ -129,6 +139,7 @@ void Attribute::RemovePercentageValueBonus(int id, BonusValueType valueType) {
 // single precision throughout, where of the temporary bonuses only the strongest buff and the
 // strongest debuff count, each in whichever form (flat or percent) is worth more.
 void Attribute::RefreshValue() {
+  const int64 before = value_;
   int64 b = baseValue_;
   if (type_ == AttributeType::Health && parentEntity_ && !parentEntity_->IsEnemy())
     b = SaturatingAdd(b, HealthGrowth());
@@ -162,6 +173,7 @@ void Attribute::RefreshValue() {
     s += static_cast<float>(pd) * 0.01f;
   }
   value_ = RoundToInt64(v * (1.0f + s));
+  if (type_ == AttributeType::Health && value_ != before) KeepWholeOutsideAFight(*this);
 }
 
 }  // namespace zv

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "AdventurerFixture.h"
+#include "rules/fight/Fight.h"
 
 namespace zv::heroes {
 namespace {
@@ -140,6 +144,48 @@ TEST_F(EquipmentTest, AnItemMovedIntoAPassiveSlotTakesItsBonusesOffAgain) {
     EXPECT_EQ(hero->GetAttributeValue(A::Power, false), 0);
     EXPECT_EQ(hero->GetAttributeValue(A::Health, false), health);
   }
+}
+
+// Every fight starts and ends a hero at its whole health, and so does a rest: between fights the
+// health bar must not stop short (or run over) when the maximum moves.
+TEST_F(EquipmentTest, AHeroOutsideAFightIsWholeWhateverMovesItsMaximumHealth) {
+  auto hero = MakeHero();
+  auto helm = MakeItem<Armor>(16, S::Head, {Flat(A::Health, 250)});
+  auto amulet = MakeItem<Armor>(17, S::Aura, {Percent(A::Health, 10)});
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const std::vector<Step> steps = {
+      {"a health piece put on", [&] { EquipLikeScreen(*hero, helm, S::Head); }},
+      {"a percent piece put on", [&] { EquipLikeScreen(*hero, amulet, S::Aura); }},
+      {"a piece taken off", [&] { hero->UnEquipItem(S::Head, false, true, false, true); }},
+      {"path points confirmed",
+       [&] {
+         hero->RemoveLevelUpBonuses();
+         hero->LevelUpBonuses()[A::Health] = Flat(A::Health, 300);
+         hero->ApplyLevelUpBonuses();
+       }},
+      {"path points reset", [&] { hero->RemoveLevelUpBonuses(); }},
+      {"the health recomputed, as a guild level does", [&] { SetStat(*hero, A::Health, 1400); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int64 before = hero->MaxHealth();
+    step.act();
+    EXPECT_NE(hero->MaxHealth(), before);  // the step moved the maximum
+    EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+  }
+
+  // Inside a fight the fight's own rules hold: a change of gear leaves the health as it is.
+  Fight fight({hero.get()}, {}, nullptr, 0, true);
+  hero->SetFight(&fight);
+  hero->ForceSetCurrentHealthRatio(0.5f);
+  const int64 half = hero->CurrentHealth();
+  EquipLikeScreen(*hero, helm, S::Head);
+  EXPECT_GT(hero->MaxHealth(), 2 * half);
+  EXPECT_EQ(hero->CurrentHealth(), half);
+  hero->SetFight(nullptr);
 }
 
 TEST_F(EquipmentTest, AWeakHeroLosesItsWeaponAndIsTold) {
