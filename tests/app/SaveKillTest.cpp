@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "Artifacts.h"
 #include "app/desktop/DesktopFiles.h"
@@ -50,7 +51,10 @@ namespace {
 
 TEST(SaveKill, EveryKilledSaveLeavesALoadableSave) {
   namespace fs = std::filesystem;
-  const fs::path folder = test::ArtifactPath("save-kill/x").parent_path();
+  // A folder of this run's own: another run of the test at the same time (a second test run over the
+  // same build) would otherwise save into it too, and its saves would be counted as this one's.
+  const fs::path folder =
+      test::ArtifactPath("save-kill/" + std::to_string(QCoreApplication::applicationPid()) + "/x").parent_path();
   fs::remove_all(folder);
   fs::create_directories(folder);
   std::mt19937 random(20261229);
@@ -87,6 +91,7 @@ TEST(SaveKill, EveryKilledSaveLeavesALoadableSave) {
     EXPECT_EQ(service.LastKeptFile(), "");  // read from the main file itself
     last = loaded;
   }
+  if (!::testing::Test::HasFailure()) fs::remove_all(folder);  // a failed run keeps its saves to be looked at
 }
 
 }  // namespace
