@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,22 @@ class RecoveryTest : public ::testing::Test {
     EXPECT_EQ(reloads() > before, !started);
     return started;
   }
-  bool Logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+  bool Logged(const std::string& line) const {
+    std::lock_guard lock(linesMutex);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
   std::int64_t GoldOnDisk(const std::string& name) {
     return ReadSaveData(*world.File(name)).CurrentSlot().PlayerGoldLong;
   }
 
   GameWorld world;
+  // The save writer logs from its own thread.
+  mutable std::mutex linesMutex;
   std::vector<std::string> lines;
-  ScopedLogListener listener{[this](const LogEntry& entry) { lines.push_back(entry.message); }};
+  ScopedLogListener listener{[this](const LogEntry& entry) {
+    std::lock_guard lock(linesMutex);
+    lines.push_back(entry.message);
+  }};
 };
 
 TEST_F(RecoveryTest, EachFailedStartTakesTheNextRungAndKeepsTheDamagedFiles) {
