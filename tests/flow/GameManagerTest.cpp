@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameWorld.h"
@@ -73,9 +74,13 @@ class Notifications final : public GameNotifications {
   void ScheduleAll() override { calls.push_back("schedule"); }
 };
 
+// What the test's own thread logs; the save writer logs its lines from a thread of its own.
 struct Lines {
+  std::thread::id owner = std::this_thread::get_id();
   std::vector<LogEntry> logged;
-  ScopedLogListener listener{[this](const LogEntry& e) { logged.push_back(e); }};
+  ScopedLogListener listener{[this](const LogEntry& e) {
+    if (std::this_thread::get_id() == owner) logged.push_back(e);
+  }};
   bool Has(const std::string& message) const {
     for (const LogEntry& e : logged)
       if (e.message == message) return true;
