@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtmultimedia
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-vollkorn fonts-cabin fonts-dejavu-core fonts-symbola
-  clang-format xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri dbus-daemon
+  clang-format clang-tidy xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri dbus-daemon
 )
 # Node.js may come from elsewhere than Debian (its own npm then conflicts with Debian's): ask for it only
 # when the command is missing.
