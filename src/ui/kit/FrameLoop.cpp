@@ -37,7 +37,10 @@ void FrameLoop::Step() {
   float dt = last_ < 0 ? 1.0f / static_cast<float>(fps_) : static_cast<float>(now - last_);
   last_ = now;
   dt = std::clamp(dt, 0.0f, kMaxDeltaTime);
+  QElapsedTimer tick;
+  tick.start();
   scene_.Tick(dt);
+  lastTickNs_ = tick.nsecsElapsed();
   ++framesTicked_;
   Q_EMIT ticked(dt);
 }

@@ -38,6 +38,8 @@ class FrameLoop : public QObject {
   void Watch(QQuickWindow* window);
   long long FramesDrawn() const { return framesDrawn_; }
   long long FramesTicked() const { return framesTicked_; }
+  // How long the last frame's tick of the scene took (the game's logic of that frame), in nanoseconds.
+  long long LastTickNanoseconds() const { return lastTickNs_; }
 
  Q_SIGNALS:
   void ticked(float dt);
@@ -50,6 +52,7 @@ class FrameLoop : public QObject {
   double last_ = -1;
   long long framesDrawn_ = 0;
   long long framesTicked_ = 0;
+  long long lastTickNs_ = 0;
   QPointer<QQuickWindow> window_;
 };
 
