@@ -156,8 +156,16 @@ bool GameProgram::Open() {
          }
          scenes_ = std::make_unique<GameScenes>(*scene_, std::move(*content.content));
          scenes_->quit = [window] { window->close(); };
-         QObject::connect(scenes_.get(), &GameScenes::mainSceneChanged, window_,
-                          [this] { window_->setProperty("ui", QVariant::fromValue(scenes_->ui())); });
+         QObject::connect(scenes_.get(), &GameScenes::mainSceneChanged, window_, [this] {
+           window_->setProperty("ui", QVariant::fromValue(scenes_->ui()));
+           // The embers rise only while the loading screen shows: hidden, they would still be
+           // simulated and drawn every frame.
+           if (scenes_->ui()) {
+             embers_->Stop(true);
+           } else if (StartedUp()) {
+             embers_->Play();
+           }
+         });
        }},
       {QStringLiteral("Building the scene"),
        [this] {

@@ -161,8 +161,9 @@ Item {
             id: glow
             property real level: 1
         }
+        // Only while the screen shows: a hidden animation would still draw frames.
         SequentialAnimation {
-            running: root.moving
+            running: root.moving && root.visible
             loops: Animation.Infinite
             NumberAnimation { target: glow; property: "level"; from: 1; to: 0.45; duration: Theme.calm }
             NumberAnimation { target: glow; property: "level"; from: 0.45; to: 1; duration: Theme.calm }
