@@ -189,8 +189,26 @@ void ParticleEmitter::Simulate(float time, float step) {
   Publish();
 }
 
+void ParticleEmitter::setShownBy(QObject* view, bool shown) {
+  if (!view) return;
+  std::erase_if(views_, [view](const auto& entry) { return !entry.first || entry.first == view; });
+  views_.emplace_back(view, shown);
+  if (shown) Publish();
+}
+
+bool ParticleEmitter::Unseen() const {
+  bool told = false;
+  for (const auto& [view, shown] : views_) {
+    if (!view) continue;
+    if (shown) return false;
+    told = true;
+  }
+  return told;
+}
+
 void ParticleEmitter::Publish() {
   if (particles_.empty() && shown_ == 0) return;
+  if (Unseen()) return;
   shown_ = particles_.size();
   model_->Refresh(particles_.size());
 }

@@ -10,7 +10,9 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QPointF>
+#include <QPointer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Random.h"
@@ -96,6 +98,13 @@ class ParticleEmitter : public zv::Node {
   QAbstractListModel* model();
   QObject* modelObject();
 
+  // A view tells whether it shows the particles now. Once views have told, the particles are handed to
+  // the model only while one of them shows them: a hidden layer costs no frame, and one that shows them
+  // again gets them at once. Without any view (tests of the simulation) the model always follows.
+  Q_INVOKABLE void setShownBy(QObject* view, bool shown);
+  // Some view has told and none shows the particles.
+  bool Unseen() const;
+
  Q_SIGNALS:
   void colorChanged();
 
@@ -119,6 +128,7 @@ class ParticleEmitter : public zv::Node {
   QString icon_;
   Model* model_;
   std::size_t shown_ = 0;  // particles the view showed after the last frame
+  std::vector<std::pair<QPointer<QObject>, bool>> views_;
 };
 
 }  // namespace zv

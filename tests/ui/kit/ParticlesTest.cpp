@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/kit/Particles.h"
 
 namespace zv {
@@ -76,6 +78,35 @@ TEST(Particles, AStillEmitterTellsTheViewNothing) {
   emitter.Emit(2);
   EXPECT_EQ(emitter.model()->rowCount(), 2);
   EXPECT_GT(changes, 0);
+}
+
+// A layer that is told hidden gets nothing, so it costs no frame; shown again it gets the particles as
+// they are at once. A view that is gone counts as none.
+TEST(Particles, OnlyAShownViewIsHandedTheParticles) {
+  ParticleEmitter emitter(QStringLiteral("ambient"), Sparkle());
+  int changes = 0;
+  QObject::connect(emitter.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  emitter.Play();
+  auto hidden = std::make_unique<QObject>();
+  QObject shown;
+  emitter.setShownBy(hidden.get(), false);
+  for (int i = 0; i < 30; ++i) emitter.Advance(1.0f / 60);
+  EXPECT_EQ(changes, 0);
+  EXPECT_FALSE(emitter.Particles().empty());  // the simulation goes on
+
+  emitter.setShownBy(&shown, true);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(emitter.model()->rowCount(), static_cast<int>(emitter.Particles().size()));
+  emitter.Advance(1.0f / 60);
+  EXPECT_EQ(changes, 2);
+
+  emitter.setShownBy(&shown, false);
+  emitter.Advance(1.0f / 60);
+  EXPECT_EQ(changes, 2);
+  hidden.reset();
+  emitter.setShownBy(&shown, true);  // told again by the same view: one entry, shown
+  emitter.setShownBy(&shown, false);
+  EXPECT_TRUE(emitter.Unseen());
 }
 
 }  // namespace

@@ -14,6 +14,23 @@ Item {
 
     visible: !!emitter && emitter.activeInHierarchy
 
+    // The emitter hands its particles on only while a layer shows them: hidden, they cost no frame.
+    property ParticleEmitter told: null
+    function tell() {
+        if (told && told !== emitter)
+            told.setShownBy(root, false)
+        told = emitter
+        if (emitter)
+            emitter.setShownBy(root, visible)
+    }
+    onVisibleChanged: tell()
+    onEmitterChanged: tell()
+    Component.onCompleted: tell()
+    Component.onDestruction: {
+        if (told)
+            told.setShownBy(root, false)
+    }
+
     Repeater {
         model: root.emitter ? root.emitter.model : null
         delegate: Item {
