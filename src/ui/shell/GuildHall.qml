@@ -281,10 +281,12 @@ Item {
                 ctx.fillStyle = fill
                 ctx.fillRect(0, 0, glow.width, glow.height)
             }
+            // Two breaths each time the hall comes into view, then it rests: a still hall draws nothing.
             SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                NumberAnimation { from: 0.55; to: 1; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
+                running: glow.visible
+                loops: 2
                 NumberAnimation { from: 1; to: 0.55; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0.55; to: 1; duration: Theme.calm / 2; easing.type: Easing.InOutSine }
             }
         }
         Icon {
@@ -727,7 +729,6 @@ Item {
             anchors.fill: parent
             radius: width / 2
             color: Theme.glow
-            RotationAnimation on rotation { from: 0; to: 360; duration: Theme.calm * 4; loops: Animation.Infinite }
         }
         Icon {
             anchors.fill: parent

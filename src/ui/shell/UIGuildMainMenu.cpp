@@ -157,6 +157,11 @@ void UIGuildMainMenu::RefreshBanner() {
   banner_->SetActive(!game->QuestManagerValue().ActiveQuests().empty());
 }
 
+void UIGuildMainMenu::OnEnable() {
+  Refresh();
+  ui_.WakeAmbientParticles();
+}
+
 void UIGuildMainMenu::OnDisable() {
   // Neither may stay open on the Guild tab's stack while another tab is shown.
   for (UIBackableObject* screen : {ui_.QuestPage, ui_.Codex}) {
@@ -165,6 +170,7 @@ void UIGuildMainMenu::OnDisable() {
 }
 
 void UIGuildMainMenu::OnPressed(int number) {
+  ui_.WakeAmbientParticles();
   switch (number) {
     case kPaper1:
       ++paper1Pressed;

@@ -78,7 +78,7 @@ class UIGuildMainMenu : public zv::Node, public HallTaps {
   int carpetPressed = 0;
 
  protected:
-  void OnEnable() override { Refresh(); }
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -472,7 +472,11 @@ void UIManager::SetBlocking(bool blocking) {
   Q_EMIT blockingChanged();
 }
 
-void UIManager::Update(float) {
+void UIManager::Update(float dt) {
+  // The ambient particles stop emitting; those in the air fade out as they would.
+  if (ambientLeft_ > 0 && (ambientLeft_ -= dt) <= 0) {
+    for (ParticleEmitter* particles : ParticleEffects) particles->Stop(false);
+  }
   Initialize();
   if (!init_) return;
   GameManager* game = Game();
@@ -511,10 +515,21 @@ void UIManager::Update(float) {
 }
 
 void UIManager::ShowParticles() {
-  for (ParticleEmitter* particles : ParticleEffects) particles->Play();
+  ambientShown_ = true;
+  WakeAmbientParticles();
+}
+
+void UIManager::WakeAmbientParticles() {
+  if (!ambientShown_) return;
+  ambientLeft_ = kAmbientSeconds;
+  for (ParticleEmitter* particles : ParticleEffects) {
+    if (!particles->IsPlaying()) particles->Play();
+  }
 }
 
 void UIManager::HideParticles() {
+  ambientShown_ = false;
+  ambientLeft_ = 0;
   for (ParticleEmitter* particles : ParticleEffects) particles->Stop(true);
   if (hooks.hideArenaParticles) hooks.hideArenaParticles();
 }

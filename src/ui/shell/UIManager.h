@@ -393,6 +393,10 @@ class UIManager final : public Node,
   void SetIsFading() override;
   void ShowParticles() override;
   void HideParticles() override;
+  // The hall's ambient particles, once shown, play for kAmbientSeconds each time the hall comes into
+  // view or is tapped, then die out: a hall left alone draws no frames.
+  static constexpr float kAmbientSeconds = 8.0f;
+  void WakeAmbientParticles();
   ParticleEmitter* TutorialParticles() override { return HelpParticles; }
   Node* TopBar() override { return &topBar_; }
   Node* BotBar() override { return &botBar_; }
@@ -463,6 +467,8 @@ class UIManager final : public Node,
   bool currentlyFading_ = false;
   bool wasCurrentlyFading_ = false;
   bool blocking_ = false;
+  bool ambientShown_ = false;  // ShowParticles, until HideParticles
+  float ambientLeft_ = 0;      // seconds the ambient particles go on playing
   bool init_ = false;
   std::array<SimplePanel*, kTabCount> tabs_{};
   std::array<UIBackableObject*, kTabCount> tabScreens_{};

@@ -12,6 +12,7 @@
 #include "flow/QuestManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "ui/kit/Clips.h"
+#include "ui/kit/Particles.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
@@ -198,6 +199,39 @@ TEST_F(GuildHall, HidingTheHallClosesTheQuestPageAndTheCodex) {
   EXPECT_FALSE(codex.active()) << "the codex, wherever it sits, is closed with the hall";
   Ui().QuestPage = nullptr;
   Ui().Codex = nullptr;
+}
+
+// The fireflies and the hearth's sparks play while the hall is new to the eye, then rest, so a hall left
+// alone draws nothing; showing the hall again or tapping it wakes them. Hidden, they stay hidden.
+TEST_F(GuildHall, AmbientParticlesRestWhenTheHallIsLeftAloneAndWakeWhenItIsShownOrTapped) {
+  Ui().ShowParticles();
+  ParticleEmitter& fireflies = *Ui().fireflies();
+  ParticleEmitter& sparks = *Ui().hearthSparks();
+  ASSERT_TRUE(fireflies.IsPlaying() && sparks.IsPlaying());
+  const int frames = static_cast<int>(UIManager::kAmbientSeconds * 60);
+  Frames(frames - 30);
+  EXPECT_TRUE(fireflies.IsPlaying());
+  Frames(60);
+  EXPECT_FALSE(fireflies.IsPlaying() || sparks.IsPlaying());
+  Frames(6 * 60);  // those in the air fade out
+  EXPECT_FALSE(fireflies.IsAlive() || sparks.IsAlive());
+
+  Hall().OnPressed(UIGuildMainMenu::kPaper1);
+  EXPECT_TRUE(fireflies.IsPlaying() && sparks.IsPlaying());
+  Frames(frames + 30);
+  EXPECT_FALSE(fireflies.IsPlaying());
+  Ui().ChangeTab(Tabs::Roster);
+  Frames(30);
+  Ui().ChangeTab(Tabs::Guild);
+  Frames(30);
+  EXPECT_TRUE(fireflies.IsPlaying() && sparks.IsPlaying());
+
+  Ui().HideParticles();
+  Ui().ChangeTab(Tabs::Roster);
+  Frames(30);
+  Ui().ChangeTab(Tabs::Guild);
+  Frames(30);
+  EXPECT_FALSE(fireflies.IsAlive() || sparks.IsAlive());
 }
 
 }  // namespace
