@@ -406,8 +406,8 @@ class Shaker {
     return ::testing::AssertionSuccess();
   }
 
-  // A hero in a fight is held by an arena whose timer runs (or has ended and waits for the collect);
-  // a resting hero has a roster tile whose rest timer runs.
+  // A hero in a fight is held by an arena whose timer runs (or has ended and waits for the collect, or
+  // waits for the second stage of a chain); a resting hero has a roster tile whose rest timer runs.
   ::testing::AssertionResult HeroesFree() {
     GameManager& game = world_.Game();
     for (const auto& hero : game.RecruitedAdventurers()) {
@@ -418,7 +418,9 @@ class Shaker {
           if (!icon) continue;
           const auto& fighting = icon->CurrentFightingEntities();
           if (std::find(fighting.begin(), fighting.end(), hero.get()) == fighting.end()) continue;
-          held = icon->TimerEnded() || (icon->TimeRemainingInt() > 0 && icon->TimeRemainingInt() < kLongestTimer);
+          // Between the two stages of a chain the heroes wait, held, for the player to start the second.
+          held = icon->TimerEnded() || (icon->TimeRemainingInt() > 0 && icon->TimeRemainingInt() < kLongestTimer) ||
+                 (icon->IsSecondStage() && hero->StuckInCombat());
           if (held) break;
         }
         if (!held) return Failed(hero->GetName() + " is in combat with no fight timer that ends");
