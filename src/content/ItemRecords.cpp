@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "content/RecordKinds.h"
+#include "core/ExtensionMethods.h"
 #include "core/PictureRef.h"
 #include "rules/combatants/Ability.h"
 #include "rules/items/EquipmentKinds.h"
@@ -174,12 +175,6 @@ std::shared_ptr<InventoryItem> BuildMaterial(const RawRecord& record, int id, Bu
   return item;
 }
 
-bool IsPassiveSlot(EquipmentSlot slot) {
-  return slot == EquipmentSlot::PassiveRune1 || slot == EquipmentSlot::PassiveRune2 ||
-         slot == EquipmentSlot::PassiveRune3 || slot == EquipmentSlot::PassiveRune4 ||
-         slot == EquipmentSlot::PassiveRune5;
-}
-
 // The slots a kind is authored with; a hero puts it into the slots of its own rules from there.
 bool SlotFitsKind(Kind kind, EquipmentSlot slot) {
   switch (kind) {
@@ -191,7 +186,7 @@ bool SlotFitsKind(Kind kind, EquipmentSlot slot) {
     case Kind::Augment:
       return slot == EquipmentSlot::Aura;
     case Kind::Amplifier:
-      return IsPassiveSlot(slot);
+      return ExtensionMethods::IsPassiveRune(slot);
     case Kind::Infusion:
       return slot == EquipmentSlot::Infusion;
     case Kind::Rune:

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/ExtensionMethods.h"
+
 namespace zv::GuildUtils {
 
 namespace {
@@ -109,18 +111,7 @@ bool IsPercentAttribute(AttributeType attribute) { return Info(attribute).percen
 
 bool IsTenthsAttribute(AttributeType attribute) { return Info(attribute).tenths; }
 
-bool IsSlotActiveRuneSlot(EquipmentSlot slot) {
-  switch (slot) {
-    case EquipmentSlot::ActiveRune1:
-    case EquipmentSlot::ActiveRune2:
-    case EquipmentSlot::ActiveRune3:
-    case EquipmentSlot::ActiveRune4:
-    case EquipmentSlot::ActiveRune5:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsSlotActiveRuneSlot(EquipmentSlot slot) { return ExtensionMethods::IsActiveRune(slot); }
 
 EquipmentSlot GetRuneSlot(int i) {
   constexpr std::array<EquipmentSlot, 5> kSlots = {EquipmentSlot::ActiveRune1, EquipmentSlot::ActiveRune2,

@@ -1,5 +1,6 @@
 #include "ui/hero/UIAdventurerEquipmentIcon.h"
 
+#include "core/ExtensionMethods.h"
 #include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/Ability.h"
@@ -39,19 +40,6 @@ std::optional<PictureRef> Placeholder(EquipmentSlot slot) {
   }
 }
 
-bool IsActiveRuneSlot(EquipmentSlot slot) {
-  switch (slot) {
-    case EquipmentSlot::ActiveRune1:
-    case EquipmentSlot::ActiveRune2:
-    case EquipmentSlot::ActiveRune3:
-    case EquipmentSlot::ActiveRune4:
-    case EquipmentSlot::ActiveRune5:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool ShowsSkillDuration() {
   GameManager* game = GameManager::Instance();
   return game && game->SavedState().ShowSkillDuration;
@@ -72,9 +60,8 @@ UIAdventurerEquipmentIcon::UIAdventurerEquipmentIcon(EquipmentSlot slot, SkillIc
 }
 
 bool UIAdventurerEquipmentIcon::rune() const {
-  return IsActiveRuneSlot(slot_) || slot_ == EquipmentSlot::CharacterRune ||
-         (slot_ >= EquipmentSlot::PassiveRune1 && slot_ <= EquipmentSlot::PassiveRune4) ||
-         slot_ == EquipmentSlot::PassiveRune5;
+  return ExtensionMethods::IsActiveRune(slot_) || ExtensionMethods::IsPassiveRune(slot_) ||
+         slot_ == EquipmentSlot::CharacterRune;
 }
 
 QVariantList UIAdventurerEquipmentIcon::infusionSlotObjects() const {
@@ -171,7 +158,7 @@ void UIAdventurerEquipmentIcon::OnClick() {
     }
   }
   if (adventurer_ && links.openEquipmentSelection)
-    links.openEquipmentSelection(*this, *adventurer_, StatsPanel, IsActiveRuneSlot(slot_));
+    links.openEquipmentSelection(*this, *adventurer_, StatsPanel, ExtensionMethods::IsActiveRune(slot_));
 }
 
 void UIAdventurerEquipmentIcon::OnTappedInInfusionScreen() {

@@ -8,6 +8,7 @@
 #include "rules/items/EquippableItem.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
 #include "ui/items/UIInventoryFilterButton.h"
+#include "ui/items/WornItems.h"
 
 namespace zv {
 
@@ -19,17 +20,6 @@ ScreenSettings ComparisonSettings() {
   ScreenSettings settings;
   settings.tab = Tabs::Global;
   return settings;
-}
-
-Adventurer* WearerOf(const EquippableItem& item) {
-  return item.WearingHero() ? dynamic_cast<Adventurer*>(&item.WearingHero()->WearerEntity()) : nullptr;
-}
-
-// The slot under which a hero wears a piece (a two-hander is found as Weapon).
-EquipmentSlot SlotWorn(const Adventurer& hero, const EquippableItem& item) {
-  for (const auto& [slot, worn] : hero.EquippedItems())
-    if (worn.get() == &item && slot != EquipmentSlot::DefaultRune) return slot;
-  return EquipmentSlot::NONE;
 }
 
 }  // namespace

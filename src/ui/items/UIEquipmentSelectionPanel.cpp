@@ -2,16 +2,17 @@
 
 #include <QStringList>
 
+#include "core/ExtensionMethods.h"
 #include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
-#include "rules/combatants/GuildUtils.h"
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/EquippableItem.h"
 #include "ui/items/UIEquipmentDescriptionPanel.h"
 #include "ui/items/UIInventoryFilterButton.h"
 #include "ui/items/UIInventoryPanel.h"
+#include "ui/items/WornItems.h"
 #include "ui/kit/PictureRefs.h"
 #include "ui/map/UIEntityStatsPanel.h"
 #include "ui/roster/UIItemIcon.h"
@@ -70,24 +71,11 @@ const char* SlotName(EquipmentSlot slot) {
 }
 
 bool IsRuneSlotKind(EquipmentSlot slot) {
-  return GuildUtils::IsSlotActiveRuneSlot(slot) || slot == EquipmentSlot::DefaultRune ||
-         slot == EquipmentSlot::PassiveRune1 || slot == EquipmentSlot::PassiveRune2 ||
-         slot == EquipmentSlot::PassiveRune3 || slot == EquipmentSlot::PassiveRune4 ||
-         slot == EquipmentSlot::PassiveRune5 || slot == EquipmentSlot::CharacterRune;
+  return ExtensionMethods::IsActiveRune(slot) || ExtensionMethods::IsPassiveRune(slot) ||
+         slot == EquipmentSlot::DefaultRune || slot == EquipmentSlot::CharacterRune;
 }
 
 int AbilityCost(const EquippableItem* item) { return item && item->AbilityValue() ? item->AbilityValue()->Cost() : 0; }
-
-Adventurer* WearerOf(const EquippableItem& item) {
-  return item.WearingHero() ? dynamic_cast<Adventurer*>(&item.WearingHero()->WearerEntity()) : nullptr;
-}
-
-// The slot under which a hero wears a piece (the first key, so a two-hander is found as Weapon).
-EquipmentSlot SlotWorn(const Adventurer& hero, const EquippableItem& item) {
-  for (const auto& [slot, worn] : hero.EquippedItems())
-    if (worn.get() == &item && slot != EquipmentSlot::DefaultRune) return slot;
-  return EquipmentSlot::NONE;
-}
 
 }  // namespace
 

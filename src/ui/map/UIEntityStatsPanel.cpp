@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/EnumNames.h"
+#include "core/ExtensionMethods.h"
 #include "core/Format.h"
 #include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
@@ -27,17 +28,7 @@ constexpr std::array kRuneSlots{EquipmentSlot::ActiveRune1,  EquipmentSlot::Acti
 
 // The hero's own rune and the passive runes have no empty look on the card.
 bool ShownOnlyWhenWorn(EquipmentSlot slot) {
-  switch (slot) {
-    case EquipmentSlot::CharacterRune:
-    case EquipmentSlot::PassiveRune1:
-    case EquipmentSlot::PassiveRune2:
-    case EquipmentSlot::PassiveRune3:
-    case EquipmentSlot::PassiveRune4:
-    case EquipmentSlot::PassiveRune5:
-      return true;
-    default:
-      return false;
-  }
+  return slot == EquipmentSlot::CharacterRune || ExtensionMethods::IsPassiveRune(slot);
 }
 
 // A two-handed weapon is authored for its own slot and goes in the weapon slot.

@@ -110,20 +110,7 @@ void TopBarMeter::RefreshGoldPanel() {
     panelAdValue_.SetActive(false);
     glowImage_.SetShown(false);
     if (particles_.IsPlaying()) particles_.Stop();
-    const QString recharge = QString::fromStdString(game->PlantRemainingDuration());
-    if (recharge == QStringLiteral("Done")) {
-      adsButton_.SetInteractable(false);
-      gemPanelImage_.SetGrey(true);
-      smallIconImage_.SetIcon(kNoNetworkIcon);
-      smallTextValue_.SetText("Network");
-      panelTextValue_.SetText("No Network");
-    } else {
-      adsButton_.SetInteractable(true);
-      gemPanelImage_.SetGrey(false);
-      smallIconImage_.SetIcon(kWaitingIcon);
-      smallTextValue_.SetText(recharge);
-      panelTextValue_.SetText(QStringLiteral("Come back in: ") + recharge);
-    }
+    ShowRecharge(QString::fromStdString(game->PlantRemainingDuration()));
     return;
   }
   adsButton_.SetInteractable(true);
@@ -170,22 +157,19 @@ void TopBarMeter::RefreshGemPanel() {
   }
   smallTextValue_.SetText(QString());
   panelAdValue_.SetActive(false);
-  const QString recharge = QString::fromStdString(game->GemsRemainingDuration());
-  if (recharge == QStringLiteral("Done")) {
-    adsButton_.SetInteractable(false);
-    gemPanelImage_.SetGrey(true);
-    smallIconImage_.SetIcon(kNoNetworkIcon);
-    smallTextValue_.SetText("Network");
-    panelTextValue_.SetText("No Network");
-  } else {
-    adsButton_.SetInteractable(true);
-    gemPanelImage_.SetGrey(false);
-    smallIconImage_.SetIcon(kWaitingIcon);
-    smallTextValue_.SetText(recharge);
-    panelTextValue_.SetText(QStringLiteral("Come back in: ") + recharge);
-  }
+  ShowRecharge(QString::fromStdString(game->GemsRemainingDuration()));
   glowImage_.SetShown(false);
   if (particles_.IsPlaying()) particles_.Stop();
+}
+
+void TopBarMeter::ShowRecharge(const QString& recharge) {
+  const bool waiting = recharge != QStringLiteral("Done");
+  adsButton_.SetInteractable(waiting);
+  gemPanelImage_.SetGrey(!waiting);
+  smallIconImage_.SetIcon(waiting ? kWaitingIcon : kNoNetworkIcon);
+  smallTextValue_.SetText(waiting ? recharge : QStringLiteral("Network"));
+  panelTextValue_.SetText(waiting ? QString(QStringLiteral("Come back in: ") + recharge)
+                                  : QStringLiteral("No Network"));
 }
 
 // ===== UIExpBar ================================================================================

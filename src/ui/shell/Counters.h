@@ -82,6 +82,8 @@ class TopBarMeter : public zv::Node {
 
  private:
   bool AdReady() const { return adReady ? adReady() : true; }
+  // An advert panel out of charges: "Done" (nothing to wait for) shows no network, else the wait.
+  void ShowRecharge(const QString& recharge);
 
   bool isGold_;
   UIFontText panelAdValue_{QStringLiteral("PanelAdValue")};
