@@ -164,7 +164,6 @@ class GameManager final : public Singleton<GameManager>,
   void ResetAllAdventurers();
   // A fresh saved state, then the game reloads.
   void ResetData();
-  void CleanData();
 
   // ===== Main loop, saves, pause and quit ====================================================
   void Update(float dt);
@@ -178,14 +177,11 @@ class GameManager final : public Singleton<GameManager>,
   void OnAutoSaveElapsed();
   // The app goes to the background (true) or returns (false).
   void OnApplicationPause(bool pause);
-  void OnApplicationFocus(bool focus);
   // Saves, waits for the writer and lets the program end. A save the pause could not make while
   // Locked stayed up is made once the writer is done: no later frame would make it.
   void OnApplicationQuit();
   void ExitGame();
-  bool WantsToQuit() const { return !Locked(); }
   void BackButton();
-  void HomeButton() {}
   void ToggleInstantTimers();
   void AddAllItemsMaxed();
   void CompleteAllFights();
@@ -353,8 +349,6 @@ class GameManager final : public Singleton<GameManager>,
   void SetLocked(bool locked) { locked_->Set(locked); }
   // What a pause calls to wait 50 milliseconds (by default the main thread sleeps).
   void SetSleeper(std::function<void(int milliseconds)> sleep) { sleep_ = std::move(sleep); }
-  // The flag object itself, shared with the save writer.
-  const std::shared_ptr<LockedFlag>& LockedState() const { return locked_; }
 
   const std::vector<std::shared_ptr<Adventurer>>& AllAdventurers() const;
   std::vector<std::shared_ptr<Adventurer>>& AvailableAdventurers() { return availableAdventurers_; }
@@ -363,7 +357,6 @@ class GameManager final : public Singleton<GameManager>,
   ZoneManager& ZoneManagerValue() { return *zoneManager_; }
   TimerManager& TimerManagerValue() { return timerManager_; }
   QuestManager& QuestManagerValue() { return *questManager_; }
-  BackNavigation* BackManagerValue() { return screens_.back; }
   Inventory& PlayerInventory() { return *playerInventory_; }
   const Inventory& PlayerInventory() const { return *playerInventory_; }
   std::vector<ArenaButton*>& ArenaIcons() { return arenaIcons_; }

@@ -135,10 +135,6 @@ void GameManager::OnApplicationPause(bool pause) {
   timerManager_.OnApplicationPaused(pause);
 }
 
-void GameManager::OnApplicationFocus(bool focus) {
-  if (InEditor()) OnApplicationPause(!focus);
-}
-
 void GameManager::OnApplicationQuit() {
   OnApplicationPause(true);
   SaveBeforeQuit();

@@ -375,14 +375,4 @@ void GameManager::ResetData() {
   holder_.ReloadGame();
 }
 
-void GameManager::CleanData() {
-  const bool learnAll = InEditor() && developer.learnAllRecipes;
-  for (auto& [id, recipe] : recipes_) {
-    if (recipe) recipe->SetRecipeDiscovered(learnAll);
-  }
-  recruitedAdventurers_.clear();
-  playerInventory_ = std::make_unique<Inventory>();
-  questManager_->ClearQuests();
-}
-
 }  // namespace zv

@@ -64,7 +64,6 @@ class QuestManager : public Singleton<QuestManager>, public DailyQuestBoard {
 
   // The active quests in creation order; tutorial quests of old saves are dropped first.
   const QuestList& ActiveQuests();
-  const QuestList& GetActiveQuests() { return ActiveQuests(); }
 
   // The quests of `days` new days: two per day, then an advert quest, while below the cap.
   void AddDailyQuests(int days, bool showPanel) override;

@@ -25,8 +25,6 @@ class DesktopDevice final : public IDevice {
   void OnRunInBackground(std::function<void(bool)> handler);
 
   int TargetFrameRate() const { return frameRate_; }  // 0 until the game sets one
-  bool RunInBackground() const { return runInBackground_; }
-  bool BusyIndicator() const { return busy_; }
 
  private:
   std::function<void(int)> frameRateHandler_;

@@ -56,7 +56,6 @@ class DesktopGamesService final : public IGamesService {
   void CommitSavedGame(const SavedGame& game, const Bytes& bytes, double totalPlayedSeconds,
                        const std::string& description, std::function<void(Status)> done) override;
 
-  const std::filesystem::path& CloudFolderPath() const { return cloud_.Path(); }
   const LocalProfile& Profile() const { return profile_; }
   // Blocks until the files handed to the service's thread so far are written (for tests).
   void WaitForFiles() { worker_.waitForDone(); }

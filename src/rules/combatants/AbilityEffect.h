@@ -103,7 +103,6 @@ class AbilityEffect {
 
  private:
   Entity* Owner() const;
-  bool IsOwned() const { return Owner() != nullptr; }
   bool IsSelfAimed() const;
   bool IsRuneSkill() const;
   float ScaleByWorkshopAndItem(float value, bool isEffectValue) const;

@@ -110,8 +110,6 @@ class Adventurer : public Entity, public ItemWearer {
   EquippableItem* GetEquippedItem(EquipmentSlot slot) const override;
   std::shared_ptr<EquippableItem> SharedEquippedItem(EquipmentSlot slot) const;
   EquippableRune* DefaultRune() const;
-  // The worn weapon's skill, or the global default skill without a weapon.
-  const Ability* GetDefaultAbility() const;
 
   void EquipItem(const std::shared_ptr<EquippableItem>& item, EquipmentSlot slot, bool twoHanded,
                  bool verifyTitanAttunement);
@@ -127,7 +125,6 @@ class Adventurer : public Entity, public ItemWearer {
   void UnequipAllRunes();
   void UnequipAllItems(bool verify = true);
   void UnequipAllInfusions();
-  void EquipDefaultRune(EquipmentSlot slot);
 
   // The stored record of the item worn in a slot, infusions included; none for an empty slot.
   std::optional<SavedEquipment> CreateSavedItem(EquipmentSlot slot) const;

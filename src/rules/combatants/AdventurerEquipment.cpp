@@ -71,11 +71,6 @@ EquippableRune* Adventurer::DefaultRune() const {
   return dynamic_cast<EquippableRune*>(GetEquippedItem(EquipmentSlot::DefaultRune));
 }
 
-const Ability* Adventurer::GetDefaultAbility() const {
-  if (const EquippableItem* weapon = GetEquippedItem(EquipmentSlot::Weapon)) return weapon->AbilityValue();
-  return ItemCatalog::Instance().DefaultAbility();
-}
-
 void Adventurer::EquipItem(const std::shared_ptr<EquippableItem>& item, EquipmentSlot slot, bool twoHanded,
                            bool verifyTitanAttunement) {
   if (!item) return;
@@ -246,10 +241,6 @@ void Adventurer::UnequipAllInfusions() {
   }
   VerifyTitan();
   VerifyAttunement();
-}
-
-void Adventurer::EquipDefaultRune(EquipmentSlot slot) {
-  if (auto rune = SharedEquippedItem(EquipmentSlot::DefaultRune)) EquipItem(rune, slot, false, true);
 }
 
 std::optional<SavedEquipment> Adventurer::CreateSavedItem(EquipmentSlot slot) const {

@@ -65,7 +65,6 @@ class Enemy : public Entity {
   EnemySkillMode SkillMode() const { return skillMode_; }
   void SetSkillMode(EnemySkillMode mode) { skillMode_ = mode; }
   void SetDefaultAbility(std::unique_ptr<Ability> ability);
-  std::vector<std::string>& RandomAbilitiesIds() { return randomAbilitiesIds_; }
 
   // Sets the abilities for the level and rebuilds the scaling from scratch, then restores full health
   // and clears wounds. `modifier` and `healthModifier` are the arena's stat and health scaling in

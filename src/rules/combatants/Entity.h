@@ -140,7 +140,6 @@ class Entity {
   void InitCombatStats(const CombatStats* stats);
   void SetCombatLog(std::shared_ptr<CombatLog> log) { combatLog_ = std::move(log); }
   CombatLog* GetCombatLog() const { return combatLog_.get(); }
-  const std::shared_ptr<CombatLog>& SharedCombatLog() const { return combatLog_; }
   // The fight the combatant stands in (whiteflame, void link, absorb and death reach it through
   // this link). The fight clears both links when it is destroyed.
   void SetCurrentFight(Fight* fight) { currentFight_ = fight; }
@@ -244,7 +243,6 @@ class Entity {
   // Adds to healing done and to HealingDoneThisTurn.
   void AddHealingDone(int64 value);
   int64 LifestealDone() const { return combatStats_.lifesteal; }
-  void SetLifestealDone(int64 value) { combatStats_.lifesteal = value; }
   int64 HealingReceived() const { return combatStats_.healingReceived; }
   void SetHealingReceived(int64 value) { combatStats_.healingReceived = value; }
   int64 TotalHealingReceived() const { return combatStats_.totalHealingReceived; }

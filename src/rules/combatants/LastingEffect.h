@@ -38,16 +38,13 @@ class LastingEffect {
   std::unique_ptr<LastingEffect> RemoveLastingEffect();
 
   bool EffectExpired() const { return effectExpired_; }
-  void SetEffectExpired(bool value) { effectExpired_ = value; }
   // True until the first countdown.
   bool EffectJustAdded() const { return remainingDuration_ == totalDuration_; }
   Entity* AffectedEntity() const { return affectedEntity_; }
   AbilityEffect* Effect() const { return effect_; }
-  Entity* SourceEntity() const { return sourceEntity_; }
   int64 Value() const { return value_; }
   int64 DamageAbsorbed() const { return damageAbsorbed_; }
   int RemainingDuration() const { return remainingDuration_; }
-  int TotalDuration() const { return totalDuration_; }
   // The target's name in the log's name colour.
   std::string AffectedEntityName() const;
 

@@ -109,14 +109,12 @@ class Arena final : public FightArena {
 
   ArenaState State() const { return state_; }
   void SetState(ArenaState state) { state_ = state; }
-  void SetArenaState(ArenaState state) { state_ = state; }
   int KillCount() const { return killCount_; }
   void SetKillCount(int count) { killCount_ = count; }
   bool WasPurified() const { return wasPurified_; }
   void SetWasPurified(bool value) { wasPurified_ = value; }
   std::vector<SavedSetupAdventurer>& SavedAdventurers() { return savedAdventurers_; }
   const std::vector<SavedSetupAdventurer>& SavedAdventurers() const { return savedAdventurers_; }
-  void SetSavedAdventurers(std::vector<SavedSetupAdventurer> setups) { savedAdventurers_ = std::move(setups); }
   zv::DailyArenaType DailyArenaType() const { return dailyArenaType_; }
   void SetDailyArenaType(zv::DailyArenaType type) { dailyArenaType_ = type; }
 
@@ -134,7 +132,6 @@ class Arena final : public FightArena {
   // The name, with " +level" once the level is above 0.
   std::string Name() const;
   bool IsReflection() const { return record_.zoneID >= 11 && record_.zoneID <= 13; }
-  bool CanBeHarvested() const { return state_ == ArenaState::ReadyHarvest; }
   // Percent of enemy stats and of enemy health added by the level; they saturate at the int range.
   int EnemyScaling() const;
   int HealthScaling() const;

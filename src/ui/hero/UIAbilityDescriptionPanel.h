@@ -43,7 +43,6 @@ class UIAbilityDescriptionPanel : public zv::Node {
   void OnAbilityToggleChanged(bool value);
   void OnHelpButtonPressed();
 
-  Ability* CurrentAbility() const { return ability_; }
   UIAdventurerEquipmentIcon* CurrentItemIcon() const { return currentItemIcon_; }
   UIFightSkillIcon* CurrentIcon() const { return currentIcon_; }
 

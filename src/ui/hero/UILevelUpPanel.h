@@ -143,7 +143,6 @@ class UILevelUpPanel : public zv::Node {
   int PointsRemaining() const { return pointsRemaining_; }
   int TotalPoints() const { return totalPoints_; }
   void SetTotalPoints(int points) { totalPoints_ = points; }
-  bool HasSpentPoints() const { return hasSpentPoints_; }
   // The node described, while the description shows.
   UILevelUpButton* CurrentlySelectedButton() const;
   // The gold a reset costs now.

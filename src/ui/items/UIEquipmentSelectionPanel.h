@@ -134,12 +134,9 @@ class UIEquipmentSelectionPanel : public zv::UIItemSelectionPanel, public Invent
   UIItemIcon* EquipmentIcon() const override { return icon_; }
   EquipmentSlot Slot() const { return slot_; }
   Adventurer* CurrentAdventurer() const { return currentAdventurer_; }
-  EquippableItem* CurrentlyEquippedItem() const { return currentlyEquippedItem_.get(); }
   const std::shared_ptr<EquippableItem>& RecommendedItem() const { return recommendedItem_; }
   bool RecommendedItemAvailable() const { return recommendedItemAvailable_; }
   int RemainingAttunement() const { return remainingAttunement_; }
-  InventoryFilter PreviousFilter() const { return previousFilter_; }
-  int PreviousTierFilter() const { return previousTierFilter_; }
   UIEquipmentFilterPanel& FilterPanel() { return *filterPanel_; }
 
   UIEquipmentDescriptionPanel* equippedCard() const { return equippedCard_; }

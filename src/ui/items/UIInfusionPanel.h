@@ -78,7 +78,6 @@ class UIInfusionPanel : public zv::Node, public StatFilterTarget {
 
   const std::shared_ptr<EquippableItem>& CurrentItem() const { return currentItem_; }
   int SelectedIndex() const { return currentlySelectedInfusionIndex_; }
-  EquipmentCardBase* SelectedCard() const { return currentlySelectedPanel_; }
   UIItemIcon& Slot(int i) const { return *slots_[static_cast<std::size_t>(i)]; }
   UIItemIcon& RowIcon(int i) const { return *rowIcons_[static_cast<std::size_t>(i)]; }
   bool SlotFree(int i) const;

@@ -34,8 +34,6 @@ class UIInventoryPanel : public zv::UIInventoryIconsPanel {
   void Refresh(Adventurer* currentAdventurer, bool equippedByOthers, int remainingAttunement, bool reverseSort,
                bool resetPosition);
   void SetIgnoreStrikes(bool value) { ignoreStrikes_ = value; }
-  bool IgnoreStrikes() const { return ignoreStrikes_; }
-  bool ShowEquippedByOthers() const { return showEquippedByOthers_; }
 
   void UnselectIcon() override;
   void OnIconClicked(EquipmentCardBase& icon) override;

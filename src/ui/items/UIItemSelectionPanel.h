@@ -26,7 +26,6 @@ class UIItemSelectionPanel : public zv::Node {
   virtual const std::shared_ptr<InventoryItem>& CurrentlySelectedItem() const { return currentlySelectedItem_; }
   // Stores the item and shows it on the card tapped last, for the hero of the hero page.
   virtual void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item);
-  EquipmentCardBase* CurrentlySelectedCard() const { return currentlySelectedCard_; }
 
   // Clears the selection and opens the screen.
   void Activate();

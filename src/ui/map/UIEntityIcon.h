@@ -54,7 +54,6 @@ class UIEntityIcon : public zv::Node {
   bool IsLocked() const { return isLocked_; }
   bool IsHighlighted() const { return isHighlighted_; }
   bool IsEnemy() const { return isEnemy_; }
-  bool HasHealthBar() const { return hasHealthBar_; }
   std::size_t ListenersCount() const { return OnClickedEvent.Count(); }
 
  private:

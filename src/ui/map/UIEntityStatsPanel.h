@@ -145,8 +145,6 @@ class UIEntityStatsPanel : public zv::Node {
   QVariantList runeIconObjects() const;
   QVariantList regularRuneIconObjects() const;
 
-  StatFieldState& InnateStat() { return *innate_[0]; }
-  StatFieldState& InnateStat2() { return *innate_[1]; }
   const std::vector<std::unique_ptr<StatFieldState>>& Fields() const { return fields_; }
   QVariantList fieldObjects() const;
   Q_PROPERTY(QObject* innateStat READ innateStatObject CONSTANT)

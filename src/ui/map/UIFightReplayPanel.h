@@ -95,7 +95,6 @@ class UIFightReplayPanel : public zv::Node {
   bool Closing() const { return closing(); }
   float RoundsFrequency() const { return roundsFrequency_; }
   int CurrentTurn() const { return currentTurn_; }
-  float AutoCloseTimeLeft() const { return autoCloseTimeLeft_; }
 
   // Seconds per snapshot for a replay of `entries` snapshots.
   static float SecondsPerSnapshot(int entries);

@@ -168,9 +168,7 @@ class UIFightSetupPanel : public zv::Node {
   bool IsPracticeFight() const { return isPracticeFight_; }
   bool InvincibleFight() const { return invincibleFight_; }
   Entity* SelectedAdventurer() const { return selectedAdventurer_; }
-  UIEntityIcon* SelectedLeftIcon() const { return currentSelectedLeftIcon_; }
   UIEntityIcon* SelectedRightIcon() const { return currentSelectedRightIcon_; }
-  const std::vector<Entity*>& LockedAdventurers() const { return lockedAdventurers_; }
   UIEntityIcon& LeftIcon(int i) { return *leftIcons_[static_cast<std::size_t>(i)]; }
   UIEntityIcon& RightIcon(int i) { return *rightIcons_[static_cast<std::size_t>(i)]; }
   ClipPlayer& Animations() { return animations_; }

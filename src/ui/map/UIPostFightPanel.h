@@ -154,10 +154,7 @@ class UIPostFightPanel : public zv::Node {
   UIItemIcon& Reward(int i) { return *rewardIcons_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& HeroRow(int i) { return heroRows_[static_cast<std::size_t>(i)]; }
   PostFightHeroRow& DetailedHeroRow(int i) { return detailedRows_[static_cast<std::size_t>(i)]; }
-  const ItemList& CurrentItemRewards() const { return currentItemRewards_; }
   bool IsRecentFight() const { return isRecentFight_; }
-  // Where the shown fight's heroes stood, in the order of its heroes.
-  const std::vector<CombatPosition>& HeroPlaces() const { return currentPlaces_; }
   int CurrentExpGained() const { return currentExpGained_; }
   int CurrentRestAllCost() const { return currentRestAllCost_; }
   int CurrentRestExhaustedCost() const { return currentRestExhaustedCost_; }

@@ -33,8 +33,6 @@ class UIStartFightButton : public zv::Node {
   void OnPointerUp();
 
   bool StartsFight() const { return startFight_; }
-  float HoldTimer() const { return holdTimer_; }
-  bool PointerDown() const { return pointerDown_; }
 
  protected:
   void Update(float dt) override;

@@ -34,8 +34,6 @@ class UIUnlockAreaPanel : public zv::Node {
   void Activate(int zoneID);
   // Buys the area on offer: nothing without enough gold.
   void OnClicked();
-  // The area index on offer (area number - 1), -1 before the first opening.
-  int ZoneIndex() const { return zoneID_; }
 
  private:
   int GemReward() const;

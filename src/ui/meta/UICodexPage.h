@@ -98,7 +98,6 @@ class UICodexPage : public zv::Node {
 
   const std::vector<std::shared_ptr<CodexEntry>>& Entries() const { return entries_; }
   const std::shared_ptr<CodexEntry>& SelectedEntry() const { return selectedEntry_; }
-  UICodexEntry* SelectedRow() const { return selectedRow_; }
   UICodexTab& TabButton(int index) { return *tabs_[static_cast<std::size_t>(index)]; }
 
  Q_SIGNALS:

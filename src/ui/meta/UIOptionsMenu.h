@@ -172,8 +172,6 @@ class UIOptionsMenu : public zv::Node {
   void RedeemCode();
   void AddSolasSkin();
 
-  bool LockToggles() const { return lockToggles_; }
-
  protected:
   void OnCreate() override;
   void OnEnable() override;

@@ -69,7 +69,6 @@ class UIQuestPanel : public zv::Node {
   // The completed-quest card's screen component; null on the other cards.
   UIBackableObject* screen() { return backable_ ? &*backable_ : nullptr; }
   const std::shared_ptr<DailyQuest>& Quest() const { return quest_; }
-  float UpdateTimer() const { return updateTimer_; }
   bool CompletionPlaying() const { return clips_.IsPlaying(kCompleteClip); }
 
   // Fills the card; false when the quest cannot be shown (a Defeat quest without a target, or whose arena

@@ -33,12 +33,6 @@ class UITestReflectionLevels : public zv::Node {
   UITestReflectionLevels(UIRandomArenaIconHolder& holder, QString kind);
 
   QString kind() const { return kind_; }
-  void Plus1() { Move(1); }
-  void Plus5() { Move(5); }
-  void Plus10() { Move(25); }
-  void Minus1() { Move(-1); }
-  void Minus5() { Move(-5); }
-  void Minus10() { Move(-25); }
 
  protected:
   void Update(float dt) override;

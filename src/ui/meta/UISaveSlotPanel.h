@@ -218,7 +218,6 @@ class UISaveSlotPanel : public zv::Node {
   void CancelDelete();
 
   int CurrentDeleteSelection = -1;
-  GameMode CurrentlySelectedMode() const { return currentlySelectedMode_; }
   // A change of slot waits for the running game to be saved: the busy indicator shows, and taps do
   // nothing.
   bool Busy() const;

@@ -145,7 +145,6 @@ class UIKittyCat : public zv::Node {
 
   float yawnCooldown = 30;
   float peekCooldown = 20;
-  float YawnDuration() const { return yawnDuration_; }
   float PeekDuration() const { return peekDuration_; }
   ClipPlayer* Animation() const { return animation_; }
 

@@ -66,7 +66,6 @@ class UIBackableObject : public zv::Node {
   bool BlockBackButton() const { return settings_.blockBackButton; }
   bool HideTopBar() const { return settings_.hideTopBar; }
   bool HideBotBar() const { return settings_.hideBotBar; }
-  bool EnableBackButton() const { return settings_.enableBackButton; }
 
   // `refreshTopPanels` has no effect; it stays for the callers' sake.
   void Enable(bool fade, bool refreshTopPanels, bool skipAnims);

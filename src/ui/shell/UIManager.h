@@ -344,7 +344,6 @@ class UIManager final : public Node,
 
   // ===== Operations ==========================================================================
   Tabs CurrentTab() const override { return currentTab_; }
-  bool IsFading() const { return currentlyFading_ || wasCurrentlyFading_; }
   bool blocking() const { return blocking_; }
   TopBarMeter* goldMeter() const { return GoldMeter; }
   TopBarMeter* gemMeter() const { return GemMeter; }

@@ -126,7 +126,6 @@ class UICraftingPanel : public zv::Node, public StatFilterTarget {
   void ChangeFilter(const EquippableItem& equip, bool doRefresh);
   void ChangeTierFilter(UIInventoryTierFilterButton& filter, bool doRefresh);
   void ChangeHeroFilter(Adventurer* adventurer);
-  void ResetHeroFilters() { ChangeHeroFilter(nullptr); }
   void ChangeStatFilter(AttributeType type) override;
   void OpenHeroFilter();
   void SetupSpecificFilters(InventoryFilter filter);
@@ -138,7 +137,6 @@ class UICraftingPanel : public zv::Node, public StatFilterTarget {
   void OnToggleChanged(bool value);
   void OnAbilityToggleChanged(bool value);
   void OnCompareItemTapped();
-  void SetRecipe(const Recipe* recipe) { currentRecipe_ = recipe; }
   void SelectItem(int itemID, int upgradeLevel) { recipesPanel_.SelectIcon(itemID, upgradeLevel); }
 
   // What the screen opens elsewhere (the scene sets them): the hero picker, whose pick comes back

@@ -70,7 +70,6 @@ class UIPostCraftingPanel : public zv::Node {
 
   const ItemPtr& CurrentItem() const { return currentItem_; }
   WorkMode CurrentMode() const { return currentMode_; }
-  const ItemList& IngredientsItems() const { return ingredientsItems_; }
 
   // A collected job, while its slot still holds it.
   void Refresh(UIWorkshopItemIcon& icon);

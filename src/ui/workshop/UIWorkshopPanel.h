@@ -150,7 +150,6 @@ class UIWorkshopPanel : public zv::Node, public Singleton<UIWorkshopPanel> {
   void RepeatAll();
   // The price of upgrading every finished job again: gold, and the materials merged by item.
   std::int64_t RepeatAllGold() const { return repeatAllGold_; }
-  const ItemList& RepeatAllIngredients() const { return repeatAllSummary_; }
 
   // ===== Slots, the tab and the saved jobs ===================================================
   void LoadIcons();
