@@ -95,6 +95,7 @@ class Teams {
 
   static std::vector<Entity*> Pointers(const std::vector<std::unique_ptr<Entity>>& list) {
     std::vector<Entity*> pointers;
+    pointers.reserve(list.size());
     for (const auto& entity : list) pointers.push_back(entity.get());
     return pointers;
   }

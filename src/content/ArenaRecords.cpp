@@ -107,11 +107,13 @@ bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 // "area_ZZ_fight_NN": the zone and the index, or false.
 bool ParseArenaID(const std::string& id, int& zone, int& index) {
-  static constexpr std::string_view kHead = "area_", kMiddle = "_fight_";
+  static constexpr std::string_view kHead = "area_";
+  static constexpr std::string_view kMiddle = "_fight_";
   if (id.size() != kHead.size() + 2 + kMiddle.size() + 2) return false;
   if (id.compare(0, kHead.size(), kHead) != 0 || id.compare(kHead.size() + 2, kMiddle.size(), kMiddle) != 0)
     return false;
-  const std::size_t z = kHead.size(), n = kHead.size() + 2 + kMiddle.size();
+  const std::size_t z = kHead.size();
+  const std::size_t n = kHead.size() + 2 + kMiddle.size();
   if (!IsDigit(id[z]) || !IsDigit(id[z + 1]) || !IsDigit(id[n]) || !IsDigit(id[n + 1])) return false;
   zone = (id[z] - '0') * 10 + (id[z + 1] - '0');
   index = (id[n] - '0') * 10 + (id[n + 1] - '0');
@@ -182,7 +184,8 @@ void BuildArena(const RawRecord& record, BuildContext& context) {
   ArenaRecord& arena = file.record;
   arena.arenaID = record.id;
 
-  int zone = 0, index = 0;
+  int zone = 0;
+  int index = 0;
   if (!ParseArenaID(record.id, zone, index) || index < 1)
     reader.Fail("", "an arena's key is 'area_', its zone in two digits, '_fight_' and its index from 01");
   else if (zone != arena.zoneID)

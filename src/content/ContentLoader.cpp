@@ -45,7 +45,8 @@ std::optional<json> ParseStrict(const DataFile& file, ContentErrors& errors) {
   std::vector<Frame> frames;
   const std::string path(file.path);
   const auto where = [&] {
-    std::string record, field;
+    std::string record;
+    std::string field;
     for (std::size_t i = 0; i < frames.size(); ++i) {
       const Frame& f = frames[i];
       if (i == 0 && f.object) {
@@ -182,7 +183,9 @@ class Loader {
     if (!parsed->is_object())
       return errors_.push_back(
           {path, "", "", "expected an object of settings records, found " + std::string(parsed->type_name())});
-    for (const auto& [name, value] : parsed->items()) {
+    for (const auto& item : parsed->items()) {
+      const std::string& name = item.key();
+      const nlohmann::json& value = item.value();
       bool known = false;
       VisitSettingsRecords(set_, [&](const char* recordName, auto& record) {
         if (name != recordName) return;

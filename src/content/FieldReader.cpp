@@ -18,9 +18,9 @@ void FieldReader::CheckPicture(const PictureRef& picture, const std::string& pat
   if (!picture.IsSet() && (!picture.primary.empty() || !picture.secondary.empty()))
     Fail(field("icon"), "colours without an icon");
   if (!picture.primary.empty() && !IsColourText(picture.primary))
-    Fail(field("primary"), "'" + picture.primary + "' is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    Fail(field("primary"), "'" + picture.primary + R"(' is not a colour "#RRGGBB" or "#RRGGBBAA")");
   if (!picture.secondary.empty() && !IsColourText(picture.secondary))
-    Fail(field("secondary"), "'" + picture.secondary + "' is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    Fail(field("secondary"), "'" + picture.secondary + R"(' is not a colour "#RRGGBB" or "#RRGGBBAA")");
 }
 
 }  // namespace zv

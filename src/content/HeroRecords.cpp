@@ -435,7 +435,8 @@ void CheckHeroRecipes(const std::vector<RawRecord>& records, BuildContext& conte
         continue;
       }
       const auto& unlocked = hero->second.second->UnlockedRecipes();
-      if (std::none_of(unlocked.begin(), unlocked.end(), [&](const auto& u) { return u->ItemID() == id; }))
+      if (std::none_of(unlocked.begin(), unlocked.end(),
+                       [itemId = id](const auto& u) { return u->ItemID() == itemId; }))
         context.Fail(*hero->second.first, "unlockedRecipes",
                      "the recipe of item " + std::to_string(id) + " needs this hero; list it here");
     }

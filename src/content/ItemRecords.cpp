@@ -406,8 +406,9 @@ void BuildItems(const std::vector<RawRecord>& records, BuildContext& context) {
     Kind kind = Kind::Material;
     if (record.json->is_object()) {
       if (const auto it = record.json->find("kind"); it != record.json->end() && it->is_string()) {
-        const auto known = std::find_if(kKindNames.begin(), kKindNames.end(),
-                                        [&](const auto& entry) { return entry.first == it->get<std::string>(); });
+        const auto* const known = std::find_if(kKindNames.begin(), kKindNames.end(), [&](const auto& entry) {
+          return entry.first == it->get<std::string>();
+        });
         if (known == kKindNames.end()) {
           context.Fail(record, "kind",
                        "'" + it->get<std::string>() +
@@ -425,7 +426,7 @@ void BuildItems(const std::vector<RawRecord>& records, BuildContext& context) {
       context.items.emplace(id, BuildEquipment(record, id, kind, context, pending));
   }
   for (const PendingRecipe& p : pending)
-    ResolveRecipe(p, static_cast<EquippableItem&>(*context.items.at(ParseItemIdentifier(p.record.id))), context);
+    ResolveRecipe(p, dynamic_cast<EquippableItem&>(*context.items.at(ParseItemIdentifier(p.record.id))), context);
 }
 
 }  // namespace zv

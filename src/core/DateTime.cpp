@@ -10,7 +10,7 @@ namespace {
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const auto yoe = static_cast<unsigned>(y - era * 400);
   const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
@@ -19,7 +19,7 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
   z += 719468;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const auto doe = static_cast<unsigned>(z - era * 146097);
   const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
   const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
   const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
@@ -36,7 +36,7 @@ constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
   std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  std::int64_t seconds = days * 86'400 + hour * 3'600 + minute * 60 + second;
+  std::int64_t seconds = days * 86'400 + std::int64_t{hour} * 3'600 + std::int64_t{minute} * 60 + second;
   return {kUnixEpochTicks + seconds * kTicksPerSecond, kind};
 }
 
@@ -59,22 +59,30 @@ void DateTime::Civil(int& year, int& month, int& day) const {
 }
 
 int DateTime::Year() const {
-  int y, m, d;
+  int y = 0;
+  int m = 0;
+  int d = 0;
   Civil(y, m, d);
   return y;
 }
 int DateTime::Month() const {
-  int y, m, d;
+  int y = 0;
+  int m = 0;
+  int d = 0;
   Civil(y, m, d);
   return m;
 }
 int DateTime::Day() const {
-  int y, m, d;
+  int y = 0;
+  int m = 0;
+  int d = 0;
   Civil(y, m, d);
   return d;
 }
 int DateTime::DayOfYear() const {
-  int y, m, d;
+  int y = 0;
+  int m = 0;
+  int d = 0;
   Civil(y, m, d);
   return static_cast<int>(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) -
                           DaysFromCivil(y, 1, 1)) +
@@ -93,7 +101,9 @@ double DateTime::SecondsSince(const DateTime& other) const {
 }
 
 std::string DateTime::ToString() const {
-  int y, m, d;
+  int y = 0;
+  int m = 0;
+  int d = 0;
   Civil(y, m, d);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", y, m, d, Hour(), Minute(), Second());
 }

@@ -73,7 +73,8 @@ std::string FormatSingle(float value, int decimals, bool grouped) {
   }
 
   // Round the decimal digits at `decimals` places, halves away from zero.
-  const std::size_t cut = static_cast<std::size_t>(point + decimals);
+  const int end = point + decimals;
+  const auto cut = static_cast<std::size_t>(end);
   if (digits.size() > cut) {
     const bool up = digits[cut] >= '5';
     digits.resize(cut);

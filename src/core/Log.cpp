@@ -20,7 +20,7 @@ Registry& TheRegistry() {
   return registry;
 }
 
-void Dispatch(LogEntry entry) {
+void Dispatch(const LogEntry& entry) {
   Registry& r = TheRegistry();
   std::vector<std::pair<int, Log::Listener>> snapshot;
   bool echo = false;

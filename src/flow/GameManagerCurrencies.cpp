@@ -63,7 +63,7 @@ int LevelCost(int level, bool workshop) {
     const int cost = costs[static_cast<std::size_t>(index)];
     return workshop ? RoundToInt(static_cast<float>(cost) * kWorkshopExpFactor) : cost;
   }
-  const float last = static_cast<float>(costs.back());
+  const auto last = static_cast<float>(costs.back());
   const float growth = PowF(kExpGrowth, static_cast<float>(level - kExpGrowthFromLevel));
   const float cost = workshop ? last * kWorkshopExpFactor * growth : growth * last;
   return RoundToInt(MinF(cost, kMaxLevelCost));

@@ -123,7 +123,7 @@ void GameManager::InitGame() {
     if (hooks_.fight.cyberEntity) {
       std::unique_ptr<Entity> clone = hooks_.fight.cyberEntity->Clone();
       if (auto* entity = dynamic_cast<CyberEntity*>(clone.get())) {
-        clone.release();
+        static_cast<void>(clone.release());  // the same object, owned by cyber from here on
         cyber.reset(entity);
       }
     }

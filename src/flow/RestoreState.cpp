@@ -301,7 +301,7 @@ void GameManager::LoadIAP() {
 void GameManager::OnPlantTimerFinished(float excessTime) {
   SaveData_New& data = save_.Data();
   const int cap = GlobalSettings::Instance().PlantMaxCharges;
-  const float period = static_cast<float>(GlobalSettings::Instance().PlantTimer);
+  const auto period = static_cast<float>(GlobalSettings::Instance().PlantTimer);
   std::int32_t& charges = data.GoldAdCharges();
   if (charges >= cap) return;
   ++charges;

@@ -21,7 +21,7 @@ double Percentile(std::vector<double> values, int perMille) {
 double Rms(const std::vector<float>& clip, std::size_t from, std::size_t count) {
   double sum = 0;
   for (std::size_t i = from; i < from + count; ++i) sum += static_cast<double>(clip[i]) * clip[i];
-  return count ? std::sqrt(sum / count) : 0;
+  return count ? std::sqrt(sum / static_cast<double>(count)) : 0;
 }
 
 void Put(std::ofstream& out, std::uint32_t value, int bytes) {
@@ -58,9 +58,10 @@ bool Joint::Seamless() const {
 Joint CheckJoint(const std::vector<float>& clip, int sampleRate) {
   Joint joint;
   const std::size_t n = clip.size();
-  const std::size_t window = static_cast<std::size_t>(0.01 * sampleRate);
+  const auto window = static_cast<std::size_t>(0.01 * sampleRate);
   if (n < 2 * window + 3) return joint;
-  std::vector<double> jumps, bends;
+  std::vector<double> jumps;
+  std::vector<double> bends;
   jumps.reserve(n);
   bends.reserve(n);
   for (std::size_t i = 1; i < n; ++i) jumps.push_back(std::abs(static_cast<double>(clip[i]) - clip[i - 1]));
@@ -79,7 +80,7 @@ Joint CheckJoint(const std::vector<float>& clip, int sampleRate) {
 void WriteWav(const std::filesystem::path& path, const std::vector<float>& clip, int sampleRate) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + path.string());
-  const std::uint32_t data = static_cast<std::uint32_t>(clip.size() * 2);
+  const auto data = static_cast<std::uint32_t>(clip.size() * 2);
   out.write("RIFF", 4);
   Put(out, 36 + data, 4);
   out.write("WAVEfmt ", 8);

@@ -106,7 +106,6 @@ double CutoffOf(Instrument instrument) {
     case Instrument::Bass:
       return 800;
     case Instrument::Lead:
-      return 5000;
     case Instrument::Bell:
       return 5000;
   }
@@ -132,7 +131,7 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
   const double held = note.length * secondsPerBeat;
   const Envelope envelope = EnvelopeOf(voice.instrument);
   const double seconds = held + envelope.release;
-  const std::int64_t count = static_cast<std::int64_t>(std::ceil(seconds * sampleRate));
+  const auto count = static_cast<std::int64_t>(std::ceil(seconds * sampleRate));
   const std::int64_t end = std::min<std::int64_t>(start + count, static_cast<std::int64_t>(out.size()));
   const double f = Frequency(note.pitch);
   const double dt = 1.0 / sampleRate;
@@ -141,7 +140,8 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
     case Instrument::Pad: {
       // Three strings a few cents apart, each breathing slowly in and out.
       const Wavetable& table = TableOf(Instrument::Pad);
-      std::array<double, 3> phase{}, step{};
+      std::array<double, 3> phase{};
+      std::array<double, 3> step{};
       const std::array<double, 3> cents{-6.0, 0.0, 6.5};
       for (int k = 0; k < 3; ++k) {
         phase[k] = Uniform(random, 0, 1);
@@ -150,10 +150,10 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
       const double swellRate = Uniform(random, 0.15, 0.3);
       const double swellPhase = Uniform(random, 0, 1);
       for (std::int64_t i = std::max<std::int64_t>(start, 0); i < end; ++i) {
-        const double t = (i - start) * dt;
+        const double t = static_cast<double>(i - start) * dt;
         const double swell = 1 - 0.12 * (0.5 + 0.5 * std::sin(2 * kPi * (swellRate * t + swellPhase)));
         double v = 0;
-        for (int k = 0; k < 3; ++k) v += table.At(Wrap(phase[k] + step[k] * (i - start)));
+        for (int k = 0; k < 3; ++k) v += table.At(Wrap(phase[k] + step[k] * static_cast<double>(i - start)));
         out[i] += static_cast<float>(v / 3 * swell * envelope.At(t, held));
       }
       break;
@@ -162,8 +162,8 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
       const Wavetable& table = TableOf(Instrument::Bass);
       const double step = f * dt;
       for (std::int64_t i = std::max<std::int64_t>(start, 0); i < end; ++i) {
-        const double t = (i - start) * dt;
-        out[i] += static_cast<float>(table.At(Wrap(step * (i - start))) * envelope.At(t, held));
+        const double t = static_cast<double>(i - start) * dt;
+        out[i] += static_cast<float>(table.At(Wrap(step * static_cast<double>(i - start))) * envelope.At(t, held));
       }
       break;
     }
@@ -172,7 +172,7 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
       const Wavetable& table = TableOf(Instrument::Lead);
       double phase = 0;
       for (std::int64_t i = start; i < end; ++i) {
-        const double t = (i - start) * dt;
+        const double t = static_cast<double>(i - start) * dt;
         const double depth = 0.0035 * std::clamp((t - 0.3) / 0.5, 0.0, 1.0);
         if (i >= 0) out[i] += static_cast<float>(table.At(phase) * envelope.At(t, held));
         phase = Wrap(phase + f * (1 + depth * std::sin(2 * kPi * 5.2 * t)) * dt);
@@ -183,8 +183,8 @@ void RenderNote(const Note& note, const Voice& voice, double secondsPerBeat, int
       // A struck bar: the fundamental rings longest, the upper partials fade first.
       const Wavetable& sine = SineTable();
       for (std::int64_t i = std::max<std::int64_t>(start, 0); i < end; ++i) {
-        const double t = (i - start) * dt;
-        const double n = static_cast<double>(i - start);
+        const double t = static_cast<double>(i - start) * dt;
+        const auto n = static_cast<double>(i - start);
         const double v = std::exp(-t / 1.3) * sine.At(Wrap(f * dt * n)) +
                          0.28 * std::exp(-t / 0.45) * sine.At(Wrap(2 * f * dt * n)) +
                          0.08 * std::exp(-t / 0.2) * sine.At(Wrap(3 * f * dt * n)) +
@@ -252,7 +252,7 @@ class Hall {
 void Fade(std::vector<float>& clip, std::size_t length, bool in) {
   length = std::min(length, clip.size());
   for (std::size_t i = 0; i < length; ++i) {
-    const double gain = 0.5 - 0.5 * std::cos(kPi * i / length);
+    const double gain = 0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(length));
     clip[in ? i : clip.size() - 1 - i] *= static_cast<float>(gain);
   }
 }
@@ -297,9 +297,12 @@ RenderedTune Render(const Score& score, const RenderOptions& options) {
   double echoTone = 0;
   const double echoDamp = OnePoleCoefficient(2400, rate);
   Hall hall(rate);
-  double dcIn = 0, dcOut = 0;
+  double dcIn = 0;
+  double dcOut = 0;
   for (std::int64_t i = 0; i < total; ++i) {
-    double dry = 0, toHall = 0, toEcho = 0;
+    double dry = 0;
+    double toHall = 0;
+    double toEcho = 0;
     for (std::size_t v = 0; v < voices.size(); ++v) {
       const Voice& voice = score.voices[v];
       const double s = voices[v][i] * voice.level;
@@ -343,7 +346,7 @@ RenderedTune Render(const Score& score, const RenderOptions& options) {
   for (const std::vector<float>* clip : {&tune.intro, &tune.loop})
     for (float s : *clip) peak = std::max(peak, std::abs(s));
   if (peak > 0) {
-    const float gain = static_cast<float>(options.peak / peak);
+    const auto gain = static_cast<float>(options.peak / peak);
     for (std::vector<float>* clip : {&tune.intro, &tune.loop})
       for (float& s : *clip) s *= gain;
   }

@@ -137,9 +137,7 @@ inline const char* PrimitiveName(PrimitiveType p) {
 // Whether a type belongs to the game's library rather than the framework's.
 template <typename T>
 constexpr bool IsGameType() {
-  if constexpr (StreamEnum<T> || Record<T>)
-    return true;
-  else if constexpr (OptionalRecord<T>)
+  if constexpr (StreamEnum<T> || Record<T> || OptionalRecord<T>)
     return true;
   else if constexpr (ArrayField<T>)
     return IsGameType<typename IsArray<T>::Element>();
@@ -299,7 +297,8 @@ class Emitter {
     w_.Library(kLibraryId, kGameLibrary);
     WriteRecord(kRootId, root);
     // Objects are written in the order they were first referred to.
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
+    // Writing an object may queue more, so the list is walked by index as it grows.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {  // NOLINT(modernize-loop-convert)
       const Pending next = pending_[i];
       next.write(*this, next.value, next.id);
     }
@@ -600,7 +599,7 @@ class Binder {
       constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
       const auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
       if (ticks > kMaxTicks) Fail("date out of range");
-      const unsigned kind = static_cast<unsigned>(bits >> 62);
+      const auto kind = static_cast<unsigned>(bits >> 62);
       return DateTime(ticks, kind == 0   ? DateTimeKind::Unspecified
                              : kind == 1 ? DateTimeKind::Utc
                                          : DateTimeKind::Local);
@@ -708,7 +707,7 @@ class Binder {
       const int sizeAt = list.meta->Find("_size", 1);
       if (itemsAt < 0 || sizeAt < 0) Fail("list without items or size");
       const auto values = doc_.ValuesOf(list);
-      const std::int32_t size = PrimitiveValue<std::int32_t>(values[static_cast<std::size_t>(sizeAt)]);
+      const auto size = PrimitiveValue<std::int32_t>(values[static_cast<std::size_t>(sizeAt)]);
       const Value& items = values[static_cast<std::size_t>(itemsAt)];
       if (size < 0) Fail("negative list size");
       if (items.IsNull()) {

@@ -196,7 +196,8 @@ class Parser {
 
   std::string ReadString() {
     const auto [at, length] = ReadStringPlace();
-    return std::string(reinterpret_cast<const char*>(in_.data() + at), length);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the stream's bytes, read as text
+    return {reinterpret_cast<const char*>(in_.data() + at), length};
   }
 
   // Where a string's bytes are in the stream.
@@ -314,7 +315,7 @@ class Parser {
     meta.typed = true;
   }
 
-  void Register(std::int32_t id, Object&& object) {
+  void Register(std::int32_t id, const Object& object) {
     CheckFree(id);
     const auto at = static_cast<std::uint32_t>(doc_.objects.size());
     if (id >= 0 && static_cast<std::size_t>(id) <= in_.size()) {
@@ -326,7 +327,7 @@ class Parser {
     } else {
       doc_.sparse.emplace(id, at);
     }
-    doc_.objects.push_back(std::move(object));
+    doc_.objects.push_back(object);
   }
   void CheckFree(std::int32_t id) {
     if (doc_.Has(id)) Fail("object id " + std::to_string(id) + " used twice");
@@ -519,7 +520,7 @@ class Parser {
       default:
         Fail("unexpected record");
     }
-    Register(id, std::move(object));
+    Register(id, object);
     return id;
   }
 
@@ -548,7 +549,7 @@ void RecordWriter::Raw(const void* data, std::size_t size) {
 }
 
 void RecordWriter::LengthPrefixedString(std::string_view s) {
-  std::uint32_t n = static_cast<std::uint32_t>(s.size());
+  auto n = static_cast<std::uint32_t>(s.size());
   while (n >= 0x80) {
     Byte(static_cast<std::uint8_t>(n | 0x80));
     n >>= 7;

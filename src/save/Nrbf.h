@@ -124,7 +124,7 @@ struct ClassMeta {
   std::vector<std::string> memberNames;
   std::vector<TypeInfo> memberTypes;  // empty when not typed
   // Index of a member by name, or -1; tries the expected position first.
-  int Find(std::string_view name, int hint) const;
+  int Find(std::string_view member, int hint) const;
 };
 
 struct Object {
@@ -160,6 +160,8 @@ struct Document {
   const Object& Root() const { return Get(rootId); }
   std::span<const Value> ValuesOf(const Object& o) const { return {values.data() + o.first, o.count}; }
   std::string_view Text(const Object& o) const {
+    // The stream's bytes, read as the characters they are.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     return {reinterpret_cast<const char*>(bytes.data()) + o.first, o.count};
   }
   std::span<const std::uint8_t> Raw(const Object& o) const { return {bytes.data() + o.first, o.count}; }

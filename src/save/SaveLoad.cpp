@@ -268,41 +268,43 @@ void SaveLoad::SaveToCloud(Bytes newData) {
   }
   std::weak_ptr<char> alive = alive_;
   try {
-    service->OpenSavedGame(kCloudSavedGame, [this, alive, bytes = std::move(newData)](
-                                                IGamesService::Status status, IGamesService::SavedGame game) mutable {
-      if (alive.expired()) return;
-      Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
-      IGamesService* client = GamesServiceSavedGame();
-      if (status != IGamesService::Status::Success || client == nullptr) {
-        EndUpload();
-        return;
-      }
-      // The cloud's current data is read before the commit, as the service expects; it is not used.
-      client->ReadSavedGame(game, [this, alive, game, bytes = std::move(bytes)](IGamesService::Status status, Bytes) {
-        if (alive.expired()) return;
-        Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
-        IGamesService* client = GamesServiceSavedGame();
-        if (status != IGamesService::Status::Success || client == nullptr) {
-          EndUpload();
-          return;
-        }
-        Log::Plain("New Data Length: " + std::to_string(bytes.size()));
-        const DateTime now = platform_.clock
-                                 ? platform_.clock->LocalNow()
-                                 : DateTime::FromTimePoint(std::chrono::system_clock::now(), DateTimeKind::Local);
-        client->CommitSavedGame(game, bytes, game.totalPlayedSeconds + kPlayedTimePerCommit,
-                                "Saved at: " + now.ToString(), [this, alive](IGamesService::Status status) {
-                                  if (alive.expired()) return;
-                                  Log::Plain(std::string("Saved Game Write: ") + IGamesService::StatusName(status));
-                                  if (display_) {
-                                    display_->SetConnectionStatus(status == IGamesService::Status::Success
-                                                                      ? "Cloud Save Complete"
-                                                                      : "Cloud Save Failed");
-                                  }
-                                  EndUpload();
-                                });
-      });
-    });
+    service->OpenSavedGame(
+        kCloudSavedGame, [this, alive, bytes = std::move(newData)](IGamesService::Status status,
+                                                                   const IGamesService::SavedGame& game) mutable {
+          if (alive.expired()) return;
+          Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
+          IGamesService* client = GamesServiceSavedGame();
+          if (status != IGamesService::Status::Success || client == nullptr) {
+            EndUpload();
+            return;
+          }
+          // The cloud's current data is read before the commit, as the service expects; it is not used.
+          client->ReadSavedGame(game, [this, alive, game, bytes = std::move(bytes)](IGamesService::Status status,
+                                                                                    const Bytes&) {
+            if (alive.expired()) return;
+            Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
+            IGamesService* client = GamesServiceSavedGame();
+            if (status != IGamesService::Status::Success || client == nullptr) {
+              EndUpload();
+              return;
+            }
+            Log::Plain("New Data Length: " + std::to_string(bytes.size()));
+            const DateTime now = platform_.clock
+                                     ? platform_.clock->LocalNow()
+                                     : DateTime::FromTimePoint(std::chrono::system_clock::now(), DateTimeKind::Local);
+            client->CommitSavedGame(game, bytes, game.totalPlayedSeconds + kPlayedTimePerCommit,
+                                    "Saved at: " + now.ToString(), [this, alive](IGamesService::Status status) {
+                                      if (alive.expired()) return;
+                                      Log::Plain(std::string("Saved Game Write: ") + IGamesService::StatusName(status));
+                                      if (display_) {
+                                        display_->SetConnectionStatus(status == IGamesService::Status::Success
+                                                                          ? "Cloud Save Complete"
+                                                                          : "Cloud Save Failed");
+                                      }
+                                      EndUpload();
+                                    });
+          });
+        });
   } catch (const std::exception&) {
     EndUpload();
   }
@@ -329,40 +331,40 @@ void SaveLoad::LoadFromCloud(bool loadScene, std::function<void(bool loaded)> do
   }
   std::weak_ptr<char> alive = alive_;
   try {
-    service->OpenSavedGame(
-        kCloudSavedGame, [this, alive, loadScene, end](IGamesService::Status status, IGamesService::SavedGame game) {
-          if (alive.expired()) return;
-          Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
-          IGamesService* client = GamesServiceSavedGame();
-          if (status != IGamesService::Status::Success || client == nullptr) {
-            end(false);
-            return;
-          }
-          client->ReadSavedGame(game, [this, alive, loadScene, end](IGamesService::Status status, Bytes bytes) {
-            if (alive.expired()) return;
-            Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
-            Log::Plain("Data Length: " + std::to_string(bytes.size()));
-            bool loaded = false;
-            if (status == IGamesService::Status::Success && !bytes.empty()) {
-              try {
-                SaveData_New state = ReadSaveData(bytes);
-                KeepMainFile();
-                data_ = std::move(state);
-                isLoaded_ = true;
-                loaded = true;
-                Save();
-                if (loadScene && recovery_) {
-                  recovery_->SetLoadedFromCloud();
-                  recovery_->ReloadGame();
-                }
-              } catch (const std::exception& e) {
-                Log::Plain("Saved Game Read: convert exception");
-                Log::Plain(e.what());
-              }
+    service->OpenSavedGame(kCloudSavedGame, [this, alive, loadScene, end](IGamesService::Status status,
+                                                                          const IGamesService::SavedGame& game) {
+      if (alive.expired()) return;
+      Log::Plain(std::string("Saved Game Read: ") + IGamesService::StatusName(status));
+      IGamesService* client = GamesServiceSavedGame();
+      if (status != IGamesService::Status::Success || client == nullptr) {
+        end(false);
+        return;
+      }
+      client->ReadSavedGame(game, [this, alive, loadScene, end](IGamesService::Status status, Bytes bytes) {
+        if (alive.expired()) return;
+        Log::Plain(std::string("Saved Game Binary Read: ") + IGamesService::StatusName(status));
+        Log::Plain("Data Length: " + std::to_string(bytes.size()));
+        bool loaded = false;
+        if (status == IGamesService::Status::Success && !bytes.empty()) {
+          try {
+            SaveData_New state = ReadSaveData(bytes);
+            KeepMainFile();
+            data_ = std::move(state);
+            isLoaded_ = true;
+            loaded = true;
+            Save();
+            if (loadScene && recovery_) {
+              recovery_->SetLoadedFromCloud();
+              recovery_->ReloadGame();
             }
-            end(loaded);
-          });
-        });
+          } catch (const std::exception& e) {
+            Log::Plain("Saved Game Read: convert exception");
+            Log::Plain(e.what());
+          }
+        }
+        end(loaded);
+      });
+    });
   } catch (const std::exception&) {
     end(false);
   }

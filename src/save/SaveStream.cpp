@@ -25,7 +25,7 @@ const ClassMeta& FlagsMeta(const char* enumName) {
 std::vector<std::uint8_t> WriteSaveData(const SaveData_New& data) { return codec::Write(data); }
 
 SaveData_New ReadSaveData(std::span<const std::uint8_t> bytes) {
-  SaveData_New data = codec::ReadRoot<SaveData_New>(bytes);
+  auto data = codec::ReadRoot<SaveData_New>(bytes);
   // Every read of the running game goes through the current slot: a state without it cannot be played,
   // and is refused like any other broken stream, so that the recovery takes the backup or the cloud copy.
   if (data.CurrentSaveSlot < 0 || static_cast<std::size_t>(data.CurrentSaveSlot) >= data.Slots.size())

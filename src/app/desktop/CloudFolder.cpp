@@ -18,10 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kMagic = "ZIVAREVOVAZO CLOUD SAVE 1\n";
-constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+constexpr std::size_t kMaxHeaderBytes = std::size_t{64} * 1024;
 
 std::string Sha256(const std::uint8_t* data, std::size_t size) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the file's bytes, as the hash reads them
   hash.addData(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   return hash.result().toHex().toStdString();
 }
@@ -64,9 +65,10 @@ std::optional<CloudFolder::Decoded> CloudFolder::Decode(const Bytes& file) {
   if (headerEnd == file.end() || headerEnd - headerBegin > static_cast<std::ptrdiff_t>(kMaxHeaderBytes))
     return std::nullopt;
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(
-      QByteArray(reinterpret_cast<const char*>(&*headerBegin), static_cast<qsizetype>(headerEnd - headerBegin)),
-      &error);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the header's bytes, read as text
+  const QByteArray headerText(reinterpret_cast<const char*>(&*headerBegin),
+                              static_cast<qsizetype>(headerEnd - headerBegin));
+  const QJsonDocument document = QJsonDocument::fromJson(headerText, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
   const QJsonObject header = document.object();
 

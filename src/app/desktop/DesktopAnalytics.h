@@ -17,7 +17,7 @@ namespace zv {
 class DesktopAnalytics final : public IAnalytics {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
-  static constexpr qint64 kDefaultBound = 512 * 1024;  // bytes
+  static constexpr qint64 kDefaultBound = qint64{512} * 1024;  // bytes
 
   DesktopAnalytics(std::filesystem::path file, const IWallClock& clock, qint64 bound = kDefaultBound);
 

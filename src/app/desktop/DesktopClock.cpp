@@ -1,8 +1,7 @@
 #include "app/desktop/DesktopClock.h"
 
-#include <time.h>
-
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace zv {

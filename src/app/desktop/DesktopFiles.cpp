@@ -28,6 +28,9 @@ fs::path BaseFolder(const char* variable, const char* fallbackUnderHome) {
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
   int fd = -1;
+  explicit Descriptor(int descriptor) : fd(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
     if (fd >= 0) ::close(fd);
   }

@@ -25,7 +25,8 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::filesystem::path&
 
   if (lock->file_.error() == QLockFile::LockFailedError) {
     qint64 pid = 0;
-    QString host, app;
+    QString host;
+    QString app;
     lock->file_.getLockInfo(&pid, &host, &app);
     return refuse("Zivarevovazo is already running (process " + std::to_string(pid) + ") with the data folder " +
                   dataFolder.string() + ". Only one copy can run at a time; this one ends.");

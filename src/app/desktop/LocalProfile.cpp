@@ -27,8 +27,9 @@ Bytes LocalProfile::ToJson() const {
 
 std::optional<LocalProfile> LocalProfile::FromJson(const Bytes& bytes) {
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(
-      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), &error);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the file's bytes, read as text
+  const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
   const QJsonObject root = document.object();
   if (!root.value("signedIn").isBool() || !root.value("achievements").isObject()) return std::nullopt;
@@ -63,7 +64,7 @@ bool LocalProfile::Complete(const std::string& id) {
 
 bool LocalProfile::SetSteps(const std::string& id, int steps) {
   if (!UsableId(id)) return false;
-  const bool known = achievements.count(id) > 0;
+  const bool known = achievements.contains(id);
   AchievementProgress& a = achievements[id];
   a.id = id;
   if (steps <= a.steps) return !known;

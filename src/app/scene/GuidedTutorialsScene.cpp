@@ -106,7 +106,7 @@ GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes) {
   return links;
 }
 
-void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links) {
+void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, const GuideLinks& links) {
   UIFightSetupPanel& setup = fight.setup;
   GuidedTutorial& combat = *ui.CombatGuide;
   const auto onSetup = [&setup] { return setup.activeInHierarchy(); };

@@ -22,6 +22,6 @@ struct GuideLinks {
 
 // The links to the screens of the interface root and the hero pages, once every module built them.
 GuideLinks SceneGuideLinks(UIManager& ui, const HeroPages& heroes);
-void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, GuideLinks links);
+void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, const GuideLinks& links);
 
 }  // namespace zv

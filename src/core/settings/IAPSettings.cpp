@@ -26,7 +26,7 @@ int IAPSettings::GetInstantRestCost(int timeRemaining) const {
 
 int IAPSettings::GetPurifyCost(int zoneID) const {
   float t = Clamp(static_cast<float>(zoneID) / 7.0f, 0.0f, 1.0f);
-  float min = static_cast<float>(CostMinPurify);
+  auto min = static_cast<float>(CostMinPurify);
   return RoundToInt(min + (static_cast<float>(CostMaxPurify) - min) * t);
 }
 

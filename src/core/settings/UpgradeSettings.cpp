@@ -17,7 +17,7 @@ float GrownLevel(const std::vector<T>& table, int level, float growth) {
   int n = static_cast<int>(table.size());
   if (n == 0 || level < 1) return 0;
   if (level <= n) return static_cast<float>(table[static_cast<std::size_t>(level - 1)]);
-  float last = static_cast<float>(table.back());
+  auto last = static_cast<float>(table.back());
   if (last == 0) return 0;  // zero stays zero, however far the growth runs
   return MinF(last * PowF(growth, static_cast<float>(level - n - 1)), kCap);
 }

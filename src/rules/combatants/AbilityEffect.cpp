@@ -84,7 +84,7 @@ float AbilityEffect::ScaleByWorkshopAndItem(float v, bool isEffectValue) const {
     const int level = progress.WorkshopUpgradeLevel(WorkshopUpgrade::Weapon_WeaponEffects);
     v = v * (1.0f + 0.01f * static_cast<float>(level));
   } else if (!HasFlag(flags, AbilityEffectType::Strike)) {
-    WorkshopUpgrade node;
+    WorkshopUpgrade node{};
     if (RuneWorkshopNode(mode, node)) {
       const int level = progress.WorkshopUpgradeLevel(node);
       v = v * (1.0f + 0.02f * static_cast<float>(level));
@@ -154,17 +154,17 @@ int64 AbilityEffect::GetScaledValue(ScaledValueBonuses& bonuses) const {
     }
     const int64 total = SaturatingAdd(SaturatingAdd(bonuses.masteryBonus, bonuses.maniacBonus),
                                       SaturatingAdd(bonuses.predatorBonus, bonuses.concentrationBonus));
-    const float t = static_cast<float>(total);
+    const auto t = static_cast<float>(total);
     v += v * 0.01f * t;
     if (IsDamage(mode) && prowess >= 1) {
-      const float p = static_cast<float>(prowess);
+      const auto p = static_cast<float>(prowess);
       prowess = CutToInt64(p + p * 0.01f * t);
     }
   }
   bonuses.prowessBonus = prowess;
 
   if (prowess < 0) {
-    const float a = static_cast<float>(prowess == kInt64Min ? kInt64Max : -prowess);
+    const auto a = static_cast<float>(prowess == kInt64Min ? kInt64Max : -prowess);
     v -= static_cast<float>(RoundToInt64(a * v / (v + a)));
   } else {
     v += static_cast<float>(prowess);

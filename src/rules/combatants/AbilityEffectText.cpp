@@ -33,7 +33,7 @@ std::string FormatSignificant(float value, int digits) {
   }
   int exponent = std::atoi(p + 1);
 
-  const std::size_t keep = static_cast<std::size_t>(digits);
+  const auto keep = static_cast<std::size_t>(digits);
   const bool up = mantissa[keep] >= '5';
   mantissa.resize(keep);
   if (up) {
@@ -213,11 +213,11 @@ std::string AbilityEffect::ScaledValueString() const {
     prowessText = Greenify("+" + FormatN0(static_cast<double>(p)));
   }
 
-  const float base = static_cast<float>(SaturatingSub(ScaledValue(), p));
+  const auto base = static_cast<float>(SaturatingSub(ScaledValue(), p));
   const float effectValue = EffectValue();
   const float scalingValue = ScalingValue();
   const bool paren = effectValue > 0 && scalingValue > 0;
-  const float mf = static_cast<float>(m);
+  const auto mf = static_cast<float>(m);
 
   std::string text = paren ? "(" : "";
   std::string dampText;
@@ -261,7 +261,7 @@ bool AbilityEffect::ApplyStatDampening(std::string& value, float effectValuef, b
   int64 a = RoundToInt64(effectValuef);
   // The same diminishing curves as the effective attribute values.
   const auto dampen = [](int64 raw, float factor, float scale) {
-    const float r = static_cast<float>(raw);
+    const auto r = static_cast<float>(raw);
     return RoundToInt64((1.0f - factor / (r + factor)) * scale);
   };
   bool result = true;

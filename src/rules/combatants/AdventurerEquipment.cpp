@@ -75,7 +75,7 @@ void Adventurer::EquipItem(const std::shared_ptr<EquippableItem>& item, Equipmen
                            bool verifyTitanAttunement) {
   if (!item) return;
   if (slot == EquipmentSlot::Weapon2h) slot = EquipmentSlot::Weapon;
-  if (equippedItems_.count(slot) != 0) {
+  if (equippedItems_.contains(slot)) {
     Log::Error(std::string("ERROR - Slot ") + SlotName(slot) + " is already equipped.");
     Log::Error("Item " + item->ItemName() + " will not be equipped.");
     return;

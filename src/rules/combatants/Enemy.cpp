@@ -30,7 +30,7 @@ int64 Compound(int64 x, int64 y) {
 
 // round(v * a / 100 + v) + a, as the empowered percentages are taken on by the mode bonus.
 int64 WithModeBonus(int64 v, int64 a) {
-  const float fv = static_cast<float>(v);
+  const auto fv = static_cast<float>(v);
   return SaturatingAdd(RoundToInt64(fv * static_cast<float>(a) / 100.0f + fv), a);
 }
 

@@ -52,8 +52,14 @@ int64 ShareOf(int64 stat, float factor, int64 pre) {
 // approaches the ceiling. Continuous at the knee (knee k gives k).
 int64 Dampened(int64 v, int64 knee, float ceiling) {
   if (v <= knee) return v;
-  const float k = static_cast<float>(knee);
+  const auto k = static_cast<float>(knee);
   return CutToInt64((1.0f - k / (static_cast<float>(v) + k)) * ceiling);
+}
+
+// Where a stat stands in a list of count attributes; count when it has no place there.
+std::size_t AttributeIndex(AttributeType type, std::size_t count) {
+  const int index = GuildUtils::GetIndex(type);
+  return index < 0 || static_cast<std::size_t>(index) >= count ? count : static_cast<std::size_t>(index);
 }
 
 }  // namespace
@@ -301,13 +307,13 @@ void Entity::InitCombatStats(const CombatStats* stats) {
 }
 
 Attribute* Entity::GetAttribute(AttributeType type) {
-  const int index = GuildUtils::GetIndex(type);
-  if (index < 0 || static_cast<std::size_t>(index) >= attributes_.size()) return nullptr;
-  return &attributes_[static_cast<std::size_t>(index)];
+  const std::size_t index = AttributeIndex(type, attributes_.size());
+  return index < attributes_.size() ? &attributes_[index] : nullptr;
 }
 
 const Attribute* Entity::GetAttribute(AttributeType type) const {
-  return const_cast<Entity*>(this)->GetAttribute(type);
+  const std::size_t index = AttributeIndex(type, attributes_.size());
+  return index < attributes_.size() ? &attributes_[index] : nullptr;
 }
 
 void Entity::RefreshAttributes() {
@@ -422,7 +428,7 @@ void Entity::ApplyPostCombatWounds(ItemRarity fightRarity, int empowerLevel) {
     default:
       break;
   }
-  const float bonus = static_cast<float>(GlobalSettings::Instance().EmpowerMaxWoundBonus);
+  const auto bonus = static_cast<float>(GlobalSettings::Instance().EmpowerMaxWoundBonus);
   const float w = wound + wound * bonus * static_cast<float>(empowerLevel) * 0.01f;
   currentWounds_ = Clamp(currentWounds_ + w / (GuildContext::Current().MaxStamina() * 0.01f), 0.0f, 1.0f);
   ResetHealth();

@@ -204,7 +204,7 @@ int64 Entity::ApplyHealing(int64 value, Entity* attackingEntity, bool showWhitef
 }
 
 void Entity::Lifesteal(int64 damageDone) {
-  const float lifesteal = static_cast<float>(GetAttributeValue(T::Lifesteal, false));
+  const auto lifesteal = static_cast<float>(GetAttributeValue(T::Lifesteal, false));
   const float m = 1.0f + static_cast<float>(GetAttributeValue(T::HealingReceived, false)) * 0.01f;
   const int64 cap = SaturatingSub(CutToInt64(lifesteal * 0.01f * static_cast<float>(MaxHealth())), LifestealThisTurn);
   const int64 wanted = CutToInt64(lifesteal * 0.01f * static_cast<float>(damageDone) * m);
@@ -260,7 +260,8 @@ void Entity::Recover() {
 void Entity::TickDownOwnedLastingEffects() {
   std::vector<TickingEffect> groups;
   groups.reserve(ownedEffects_.size());
-  for (std::size_t i = 0; i < ownedEffects_.size(); ++i) {
+  // A tick heals or hurts, and what that sets off may give this combatant more effects: by index.
+  for (std::size_t i = 0; i < ownedEffects_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     LastingEffect& effect = *ownedEffects_[i];
     const bool justAdded = effect.EffectJustAdded();
     int64 amount = 0;

@@ -92,10 +92,10 @@ float CalculateDamageRatio(int64 power, int64 defense) {
 
 int GetExaltedBonus(int exalted, int buffs) {
   if (buffs <= 100) {
-    const float root = static_cast<float>(std::pow(static_cast<double>(buffs), static_cast<double>(kExaltedPow)));
+    const auto root = static_cast<float>(std::pow(static_cast<double>(buffs), static_cast<double>(kExaltedPow)));
     return RoundToInt(root * static_cast<float>(exalted));
   }
-  const float product = static_cast<float>(SaturatingMul(exalted, buffs));
+  const auto product = static_cast<float>(SaturatingMul(exalted, buffs));
   return RoundToInt(kExaltedMod1 / (kExaltedMod2 + static_cast<float>(buffs)) * product);
 }
 

@@ -49,7 +49,7 @@ LastingEffect::LastingEffect(int64 value, AbilityEffect& effect, Entity& affecte
     case EffectMode::Damage: {
       // Armour is taken once, with the attributes of this moment; every tick repeats the amount.
       const int64 defense = target.GetAttributeValue(AttributeType::Defense, false);
-      const float penetration = static_cast<float>(source.GetAttributeValue(AttributeType::Penetration, false));
+      const auto penetration = static_cast<float>(source.GetAttributeValue(AttributeType::Penetration, false));
       const int64 effectiveDefense = RoundToInt64((1.0f - 0.01f * penetration) * static_cast<float>(defense));
       const int64 power = source.GetAttributeValue(AttributeType::Power, false);
       const float ratio = GuildUtils::CalculateDamageRatio(SaturateToInt(power), SaturateToInt(effectiveDefense));
@@ -90,8 +90,6 @@ LastingEffect::LastingEffect(int64 value, AbilityEffect& effect, Entity& affecte
   }
   bonus_ = BonusAttribute(effect.PercentBased(), value_, effect.AffectedAttribute());
 }
-
-LastingEffect::~LastingEffect() = default;
 
 void LastingEffect::Apply() {
   Entity& target = *affectedEntity_;
@@ -145,7 +143,7 @@ void LastingEffect::TickDown(int64& amount, int64& whiteflame) {
 }
 
 void LastingEffect::PrintLog(int64 amount, int effectCount) {
-  AddedLineType kind;
+  AddedLineType kind{};
   switch (effect_->EffectMode()) {
     case EffectMode::Heal:
       if (amount < 2) return;

@@ -26,7 +26,7 @@ class LastingEffect {
 
   LastingEffect(const LastingEffect&) = delete;
   LastingEffect& operator=(const LastingEffect&) = delete;
-  ~LastingEffect();
+  ~LastingEffect() = default;
 
   // One countdown: heals or damages the living target (not on the first one), and expires the effect
   // on the countdown that starts at 1 or less.

@@ -165,7 +165,7 @@ std::string CombatLog::RenderRange(bool detailed, std::size_t begin, std::size_t
 std::string CombatLog::GetLog(bool detailed, int turn) const {
   if (turn < 0 || !log_) return {};
   const Lines& lines = *log_;
-  const std::size_t page = static_cast<std::size_t>(turn);
+  const auto page = static_cast<std::size_t>(turn);
   if (page > lines.newTurnAt.size()) return {};
   const std::size_t begin = page == 0 ? 0 : lines.newTurnAt[page - 1];
   const std::size_t end = page < lines.newTurnAt.size() ? lines.newTurnAt[page] : lines.order.size();

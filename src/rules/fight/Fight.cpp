@@ -186,11 +186,8 @@ void Fight::ResetAllEntities(const std::shared_ptr<CombatLog>& log, bool invinci
       entity->ConcentrationCount = 0;
       entity->RemoveLastingEffects();
 
-      if (!entity->IsEnemy() || !eternal) {
-        entity->ResetHealth();
-      } else if (entity->CurrentHealthRatio() > 1.0f) {
-        entity->ResetHealth();
-      }
+      // An eternal foe keeps its wounds from fight to fight, but never more health than it has.
+      if (!entity->IsEnemy() || !eternal || entity->CurrentHealthRatio() > 1.0f) entity->ResetHealth();
 
       entity->Invincible = invincible && !entity->IsEnemy();
       entity->SetFight(this);

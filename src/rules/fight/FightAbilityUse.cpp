@@ -74,7 +74,7 @@ void Fight::UseAbility(Ability& ability, LeftRight ownerSide, LeftRight enemySid
     }
   } depthScope(*this);
 
-  std::array<AttackResult, 4> hitCache;
+  std::array<AttackResult, 4> hitCache{};
   hitCache.fill(AttackResult::NONE);
   for (const auto& effect : ability.Effects()) {
     if (owner->CurrentHealth() < 1) return;
@@ -266,7 +266,7 @@ void Fight::UseCyberBot(Entity& entity, LeftRight ownerSide, LeftRight enemySide
                                entity.GetAttributeValue(AttributeType::Defense, false),
                                entity.GetAttributeValue(AttributeType::Evasion, false)});
   const float exponent = std::min(1.4f, static_cast<float>(best) * 0.000006f + 0.9f);
-  const float power =
+  const auto power =
       static_cast<float>(std::pow(static_cast<double>(static_cast<float>(cybermancy)), static_cast<double>(exponent)));
   special->Effects().front()->SetScalingValue(power * 0.005f);
   special->SetOwner(proxy);

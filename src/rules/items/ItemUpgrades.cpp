@@ -119,6 +119,8 @@ void EquippableItem::RaiseLevel() {
 }
 
 void EquippableItem::LevelUpEquipment() {
+  // Below the cap, and past it for endless pieces, a level goes up; in between the rarity does.
+  // NOLINTNEXTLINE(bugprone-branch-clone)
   if (upgradeLevel_ < MaxUpgradeLevel()) {
     RaiseLevel();
   } else if (CanUpgradeRarity()) {
@@ -208,7 +210,7 @@ ItemList EquippableItem::GetUpgradeIngredients(int n, bool cumulative, int ignor
   for (const ItemPtr& ingredient : ingredients) {
     const ItemRarity rarity = ingredient->Rarity();
     if (rarity == ItemRarity::Misc) continue;
-    const float q = static_cast<float>(ingredient->StackedQuantity());
+    const auto q = static_cast<float>(ingredient->StackedQuantity());
     const bool godly = RarityNumber(rarity) >= RarityNumber(ItemRarity::Godly);
     auto scaling = [&](int level, bool sum) {
       switch (rarity) {
@@ -303,7 +305,7 @@ int EquippableItem::GetUpgradeGoldCost(int n, bool cumulative) const {
   }
   const UpgradeSettings& settings = UpgradeSettings::Instance();
   const float d = UpgradeDiscount();
-  const float g = static_cast<float>(recipe_.GoldCost());
+  const auto g = static_cast<float>(recipe_.GoldCost());
   // Far into Endless the sum passes the int range: the conversion saturates.
   return RoundToInt(
       m * (d * (settings.GoldScaling(n, cumulative) * g + static_cast<float>(settings.GoldBase(n, cumulative)))));
@@ -329,7 +331,7 @@ int EquippableItem::GetUpgradeTime(int n, bool cumulative) const {
   }
   const UpgradeSettings& settings = UpgradeSettings::Instance();
   const float d = UpgradeDiscount();
-  const float t = static_cast<float>(recipe_.CraftingTime());
+  const auto t = static_cast<float>(recipe_.CraftingTime());
   return CeilToInt(
       m * (d * (settings.TimeScaling(n, cumulative) * t + static_cast<float>(settings.TimeBase(n, cumulative)))));
 }
@@ -367,7 +369,7 @@ int EquippableItem::GetUpgradedBonusAttributeValue(const BonusAttribute& bonus) 
   const int workshopLevel = ItemPlayerState::Instance().WorkshopLevel();
   const int maxWorkshopLevel = Constants::MAXWORKSHOPLEVEL();
   if (workshopLevel > maxWorkshopLevel) s += 0.01f * static_cast<float>(workshopLevel - maxWorkshopLevel);
-  const float b = static_cast<float>(RoundToInt64(s * static_cast<float>(v)));
+  const auto b = static_cast<float>(RoundToInt64(s * static_cast<float>(v)));
   if (upgradeLevel_ <= 0) return RoundToInt(b);
 
   const UpgradeSettings& settings = UpgradeSettings::Instance();
@@ -387,7 +389,7 @@ int EquippableItem::GetUpgradedBonusAttributeValue(const BonusAttribute& bonus) 
 }
 
 int Infusion::GetUpgradedBonusAttributeValue(const BonusAttribute& bonus) const {
-  const float v = static_cast<float>(bonus.BonusValue());
+  const auto v = static_cast<float>(bonus.BonusValue());
   if (upgradeLevel_ <= 0) return RoundToInt(v);
   const UpgradeSettings& settings = UpgradeSettings::Instance();
   const int level = upgradeLevel_;

@@ -77,13 +77,13 @@ std::string Arena::Name() const {
 }
 
 int Arena::EnemyScaling() const {
-  const float level = static_cast<float>(ArenaLevel());
+  const auto level = static_cast<float>(ArenaLevel());
   if (CurrentMode() == GameMode::Endless) return RoundToInt(PowF(1.036f, level) * record_.enemyScaling * level);
   return RoundToInt(record_.enemyScaling * level);
 }
 
 int Arena::HealthScaling() const {
-  const float level = static_cast<float>(ArenaLevel());
+  const auto level = static_cast<float>(ArenaLevel());
   if (CurrentMode() == GameMode::Endless) return RoundToInt(PowF(1.15f, level) * record_.healthScaling * level);
   return RoundToInt(record_.healthScaling * level);
 }
@@ -102,7 +102,7 @@ float Arena::RoundDuration() const {
 }
 
 int Arena::MinimumTime() const {
-  const float base = static_cast<float>(record_.minimumTime);
+  const auto base = static_cast<float>(record_.minimumTime);
   return SaturateToInt(
       SaturatingAdd(record_.minimumTime, RoundToInt64(MinF(10.0f * base, BaseTimeScaling() * base / 100.0f))));
 }

@@ -97,7 +97,7 @@ ItemList Arena::CalculateItemRewards(int luck, int empowerLevel, int& goldReward
 
     const bool lucky = amount > reward->MaxDropAmount;
     if (lucky) WorldEvents::Current().ShowAutoTutorial(AutoTutorials::Lucky);
-    const float fAmount = static_cast<float>(amount);
+    const auto fAmount = static_cast<float>(amount);
     const float boosted =
         fAmount + empowerShare * fAmount * static_cast<float>(GlobalSettings::Instance().EmpowerItemsBonus);
     const int stack = RoundToInt(multiplier * boosted);

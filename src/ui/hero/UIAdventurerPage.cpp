@@ -219,7 +219,7 @@ void UIAdventurerPage::LoadEquipmentSet(int set) {
       other->UnEquipItem(item->Slot(), false, true, false, true);
     hero->EquipItem(item, item->Slot(), false, false);
     for (int k = 0; k < EquippableItem::kInfusionSlots; ++k) {
-      const std::size_t slot = static_cast<std::size_t>(k);
+      const auto slot = static_cast<std::size_t>(k);
       const int id = At(record.InfusionIDs, slot);
       if (id <= 0) continue;
       // A copy with fewer infusion slots than the one recorded keeps only the slots it has.

@@ -22,7 +22,7 @@ QVariantMap One(const char* name, QObject* object) {
 }  // namespace
 
 ItemScreens& BuildItemsScreens(Scene&, UIManager& ui, MapScreens& map) {
-  ItemScreens& items = ui.Popups().Make<ItemScreens>();
+  auto& items = ui.Popups().Make<ItemScreens>();
   ui.ItemDescriptionPanel = items.MaterialCard().screen();
   ui.EquipmentPanel = items.EquipmentCard().screen();
   ui.InfusionDescriptionPanel = items.InfusionCard().screen();

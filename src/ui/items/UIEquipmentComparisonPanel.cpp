@@ -61,7 +61,7 @@ void UIInventoryComparisonPanel::RefreshInfiniteScroll(ItemList items, bool refr
     std::vector<Adventurer*> left;
     for (const auto& hero : Game().RecruitedAdventurers()) left.push_back(hero.get());
     for (const ItemPtr& item : items) {
-      Adventurer* wearer = WearerOf(static_cast<const EquippableItem&>(*item));
+      Adventurer* wearer = WearerOf(dynamic_cast<const EquippableItem&>(*item));
       currentAdventurers_.push_back(wearer);
       std::erase(left, wearer);
     }
@@ -84,7 +84,7 @@ void UIInventoryComparisonPanel::FillItem(int index, EquipmentCardBase& view) {
     UIInventoryIconsPanel::FillItem(index, view);
     return;
   }
-  const std::size_t i = static_cast<std::size_t>(index);
+  const auto i = static_cast<std::size_t>(index);
   if (i >= CurrentItems().size()) return;
   view.SetActive(true);
   view.Refresh(CurrentItems()[i], i < currentAdventurers_.size() ? currentAdventurers_[i] : nullptr);

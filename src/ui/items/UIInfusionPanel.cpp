@@ -34,13 +34,13 @@ std::shared_ptr<EquippableItem> HeldPiece(const InventoryItem& item) {
 UIInfusionPanel::UIInfusionPanel()
     : Node(QStringLiteral("InfusionPanel"), false), backable_(*this, InfusionSettings()) {
   for (int i = 0; i < kSlots; ++i) {
-    UIItemIcon& slot = Make<UIItemIcon>(QStringLiteral("InfusionSlot%1").arg(i));
+    auto& slot = Make<UIItemIcon>(QStringLiteral("InfusionSlot%1").arg(i));
     slots_.push_back(&slot);
     locks_.push_back(new Widget(this));
     connections_.push_back(slot.OnClickedEvent.Subscribe([this](UIItemIcon& icon) { OnInfusionClicked(icon); }));
   }
   for (std::size_t i = 0; i < kRowSlots.size(); ++i) {
-    UIItemIcon& icon = Make<UIItemIcon>(QStringLiteral("RowIcon%1").arg(i));
+    auto& icon = Make<UIItemIcon>(QStringLiteral("RowIcon%1").arg(i));
     rowIcons_.push_back(&icon);
     // The row opens the screen on the tapped piece, keeping the list where it is.
     connections_.push_back(icon.OnClickedEvent.Subscribe([this](UIItemIcon& tapped) {
@@ -81,12 +81,12 @@ QVariantList UIInfusionPanel::equipmentIcons() const {
 }
 
 bool UIInfusionPanel::SlotFree(int i) const {
-  const std::size_t s = static_cast<std::size_t>(i);
+  const auto s = static_cast<std::size_t>(i);
   return slots_[s]->active() && !locks_[s]->shown() && !slots_[s]->Item();
 }
 
 bool UIInfusionPanel::SlotOccupied(int i) const {
-  const std::size_t s = static_cast<std::size_t>(i);
+  const auto s = static_cast<std::size_t>(i);
   return slots_[s]->active() && !locks_[s]->shown() && slots_[s]->Item();
 }
 

@@ -13,7 +13,7 @@
 namespace zv {
 
 class EquippableItem;
-struct SaveData_New;
+class SaveData_New;
 
 class UIInventoryFilterButton : public zv::Node {
   Q_OBJECT

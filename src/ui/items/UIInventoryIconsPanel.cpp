@@ -38,7 +38,7 @@ std::unique_ptr<EquipmentCardBase> UIInventoryIconsPanel::MakeRow() {
   return std::make_unique<UIEquipmentDescriptionPanel>(QStringLiteral("Row"), false);
 }
 
-EquipmentCardBase& UIInventoryIconsPanel::Card(Node& view) const { return static_cast<EquipmentCardBase&>(view); }
+EquipmentCardBase& UIInventoryIconsPanel::Card(Node& view) const { return dynamic_cast<EquipmentCardBase&>(view); }
 
 void UIInventoryIconsPanel::Init() {
   if (isInit_) return;

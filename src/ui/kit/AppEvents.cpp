@@ -58,8 +58,8 @@ void AppEvents::RequestQuit() {
 bool AppEvents::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_) {
     if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+      auto* key = dynamic_cast<QKeyEvent*>(event);
+      if (key && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
         Back();
         return true;
       }

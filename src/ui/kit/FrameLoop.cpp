@@ -4,12 +4,14 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "ui/kit/Node.h"
 
 namespace zv {
 
-FrameLoop::FrameLoop(Scene& scene, Clock clock, QObject* parent) : QObject(parent), scene_(scene), clock_(clock) {
+FrameLoop::FrameLoop(Scene& scene, Clock clock, QObject* parent)
+    : QObject(parent), scene_(scene), clock_(std::move(clock)) {
   if (!clock_) {
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();

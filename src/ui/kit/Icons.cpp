@@ -28,8 +28,9 @@ QColor FromHex(const QString& hex, const QColor& fallback) {
   bool ok = false;
   const uint v = hex.toUInt(&ok, 16);
   if (!ok || (hex.size() != 6 && hex.size() != 8)) return fallback;
-  if (hex.size() == 6) return QColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  return QColor((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  const auto byte = [v](int shift) { return static_cast<int>((v >> shift) & 0xFFu); };
+  if (hex.size() == 6) return QColor(byte(16), byte(8), byte(0));
+  return QColor(byte(24), byte(16), byte(8), byte(0));
 }
 
 QColor Greyed(const QColor& c) {
@@ -41,11 +42,16 @@ QColor Greyed(const QColor& c) {
 
 // One pass of a box blur over the alpha of a premultiplied image, along rows (or columns).
 void BoxBlurAlpha(QImage& image, int radius, bool rows) {
-  const int w = image.width(), h = image.height();
-  const int outer = rows ? h : w, inner = rows ? w : h;
+  const int w = image.width();
+  const int h = image.height();
+  const int outer = rows ? h : w;
+  const int inner = rows ? w : h;
   std::vector<int> line(static_cast<std::size_t>(inner));
   for (int o = 0; o < outer; ++o) {
-    auto px = [&](int i) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(rows ? o : i))[rows ? i : o]; };
+    auto px = [&](int i) -> QRgb& {
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit image's line, as pixels
+      return reinterpret_cast<QRgb*>(image.scanLine(rows ? o : i))[rows ? i : o];
+    };
     for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = qAlpha(px(i));
     int sum = 0;
     const int span = 2 * radius + 1;
@@ -99,7 +105,7 @@ QImage IconSet::Render(const QString& name, const IconStyle& style, int size) co
   }
 
   // The shape as a mask: drawn in white whatever colours the body names.
-  QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\" color=\"#ffffff\">";
+  QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512" color="#ffffff">)";
   svg += *body;
   svg += "</svg>";
   QSvgRenderer renderer(svg);

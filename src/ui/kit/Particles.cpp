@@ -140,7 +140,8 @@ void ParticleEmitter::Advance(float dt) {
   for (Particle& p : particles_) {
     p.life -= dt;
     if (attractor_) {
-      const float dx = static_cast<float>(attractor_->x()) - p.x, dy = static_cast<float>(attractor_->y()) - p.y;
+      const float dx = static_cast<float>(attractor_->x()) - p.x;
+      const float dy = static_cast<float>(attractor_->y()) - p.y;
       const float d = std::hypot(dx, dy);
       p.pull += attraction_ * dt;
       const float step = p.pull * dt;

@@ -11,7 +11,7 @@ namespace {
 enum class TagKind { Bold, Color };
 
 struct Tag {
-  TagKind kind;
+  TagKind kind = TagKind::Bold;
   bool closing = false;
   QString color;  // Qt's #AARRGGBB or #RRGGBB, for an opening colour tag
   qsizetype length = 0;

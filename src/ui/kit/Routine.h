@@ -102,7 +102,7 @@ class RoutineRunner {
 
  private:
   struct Slot {
-    Id id;
+    Id id{};
     Routine::Handle handle;
   };
   void Resume(Id id);

@@ -60,7 +60,7 @@ QVariantMap One(const char* name, QObject* object) {
 }  // namespace
 
 MapScreens& BuildMapScreens(Scene&, UIManager& ui, const std::vector<std::shared_ptr<Arena>>& arenas) {
-  MapScreens& map = ui.MapTab().Make<MapScreens>(arenas);
+  auto& map = ui.MapTab().Make<MapScreens>(arenas);
   map.PlacePopups(ui.Popups());
   ui.MapTabScreen().SetTabChild(map.worldMap());
   ui.WorldMap = map.worldMap();

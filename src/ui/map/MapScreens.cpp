@@ -43,7 +43,7 @@ std::vector<UIAreaPage::ButtonSpec> MapScreens::PageButtons(const std::vector<st
   std::stable_sort(arenas.begin(), arenas.end(),
                    [](const Arena* a, const Arena* b) { return RoadRank(*a) < RoadRank(*b); });
   std::vector<UIAreaPage::ButtonSpec> buttons;
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  constexpr auto kNone = static_cast<std::size_t>(-1);
   std::size_t firstStage = kNone;  // the Veviz button still waiting for its second stage
   for (const Arena* arena : arenas) {
     if (arena->Veviz() && firstStage != kNone) {

@@ -98,7 +98,7 @@ class ScenePostFightLinks final : public Node, public PostFightLinks {
 }  // namespace
 
 UIPostFightPanel& BuildPostFightScreens(UIManager& ui, MapScreens& map) {
-  UIPostFightPanel& panel = ui.MapTab().Make<UIPostFightPanel>();
+  auto& panel = ui.MapTab().Make<UIPostFightPanel>();
   ui.MapTab().Make<ScenePostFightLinks>(ui, map);
   ui.PostFightPanel = panel.screen();
   ui.TagDisableOnStart(*panel.screen());

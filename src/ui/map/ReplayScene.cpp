@@ -12,8 +12,8 @@
 namespace zv {
 
 void BuildReplayScreens(UIManager& ui, MapScreens& map, UIPostFightPanel& postFight) {
-  UIFightReplayPanel& replay = ui.MapTab().Make<UIFightReplayPanel>(&postFight);
-  UICombatLog& log = ui.MapTab().Make<UICombatLog>();
+  auto& replay = ui.MapTab().Make<UIFightReplayPanel>(&postFight);
+  auto& log = ui.MapTab().Make<UICombatLog>();
   ui.TagDisableOnStart(*replay.screen());
   ui.TagDisableOnStart(*log.screen());
 

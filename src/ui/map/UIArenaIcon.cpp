@@ -377,7 +377,7 @@ void UIArenaIcon::ReportAbilities() {
       } else if (HasFlag(ToInt(ability->EffectType()), AbilityEffectType::Strike)) {
         suffix = "_Strike";
       }
-      used.emplace("Ability_" + level + suffix, ability->AbilityName());
+      used.emplace(std::string("Ability_").append(level).append(suffix), ability->AbilityName());
     }
   }
   if (IAnalytics* analytics = Platform::Current().analytics) analytics->CustomEvent("Ability_Used", used);

@@ -62,7 +62,7 @@ class StatFieldState : public QObject {
   void Refresh();
 
  private:
-  AttributeType type_;
+  AttributeType type_ = AttributeType::NONE;
 };
 
 class UIEntityStatsPanel : public zv::Node {

@@ -74,7 +74,7 @@ QVariantList UIFightReplayPanel::rightIcons() {
 }
 
 float UIFightReplayPanel::SecondsPerSnapshot(int entries) {
-  const float n = static_cast<float>(entries);
+  const auto n = static_cast<float>(entries);
   const float duration = n / 100.0f * (kMaximumDuration - kMinimumDuration) + kMinimumDuration;
   return 1.0f / (n / duration);
 }

@@ -480,17 +480,17 @@ void UIFightSetupPanel::StartFight() {
     calculating_->StartRoutine(CalculateThenStart(std::move(left), std::move(right)));
     return;
   }
-  ComputeFight(std::move(left), std::move(right));
+  ComputeFight(left, right);
 }
 
 Routine UIFightSetupPanel::CalculateThenStart(std::vector<Entity*> left, std::vector<Entity*> right) {
   co_await WaitEndOfFrame();
   co_await WaitEndOfFrame();
   co_await WaitSeconds(0.5f);
-  ComputeFight(std::move(left), std::move(right));
+  ComputeFight(left, right);
 }
 
-void UIFightSetupPanel::ComputeFight(std::vector<Entity*> left, std::vector<Entity*> right) {
+void UIFightSetupPanel::ComputeFight(const std::vector<Entity*>& left, const std::vector<Entity*>& right) {
   Arena* arena = currentArena_;
   SetupArenaIcon* icon = currentArenaIcon_;
   try {

@@ -208,9 +208,9 @@ class UIFightSetupPanel : public zv::Node {
  private:
   bool PositionEnabled(CombatPosition position) const;
   void ShowEnemySkills(Entity& enemy);
-  void ShowHeroSkills(Entity* hero);
+  void ShowHeroSkills(Entity* entity);
   // Step 4 and 5 of the start routine: the fight is computed, whatever happens Locked drops.
-  void ComputeFight(std::vector<Entity*> left, std::vector<Entity*> right);
+  void ComputeFight(const std::vector<Entity*>& left, const std::vector<Entity*>& right);
   Routine CalculateThenStart(std::vector<Entity*> left, std::vector<Entity*> right);
   bool EquipmentSelectionOpen() const { return links_.equipmentSelectionOpen && links_.equipmentSelectionOpen(); }
   void HideAbilityPanel() {

@@ -132,6 +132,8 @@ void UIFightSetupPanel::LoadSetup() {
     // A hero named twice by a stored setup stands in the first of its places only.
     const bool twice = hero && std::find(placed.begin(), placed.end(), hero) != placed.end();
     bool place = false;
+    // The checks go in the order the player is told of them, so two of them end alike.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (!hero || twice) {
       ShowLoadMessage(kHeroesFailed);
     } else if (vevizBoss) {

@@ -96,7 +96,7 @@ UIPostFightPanel::UIPostFightPanel()
       confirmCloseButton_.Clicked.Subscribe([this] { confirm_.screen.Disable(false, true, true, false); }));
   // The reward row: item squares with their rarity frame, lucky mark and count, shown one by one.
   for (int i = 0; i < kRewardIcons; ++i) {
-    UIItemIcon& reward = Make<UIItemIcon>(QStringLiteral("Reward%1").arg(i), false);
+    auto& reward = Make<UIItemIcon>(QStringLiteral("Reward%1").arg(i), false);
     bindings_.push_back(reward.OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnItemClicked(tapped); }));
     rewardIcons_.push_back(&reward);
   }
@@ -130,7 +130,7 @@ QVariantList UIPostFightPanel::detailedHeroes() {
 
 namespace {
 
-std::string Abbreviated(double value) { return AbbrevationUtility::AbbreviateNumber(static_cast<float>(value)); }
+std::string Abbreviated(std::int64_t value) { return AbbrevationUtility::AbbreviateNumber(static_cast<float>(value)); }
 
 // A label, then the value in the highlight.
 std::string Line(const char* label, const std::string& value, bool percent = false) {

@@ -175,7 +175,7 @@ class UIPostFightPanel : public zv::Node {
 
   void ShowRewards(int goldReward);
   void SetEternalHealth(const FightResults& results);
-  void SetEntityHealthFromReplay(PostFightHeroRow& row, CombatPosition place);
+  void SetEntityHealthFromReplay(PostFightHeroRow& row, CombatPosition fought);
   void FillRow(PostFightHeroRow& row, Entity& hero, const EntityPostCombatStats* stats);
   void RestAndRepeat(int goldCost, bool tickets, bool (*pick)(const Entity&));
   bool CanRepeat() const;

@@ -88,8 +88,8 @@ void BuildOptions(UIManager& ui) {
   for (const auto& [name, caption, link] : {std::tuple{"WebsiteLink", "The game's website", Link::Website},
                                             std::tuple{"CommunityLink", "Join the community", Link::Community}}) {
     options.AddLink(
-        QString::fromLatin1(name), caption, [link] { return LinkSettings::Instance().HasAddress(link); },
-        [link] {
+        QString::fromLatin1(name), caption, [link = link] { return LinkSettings::Instance().HasAddress(link); },
+        [link = link] {
           if (GameManager* game = Game()) game->OpenURL(LinkSettings::Instance().Url(link));
         });
   }

@@ -72,7 +72,7 @@ UIRedeemPanel::UIRedeemPanel() : Node(QStringLiteral("RedeemPanel"), false), bac
   closeClicked_ = closeButton_.Clicked.Subscribe([this] { Close(); });
 }
 
-UIOptionLink::UIOptionLink(QString name, std::string caption) : Node(std::move(name)) { text_.SetText(caption); }
+UIOptionLink::UIOptionLink(QString name, const std::string& caption) : Node(std::move(name)) { text_.SetText(caption); }
 
 UIOptionsMenu::UIOptionsMenu() : Node(QStringLiteral("OptionsMenu"), false), backable_(*this, MenuSettings()) {
   settingsText_.SetText("Settings");
@@ -169,9 +169,9 @@ void UIOptionsMenu::SetResetConfirmation(SimplePanel& panel) {
   }));
 }
 
-UIOptionLink& UIOptionsMenu::AddLink(QString name, std::string caption, std::function<bool()> available,
-                                     std::function<void()> open) {
-  auto& link = Make<UIOptionLink>(std::move(name), std::move(caption));
+UIOptionLink& UIOptionsMenu::AddLink(QString name, const std::string& caption, std::function<bool()> available,
+                                     const std::function<void()>& open) {
+  auto& link = Make<UIOptionLink>(std::move(name), caption);
   connections_.push_back(link.button()->Clicked.Subscribe([open] {
     if (open) open();
   }));
@@ -353,7 +353,7 @@ void UIOptionsMenu::RedeemCode() {
     game->Save(false);
     return;
   }
-  const std::int32_t mask = static_cast<std::int32_t>(std::uint32_t{1} << entry->Bit);
+  const auto mask = static_cast<std::int32_t>(std::uint32_t{1} << entry->Bit);
   if ((data.CodesRedeemed & mask) != 0) {
     input.SetText(QString::fromUtf8(kCodeUsed));
     game->Save(false);

@@ -75,7 +75,7 @@ class UIOptionLink : public zv::Node {
   ZV_WIDGET(zv::Button, button)
 
  public:
-  UIOptionLink(QString name, std::string caption);
+  UIOptionLink(QString name, const std::string& caption);
 };
 
 class UIOptionsMenu : public zv::Node {
@@ -151,7 +151,8 @@ class UIOptionsMenu : public zv::Node {
   std::function<void()> activateFeedback;
   // A link button of the About section: shown while `available` says the link has an address, and
   // opened with `open`.
-  UIOptionLink& AddLink(QString name, std::string caption, std::function<bool()> available, std::function<void()> open);
+  UIOptionLink& AddLink(QString name, const std::string& caption, std::function<bool()> available,
+                        const std::function<void()>& open);
 
   void OnSettingsTapped();
   void OnGameplayTapped();

@@ -23,6 +23,7 @@ ScreenSettings PopupSettings() {
 template <int N>
 std::vector<UIQuestPanel*> MakeCards(Node& parent, QuestCardKind kind) {
   std::vector<UIQuestPanel*> cards;
+  cards.reserve(N);
   for (int i = 0; i < N; ++i) cards.push_back(&parent.Make<UIQuestPanel>(kind, QStringLiteral("QuestCard%1").arg(i)));
   return cards;
 }

@@ -277,7 +277,7 @@ void UIQuestPanel::Update(float dt) {
     SetFill(1.0);
     return;
   }
-  const float target = static_cast<float>(quest_->MaxProgress());
+  const auto target = static_cast<float>(quest_->MaxProgress());
   const std::int64_t shown = RoundToInt64((0.5f * f + 0.5f) * target);
   progress_.SetText("Progress: " + Abbrev(shown) + "/" + Abbrev(quest_->MaxProgress()));
   SetFill(target > 0 ? std::clamp(static_cast<double>(shown) / static_cast<double>(target), 0.0, 1.0) : 1.0);

@@ -1,5 +1,8 @@
 #include "ui/meta/UIReflectionsPanel.h"
 
+#include <array>
+#include <utility>
+
 #include "ui/map/UIRandomArenaIconHolder.h"
 
 namespace zv {
@@ -28,9 +31,10 @@ QString KindName(DailyArenaType type) {
 
 UITestReflectionLevels::UITestReflectionLevels(UIRandomArenaIconHolder& holder, QString kind)
     : Node(QStringLiteral("ReflectionLevels")), holder_(holder), kind_(std::move(kind)) {
-  const std::pair<Button*, int> moves[] = {{&plus1_, 1},   {&plus5_, 5},   {&plus10_, 25},
-                                           {&minus1_, -1}, {&minus5_, -5}, {&minus10_, -25}};
-  for (const auto& [button, by] : moves) clicks_.push_back(button->Clicked.Subscribe([this, by] { Move(by); }));
+  const std::array<std::pair<Button*, int>, 6> moves{
+      {{&plus1_, 1}, {&plus5_, 5}, {&plus10_, 25}, {&minus1_, -1}, {&minus5_, -5}, {&minus10_, -25}}};
+  for (const auto& [button, by] : moves)
+    clicks_.push_back(button->Clicked.Subscribe([this, step = by] { Move(step); }));
 }
 
 void UITestReflectionLevels::Update(float /*dt*/) {

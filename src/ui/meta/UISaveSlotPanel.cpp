@@ -100,8 +100,8 @@ UISaveSlotPurchasePanel::UISaveSlotPurchasePanel()
 
 UIModeButton::UIModeButton(GameMode mode, Widget* cover)
     : Node(QStringLiteral("Mode") + QString::fromStdString(ExtensionMethods::GetDescription(mode)).remove(' ')),
+      cover_(cover),
       mode_(mode) {
-  cover_ = cover;
   name_.SetText(ExtensionMethods::GetDescription(mode));
 }
 

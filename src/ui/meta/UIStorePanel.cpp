@@ -154,7 +154,8 @@ int UIStorePanel::Level(StoreUpgrade upgrade) {
 }
 
 int UIStorePanel::SpeedGate(int level) {
-  return std::clamp(10 * static_cast<std::int64_t>(level) - 5, std::int64_t{0}, std::int64_t{kMaxSpeedGate});
+  return static_cast<int>(
+      std::clamp(10 * static_cast<std::int64_t>(level) - 5, std::int64_t{0}, std::int64_t{kMaxSpeedGate}));
 }
 
 bool UIStorePanel::CanBuy(StoreUpgrade upgrade) {

@@ -78,7 +78,7 @@ UIAdventurerRecruitementPanel::UIAdventurerRecruitementPanel()
     icons_.push_back(&Make<UIAdventurerRecruitmentIcon>(*this, QStringLiteral("Recruit%1").arg(i)));
   }
   for (int i = 0; i < kRecipeIcons; ++i) {
-    UIItemIcon& recipe = Make<UIItemIcon>(QStringLiteral("Recipe%1").arg(i), false);
+    auto& recipe = Make<UIItemIcon>(QStringLiteral("Recipe%1").arg(i), false);
     taps_.push_back(recipe.OnClickedEvent.Subscribe([this](UIItemIcon& tapped) { OnItemClicked(tapped); }));
     recipes_.push_back(&recipe);
   }

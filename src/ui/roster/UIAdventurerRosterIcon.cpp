@@ -220,7 +220,7 @@ void UIAdventurerRosterIcon::MoveDown() {
   auto& heroes = Game().RecruitedAdventurers();
   const int i = Index();
   if (i < 0 || i + 1 >= static_cast<int>(heroes.size())) return;
-  std::swap(heroes[static_cast<std::size_t>(i)], heroes[static_cast<std::size_t>(i + 1)]);
+  std::swap(heroes[static_cast<std::size_t>(i)], heroes[static_cast<std::size_t>(i) + 1]);
   page_.MoveIconDown(*this);
   RefreshMoveArrows();
 }

@@ -121,6 +121,8 @@ void UIAdventurerRosterPage::Refresh() {
 void UIAdventurerRosterPage::Update(float) {
   const auto& heroes = Game().RecruitedAdventurers();
   std::vector<Entity*> list;
+  list.reserve(heroes.size());
+
   for (const auto& hero : heroes) list.push_back(hero.get());
   int exhausted = 0;
   GuildUtils::CalculateRestCosts(list, exhausted, currentInstantRestCost_);

@@ -4,7 +4,7 @@
 
 namespace zv {
 
-UIStatSelectionPanel::UIStatSelectionPanel(std::vector<AttributeType> stats, bool craftingPanel, QString name)
+UIStatSelectionPanel::UIStatSelectionPanel(const std::vector<AttributeType>& stats, bool craftingPanel, QString name)
     : Node(std::move(name), false), backable_(*this, {.tab = Tabs::Global}), craftingPanel_(craftingPanel) {
   for (AttributeType type : stats) {
     stats_.push_back(std::make_unique<UIStatSelectionField>(*this, type));

@@ -31,7 +31,7 @@ class UIStatSelectionPanel : public zv::Node {
  public:
   // One line per stat, in order; `craftingPanel`: the picker filters the crafting list, else the
   // infusion list. Starts closed.
-  UIStatSelectionPanel(std::vector<AttributeType> stats, bool craftingPanel,
+  UIStatSelectionPanel(const std::vector<AttributeType>& stats, bool craftingPanel,
                        QString name = QStringLiteral("StatPicker"));
 
   // Refreshes every line with its own stat (the control that opens the picker calls it).

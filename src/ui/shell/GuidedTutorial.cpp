@@ -17,7 +17,7 @@ ScreenSettings OverlaySettings() {
 
 GuidedStep::GuidedStep(QString name) : Node(std::move(name), false), backable_(*this, OverlaySettings()) {}
 
-GuidedTutorial::GuidedTutorial(QString name, int steps, Widget& blocker)
+GuidedTutorial::GuidedTutorial(const QString& name, int steps, Widget& blocker)
     : Node(name, false), backable_(*this, OverlaySettings()), blocker_(blocker) {
   for (int n = 1; n <= steps; ++n) {
     auto& step = steps_.emplace_back(std::make_unique<GuidedStep>(name + QStringLiteral("Step") + QString::number(n)));

@@ -58,7 +58,7 @@ class GuidedTutorial : public zv::Node {
 
  public:
   // `blocker` is the overlays' input blocker, lowered when the overlay ends.
-  GuidedTutorial(QString name, int steps, Widget& blocker);
+  GuidedTutorial(const QString& name, int steps, Widget& blocker);
 
   UIBackableObject* screen() { return &backable_; }
   UIBackableObject& Screen() { return backable_; }

@@ -43,7 +43,7 @@ void TapBurst(ParticleEmitter& particles, const QColor& color, float speed, floa
 }
 
 struct PropLook {
-  const char* name;
+  const char* name{};
   HoverMotion motion;
   QColor sparks;
 };
@@ -87,7 +87,7 @@ void AuthorCatClips(ClipPlayer& clips, UIKittyCat& cat) {
 UIGuildMainMenu::UIGuildMainMenu(UIManager& ui) : Node(QStringLiteral("GuildMainMenu")), ui_(ui) {
   for (std::size_t i = 0; i < props_.size(); ++i) {
     const PropLook& look = kProps[i];
-    Hover& prop = Make<Hover>(QString::fromLatin1(look.name), look.motion);
+    auto& prop = Make<Hover>(QString::fromLatin1(look.name), look.motion);
     TapBurst(prop.Particles(), look.sparks, 70, 5, 14);
     prop.guildMenu = this;
     prop.SetActive(false);
@@ -100,8 +100,7 @@ UIGuildMainMenu::UIGuildMainMenu(UIManager& ui) : Node(QStringLiteral("GuildMain
 
   const int paperIndices[] = {kPaper1, kPaper2, kPaper3};
   for (std::size_t i = 0; i < papers_.size(); ++i) {
-    UIParticleTrigger& paper =
-        Make<UIParticleTrigger>(QStringLiteral("Paper") + QString::number(i + 1), 2, paperIndices[i]);
+    auto& paper = Make<UIParticleTrigger>(QStringLiteral("Paper") + QString::number(i + 1), 2, paperIndices[i]);
     // A puff of dust, then a glint.
     TapBurst(paper.Particles(0), QColor(0xA6, 0x9C, 0xB3), 40, 4, 10);
     TapBurst(paper.Particles(1), QColor(0xF3, 0xD6, 0x9A), 80, 3, 6);

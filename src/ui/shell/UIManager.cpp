@@ -89,7 +89,7 @@ void UIManager::BuildPanels() {
     settings.mainScreen = true;
     settings.useRaycastBlocker = false;
     if (tab == Tabs::Guild) settings.tipCategory = TipCategory::Guild;
-    SimplePanel& root = Make<SimplePanel>(TabName(tab), settings);
+    auto& root = Make<SimplePanel>(TabName(tab), settings);
     root.close()->SetShown(false);
     root.confirm()->SetShown(false);
     tabs_[static_cast<std::size_t>(tab)] = &root;

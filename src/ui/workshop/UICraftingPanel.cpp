@@ -129,9 +129,9 @@ UICraftingPanel::UICraftingPanel()
     generic_[i] = &filterNode_.Make<UIInventoryFilterButton>(kGeneric[i], true);
     bindings_.push_back(generic_[i]->Tapped.Subscribe([this, b = generic_[i]] { ChangeFilter(*b, true); }));
   }
-  for (std::size_t i = 0; i < specific_.size(); ++i) {
-    specific_[i] = &filterNode_.Make<UIInventoryFilterButton>(InventoryFilter::All, false);
-    bindings_.push_back(specific_[i]->Tapped.Subscribe([this, b = specific_[i]] { ChangeFilter(*b, true); }));
+  for (auto& button : specific_) {
+    button = &filterNode_.Make<UIInventoryFilterButton>(InventoryFilter::All, false);
+    bindings_.push_back(button->Tapped.Subscribe([this, b = button] { ChangeFilter(*b, true); }));
   }
   for (int tier = 0; tier < kTiers; ++tier) {
     auto* button = &filterNode_.Make<UIInventoryTierFilterButton>(tier);

@@ -179,7 +179,7 @@ void UIWorkshopItemIcon::OnArenaEnded(const std::string& id, int empowerLevel) {
                              : 1;
   const float empowerPart = static_cast<float>(empowerLevel * GlobalSettings::Instance().EmpowerExpBonus) * 0.01f *
                             static_cast<float>(arena->BaseExp());
-  float arenaPart = static_cast<float>(arena->Exp());
+  auto arenaPart = static_cast<float>(arena->Exp());
   if (Boosted) arenaPart *= IAPSettings::Instance().BoostedItemBonus;
   const int64 work = SaturatingMul(multiplier, RoundToInt(empowerPart + arenaPart));
   SetDurationLeft(SaturateToInt(SaturatingSub(durationLeft_, work)));
@@ -204,7 +204,7 @@ void UIWorkshopItemIcon::ClearIcon() {
 
 void UIWorkshopItemIcon::Update(float dt) {
   UIItemIcon::Update(dt);
-  const float start = static_cast<float>(startDuration_);
+  const auto start = static_cast<float>(startDuration_);
   if (lastDuration_ > 0 && startDuration_ > 0 && lastDuration_ >= static_cast<float>(durationLeft_)) {
     lastDuration_ -= dt * start * 0.5f;
     SetFillAmount(Clamp(1.0f - lastDuration_ / start, 0.0f, 1.0f));

@@ -213,7 +213,7 @@ bool UIWorkshopPanel::StartJob(const ItemPtr& item, WorkMode mode, const ItemLis
   int work = 0;
   switch (mode) {
     case WorkMode::Dismantling: {
-      const float total = static_cast<float>(
+      const auto total = static_cast<float>(
           SaturatingAdd(recipe ? recipe->CraftingTime() : 0, equip->GetUpgradeTime(equip->UpgradeLevel(), true)));
       work = RoundToInt(UpgradeSettings::Instance().DismantleTimeRatio() * total);
       equip->IsDismantling = true;

@@ -136,7 +136,7 @@ class UIWorkshopPanel : public zv::Node, public Singleton<UIWorkshopPanel> {
                 const Recipe* recipe = nullptr);
   // Starts the next upgrade of an owned item, paid or queued, when it can still go up.
   bool StartUpgrade(const std::shared_ptr<EquippableItem>& item);
-  void OnIconClicked(UIItemIcon& icon);
+  void OnIconClicked(UIItemIcon& tapped);
   // Collects a finished job into the inventory and frees its slot; the collected item, or null when
   // the job could not be collected (it then stays in its slot, finished).
   ItemPtr Collect(UIWorkshopItemIcon& icon);

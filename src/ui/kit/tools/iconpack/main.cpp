@@ -1,13 +1,16 @@
 // Build step: picks the icons named in a list out of the installed icon set and writes them as one
 // small JSON object {"name": "<svg body>"} for the kit to embed. Fails on a name the set lacks.
 //   zv_iconpack <icons.json> <list.txt> <out.json>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: zv_iconpack <icons.json> <list.txt> <out.json>\n";
     return 2;
@@ -52,4 +55,16 @@ int main(int argc, char** argv) {
   std::ofstream file(argv[3]);
   file << out.dump();
   return file ? 0 : 1;
+}
+
+}  // namespace
+
+// A malformed icon set ends the build with what was wrong, not with an unexplained abort.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "zv_iconpack: " << e.what() << "\n";
+    return 1;
+  }
 }
