@@ -177,6 +177,7 @@ class GameManager final : public Singleton<GameManager>,
   void OnAutoSaveElapsed();
   // The app goes to the background (true) or returns (false).
   void OnApplicationPause(bool pause);
+  void OnApplicationFocus(bool focus);
   // Saves, waits for the writer and lets the program end. A save the pause could not make while
   // Locked stayed up is made once the writer is done: no later frame would make it.
   void OnApplicationQuit();

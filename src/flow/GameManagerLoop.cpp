@@ -135,6 +135,10 @@ void GameManager::OnApplicationPause(bool pause) {
   timerManager_.OnApplicationPaused(pause);
 }
 
+void GameManager::OnApplicationFocus(bool focus) {
+  if (InEditor()) OnApplicationPause(!focus);
+}
+
 void GameManager::OnApplicationQuit() {
   OnApplicationPause(true);
   SaveBeforeQuit();
