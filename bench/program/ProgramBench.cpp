@@ -75,7 +75,9 @@ double ProcessAge() {
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -230,7 +232,7 @@ class ProgramBench {
 
   void Launch() {
     if (!WaitUntil([&] { return program_.Scenes() != nullptr; }, 20)) {
-      failures_.push_back("the records were not read");
+      failures_.emplace_back("the records were not read");
       return;
     }
     timeline_.push_back({"the records are read", Now()});
@@ -239,7 +241,7 @@ class ProgramBench {
       if (mainScenesShown_ == 1 && Ui()) timeline_.push_back({"the main scene is built and shown", Now()});
     });
     if (!WaitUntil([&] { return HallAnswers(); }, 30)) {
-      failures_.push_back("the guild hall never answered input");
+      failures_.emplace_back("the guild hall never answered input");
       return;
     }
     const double answered = Now();
