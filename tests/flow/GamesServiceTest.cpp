@@ -76,6 +76,8 @@ TEST_F(GamesServiceTest, WithTheServiceOffTheStartSignsNobodyInAndTheToggleShows
 TEST_F(GamesServiceTest, TheCloudButtonsUploadAndLoadTheSaveFile) {
   GameManager& game = Started();
   world.save->Data().CurrentSlot().PlayerGoldLong = 4242;
+  // The start-up's own save may still be on its way to disk, and a busy game saves nothing.
+  world.save->WaitForWriter();
   game.ForceSave();
   world.save->WaitForWriter();
 

@@ -323,6 +323,7 @@ TEST_F(SaveSlots, WithTheNextPageButtonGoneTheFirstPageComesBack) {
 
 TEST_F(SaveSlots, ASwitchWaitsForTheGameToBeFreeAndKeepsWhatWasPlayed) {
   AddSlots(1);
+  Game().SaveService().WaitForWriter();
   Game().ForceSave();
   Game().SaveService().WaitForWriter();
   Open();
