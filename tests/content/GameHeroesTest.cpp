@@ -41,6 +41,27 @@ TEST_F(GameHeroesTest, TheFirstFourAreRecruitableFromTheStart) {
   }
 }
 
+// Each hero has a figure of its own: no icon of one hero's looks is the portrait or picture of another's,
+// so a team stands side by side without two heroes alike. A hero may wear one figure in two colourings.
+TEST_F(GameHeroesTest, EachLooksLikeNoOtherHero) {
+  const auto figure = [](const std::string& sprite) { return sprite.substr(0, sprite.find('|')); };
+  std::map<std::string, std::string> wearer;
+  for (const auto& hero : Heroes()) {
+    SCOPED_TRACE(hero->BaseName());
+    ASSERT_FALSE(hero->Skins().empty());
+    for (std::size_t look = 0; look < hero->Skins().size(); ++look) {
+      const AdventurerSkin& skin = hero->Skins()[look];
+      std::set<std::string> figures = {figure(skin.portraitSprite), figure(skin.fullSprite)};
+      figures.erase("");
+      for (const std::string& name : figures) {
+        const auto [seen, fresh] = wearer.emplace(name, hero->BaseName());
+        EXPECT_TRUE(fresh || seen->second == hero->BaseName())
+            << "look " << look << ": " << name << " is already " << seen->second << "'s";
+      }
+    }
+  }
+}
+
 // Each hero joins when its condition is met and not a step before: the areas cleared, or a void portal
 // won. The opening few need nothing, premium heroes and Veviz are paid in gems, and no hero waits for a
 // condition that is never met.
