@@ -4,14 +4,18 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/ContentLoader.h"
 #include "core/settings/Settings.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
+#include "rules/combatants/AdventurerPath.h"
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/InventoryItem.h"
 #include "rules/items/ItemServices.h"
+#include "rules/items/Recipe.h"
 
 namespace zv {
 namespace {
@@ -97,20 +101,34 @@ TEST(GameItems, EveryAuthoredTierCraftsGearForEverySlotAndRunesOfEveryKind) {
   }
 }
 
-// The first recipe a new guild can reach: the monster skins of the first fights and 40 gold.
-TEST(GameItems, FortyGoldAndThreeMonsterSkinsCraftAPiece) {
+// The workshop's first gift, 40 gold and 3 monster skins, pays for a piece that the hero recruited first
+// recommends and does not bring, whichever of the opening heroes that is: the skins discover the recipe,
+// and it needs nothing else and no other hero.
+TEST(GameItems, TheFirstGiftCraftsAPieceForEveryOpeningHero) {
+  constexpr int kGiftGold = 40;
+  constexpr int kGiftSkins = 3;
   const int skin = std::stoi(GameData().settings.global.monsterSkin);
-  bool found = false;
-  for (const auto& item : GameData().records.items) {
-    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
-    if (!equipment) continue;
-    const Recipe& recipe = equipment->RecipeValue();
+  const auto paidByTheGift = [&](const EquippableItem& item, std::int32_t hero) {
+    const Recipe& recipe = item.RecipeValue();
     const auto& lines = recipe.RecipeItems();
-    found =
-        found || (recipe.AuthoredGoldCost() > 0 && recipe.AuthoredGoldCost() <= 40 && recipe.AdventurerType() == 0 &&
-                  lines.size() == 1 && lines[0]->itemID == skin && lines[0]->quantity <= 3 && lines[0]->discovery);
+    return recipe.AuthoredGoldCost() > 0 && recipe.AuthoredGoldCost() <= kGiftGold &&
+           (recipe.AdventurerType() == 0 || recipe.AdventurerType() == hero) && lines.size() == 1 &&
+           lines[0]->itemID == skin && lines[0]->quantity <= kGiftSkins && lines[0]->discovery;
+  };
+  int opening = 0;
+  for (const auto& hero : GameData().records.adventurers) {
+    if (hero->RecruitCondition() != RecruitCondition::Default || hero->PremiumHero()) continue;
+    ++opening;
+    std::set<int> brought;
+    for (const auto& item : hero->StartingItems()) brought.insert(item->ItemID());
+    std::vector<std::string> fits;
+    for (const RecommendedItemsSlot& list : hero->RecommendedItems())
+      for (const auto& item : list.Items)
+        if (!brought.contains(item->ItemID()) && paidByTheGift(*item, hero->AdventurerBit()))
+          fits.push_back(item->BaseName());
+    EXPECT_FALSE(fits.empty()) << hero->BaseName() << ": the gift pays for none of its recommended pieces";
   }
-  EXPECT_TRUE(found);
+  EXPECT_GE(opening, 4);
 }
 
 // Whichever hero of the opening is recruited first can use the rune the guild starts with.
