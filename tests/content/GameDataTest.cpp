@@ -10,7 +10,12 @@
 
 #include "content/ContentLoader.h"
 #include "content/EmbeddedData.h"
+#include "rules/combatants/Adventurer.h"
+#include "rules/combatants/AdventurerPath.h"
+#include "rules/combatants/Enemy.h"
 #include "rules/combatants/GuildUtils.h"
+#include "rules/items/InventoryItem.h"
+#include "rules/world/Arena.h"
 
 namespace zv {
 namespace {
@@ -106,8 +111,9 @@ TEST(GameData, ScreensFindEveryPictureAndText) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "area names repeat";
 }
 
-// The player meets each stat under the name its stats card shows. Some records keep an older word in
-// their field names (statDescriptionAttunement describes Focus); the texts themselves use the shown names.
+// The player meets each stat under the name its stats card shows, in every text of the game. Some records
+// keep an older word in their field names (statDescriptionAttunement describes Focus); the texts
+// themselves use the shown names.
 TEST(GameData, TextsNameStatsAsTheCardsShowThem) {
   const SettingsSet& s = GameData().settings;
   std::vector<std::pair<std::string, std::string>> texts;  // where, what it says
@@ -122,6 +128,25 @@ TEST(GameData, TextsNameStatsAsTheCardsShowThem) {
   for (const CodexEntry& entry : s.tutorials.glossaryEntries)
     texts.emplace_back("codex entry " + entry.Title, entry.Title + ": " + entry.Value);
   ASSERT_GT(texts.size(), 80u);
+  // The heroes' stories and guides, the skills' and items' texts and the arenas' tips say the same words.
+  const AuthoredRecords& records = GameData().records;
+  for (const auto& hero : records.adventurers) {
+    const std::string who = "hero " + hero->Entity::GetName();
+    texts.emplace_back(who, hero->Record().description);
+    texts.emplace_back(who, hero->HeroRecord().styleDescription);
+    texts.emplace_back(who, hero->HeroRecord().characterGuide);
+    for (const auto& path : hero->Paths()) texts.emplace_back(who + " path " + path->PathName(), path->PathGuide());
+  }
+  for (const auto& [id, ability] : GameData().abilities)
+    texts.emplace_back("skill " + id, ability->SimpleDescription());
+  for (const auto& item : records.items)
+    texts.emplace_back("item " + std::to_string(item->ItemID()),
+                       item->Description() + " " + item->LocationDescription());
+  for (const auto& enemy : records.enemies)
+    texts.emplace_back("enemy " + enemy->GetName(), enemy->Record().description);
+  for (const auto& arena : records.arenas)
+    texts.emplace_back("arena " + arena->ID(),
+                       arena->Description() + " " + arena->Tip() + " " + arena->HarvestDescription());
 
   const std::vector<std::string> olderWords = {"Attunement",   "Rune Mastery", "Weapon Mastery",
                                                "Windfury",     "Cruelty",      "Intensity",
