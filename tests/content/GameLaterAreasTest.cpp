@@ -156,7 +156,8 @@ TEST_F(GameStarwellTest, VevizFallsInTwoStagesToItsTiersGearAndBeatsTheTierBefor
 // judged at the stage of the area a guild is in by then. An aspect keeps what it loses from fight to
 // fight, so it is worn down over a few fights in its tier's gear, and in more or never in the tier before; a
 // portal falls to its tier's gear (its wins bring the Void3 and Void5 heroes and the void achievements)
-// and beats the tier before.
+// and beats the tier before, and every older tier too, each at the level a guild arrives with it: a
+// guild that kept or went back to an earlier area's gear does not walk through.
 struct LateFight {
   const char* arenaID;
   GuildStage stage;
@@ -206,6 +207,11 @@ TEST_P(GameAspectsAndPortalsTest, FallsToTheGearOfItsTierAndHoldsAgainstTheTierB
     EXPECT_GE(WinRate(Team(), row.stage, row.arenaID), 0.75);
     if (judgeBefore) {
       EXPECT_LE(WinRate(Team(), row.before, row.arenaID), 0.1) << "in the gear of tier " << row.before.tier;
+    }
+    for (const LaterArea& area : kLaterAreas) {
+      if (area.arrived.tier >= row.before.tier || !HasTier(area.arrived.tier)) continue;
+      EXPECT_LE(WinRate(Team(), area.arrived, row.arenaID), 0.1)
+          << "in the gear of tier " << area.arrived.tier << " at level " << area.arrived.guildLevel;
     }
   }
 }
