@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "ChangeProbe.h"
 #include "app/program/GameProgram.h"
 #include "app/scene/GameScenes.h"
 #include "core/Log.h"
@@ -124,6 +125,7 @@ class ProgramBench {
     int reloads = 50;
     double stillSeconds = 10;
     double minimisedSeconds = 10;
+    double changesSeconds = 0;  // when above 0, what changes on the still hall is traced for as long
   };
 
   ProgramBench(GameProgram& program, double launchedAt, double mainAt, Settings settings)
@@ -155,6 +157,7 @@ class ProgramBench {
   std::string Run() {
     Launch();
     Still();
+    TraceChanges();
     Minimised();
     Screens();
     Reloads();
@@ -275,6 +278,26 @@ class ProgramBench {
     stillWall_ = wall;
     stillCpu_ = (CpuSeconds() - cpu) / wall;
     stillTicks_ = Summarise(tickMs_);
+  }
+
+  // Names what the views of the still hall change, and which animations run, while it draws.
+  void TraceChanges() {
+    if (settings_.changesSeconds <= 0 || !HallAnswers()) return;
+    ChangeProbe probe(*program_.Window());
+    const long long swapped = swapped_;
+    Idle(settings_.changesSeconds);
+    std::ostringstream out;
+    out << "\nWhat changed on the still hall in " << Fixed(settings_.changesSeconds, 0) << " s ("
+        << swapped_.load() - swapped << " frames drawn):\n\n";
+    const auto changes = probe.Changes();
+    for (std::size_t i = 0; i < changes.size() && i < 30; ++i) {
+      out << "- " << changes[i].second << " × " << changes[i].first << "\n";
+    }
+    if (changes.empty()) out << "- nothing\n";
+    const auto animations = probe.RunningAnimations();
+    out << "\nAnimations running: " << animations.size() << "\n";
+    for (const std::string& animation : animations) out << "- " << animation << "\n";
+    changes_ = out.str();
   }
 
   void Minimised() {
@@ -519,6 +542,7 @@ class ProgramBench {
     out << "\nThe launch, from the process's start:";
     for (const Moment& m : moments) out << " " << m.what << " at " << Fixed((m.at - launchedAt_) * 1000, 0) << " ms;";
     out << "\n";
+    out << changes_;
     for (const std::string& failure : failures_) out << "FAILED: " << failure << "\n";
     return out.str();
   }
@@ -558,6 +582,7 @@ class ProgramBench {
   double beforeReloadsMB_ = 0;
   std::vector<double> residentAfterReload_;
   std::vector<double> reloadMs_;
+  std::string changes_;
   std::vector<std::string> failures_;
 };
 
@@ -580,12 +605,16 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("seconds"), QStringLiteral("10"));
   const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Also write the figures to <file>."),
                                   QStringLiteral("file"));
-  parser.addOptions({reloads, still, minimised, report});
+  const QCommandLineOption changes(QStringLiteral("changes"),
+                                   QStringLiteral("Also trace what changes on the still hall for <seconds>."),
+                                   QStringLiteral("seconds"), QStringLiteral("0"));
+  parser.addOptions({reloads, still, minimised, changes, report});
   parser.process(app);
   zv::ProgramBench::Settings settings;
   settings.reloads = parser.value(reloads).toInt();
   settings.stillSeconds = parser.value(still).toDouble();
   settings.minimisedSeconds = parser.value(minimised).toDouble();
+  settings.changesSeconds = parser.value(changes).toDouble();
 
   zv::GameProgram program;
   if (!program.Open()) return 1;
