@@ -264,7 +264,9 @@ class ProgramBench {
 
   void Still() {
     if (!HallAnswers()) return;
-    Idle(2);  // what the last tap set moving comes to rest
+    // What the last tap set moving comes to rest: the hall's ambient particles and bobbing props play
+    // for a while after each showing or tap, and the last particles take a few seconds to fade.
+    Idle(UIManager::kAmbientSeconds + 6);
     const long long drawn = program_.Loop().FramesDrawn();
     const long long swapped = swapped_;
     const double cpu = CpuSeconds();

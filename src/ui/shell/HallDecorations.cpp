@@ -1,6 +1,8 @@
 #include "ui/shell/HallDecorations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/Random.h"
 #include "ui/kit/Clips.h"
@@ -24,9 +26,28 @@ Hover::Hover(QString name, HoverMotion motion, int clickIndex)
 
 void Hover::OnCreate() { startingPosition_ = QPointF(x(), y()); }
 
+void Hover::Wake() {
+  awakeLeft_ = kHallAwakeSeconds;
+  if (!resting_) return;
+  resting_ = false;
+  // At rest the bob is at its middle, where the cosine is 0: it goes on from there, downwards.
+  time_ = motion_.frequency > 0 ? std::numbers::pi_v<float> / (2 * motion_.frequency) : 0;
+}
+
 void Hover::Update(float dt) {
+  if (resting_ && shakingTimer_ <= 0) return;
   time_ += dt;
-  heightMod_ = std::cos(time_ * motion_.frequency) * motion_.amplitude;
+  if (!resting_) {
+    const float before = heightMod_;
+    heightMod_ = std::cos(time_ * motion_.frequency) * motion_.amplitude;
+    if (awakeLeft_ > 0) {
+      awakeLeft_ = std::max(0.0f, awakeLeft_ - dt);
+    } else if ((before <= 0) != (heightMod_ <= 0)) {
+      // Its time is up and the bob has just passed its middle: it stops there.
+      heightMod_ = 0;
+      resting_ = true;
+    }
+  }
   float newX = x();
   if (shakingTimer_ > 0) {
     // Held at 0 at the end, so that the last frame of a shake leaves the prop where the shake began.
@@ -41,6 +62,7 @@ void Hover::Update(float dt) {
 
 void Hover::pointerDown() {
   if (!allowClicks) return;
+  Wake();
   reverse_ = SharedRandom().Range(0.0f, 1.0f) > 0.5f;
   shakingTimer_ = motion_.shakeDuration;
   currentAmplitude_ = motion_.shakeAmplitude;
@@ -100,16 +122,24 @@ void UIKittyCat::OnCreate() {
 }
 
 // The player stops when the cat leaves the room; it sits idle again when it comes back.
-void UIKittyCat::OnEnable() {
+void UIKittyCat::OnEnable() { Wake(); }
+
+void UIKittyCat::Wake() {
+  awakeLeft_ = kHallAwakeSeconds;
   if (animation_ && !animation_->IsPlaying()) animation_->Play(kIdle);
 }
 
 void UIKittyCat::Update(float dt) {
   if (yawnDuration_ > 0) yawnDuration_ -= dt;
   if (peekDuration_ > 0) peekDuration_ -= dt;
+  if (awakeLeft_ <= 0) return;
+  awakeLeft_ -= dt;
+  // Another breath while awake; once asleep the last one ends where every breath does.
+  if (awakeLeft_ > 0 && animation_ && !animation_->IsPlaying()) animation_->Play(kIdle);
 }
 
 void UIKittyCat::OnTapped() {
+  Wake();
   if (yawnDuration_ > 0 || !animation_) return;
   yawnDuration_ = yawnCooldown;
   bubbleText_.SetText("Mrrraaow...");
@@ -120,6 +150,7 @@ void UIKittyCat::OnTapped() {
 void UIKittyCat::Peek() {
   if (!animation_ || !activeInHierarchy() || peekDuration_ > 0) return;
   peekDuration_ = peekCooldown;
+  Wake();
   bubbleText_.SetText("Mrrp?");
   animation_->Play(kPeek);
   animation_->PlayQueued(kIdle);

@@ -34,7 +34,12 @@ struct HoverMotion {
   float shakeSpeed = 1;  // radians of the shake per second
 };
 
-// A bobbing prop. `x` and `y` are its offset from where its view lays it out.
+// How long the hall's living things go on after the hall is shown or tapped, as its ambient particles
+// do: then they come to rest, so that a hall left alone draws nothing.
+inline constexpr float kHallAwakeSeconds = 8.0f;
+
+// A bobbing prop. `x` and `y` are its offset from where its view lays it out. It bobs for a while each
+// time it is shown, tapped or woken, then comes to rest on its place at the next pass through it.
 class Hover : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(HoverState)
@@ -54,6 +59,9 @@ class Hover : public zv::Node {
   ParticleEmitter* particles() { return &particles_; }
   ParticleEmitter& Particles() { return particles_; }
   float ShakingTimer() const { return shakingTimer_; }
+  bool Resting() const { return resting_; }
+  // Sets it bobbing for kHallAwakeSeconds from now; a prop at rest starts from its place.
+  void Wake();
   float CurrentAmplitude() const { return currentAmplitude_; }
   bool Reverse() const { return reverse_; }
 
@@ -62,6 +70,7 @@ class Hover : public zv::Node {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override { Wake(); }
   void Update(float dt) override;
 
  private:
@@ -74,6 +83,8 @@ class Hover : public zv::Node {
   float shakingTimer_ = 0;
   float currentAmplitude_ = 0;
   bool reverse_ = false;
+  float awakeLeft_ = 0;  // seconds it goes on bobbing before it looks for its place
+  bool resting_ = false;
 };
 
 // Particles on tap: its effects play in order up to the first that is still playing.
@@ -153,6 +164,9 @@ class UIKittyCat : public zv::Node {
   // A peek, unless it peeked in the last `peekCooldown` seconds. A cat not in the room has nobody to
   // play its clips and does not peek.
   void Peek();
+  // It breathes (its idle clip, one breath at a time) for kHallAwakeSeconds from now, then sits still
+  // at the end of a breath.
+  void Wake();
 
  protected:
   void OnCreate() override;
@@ -163,6 +177,7 @@ class UIKittyCat : public zv::Node {
   ClipPlayer* animation_ = nullptr;
   float yawnDuration_ = 0;
   float peekDuration_ = 0;
+  float awakeLeft_ = 0;
   Connection tapped_;
 };
 

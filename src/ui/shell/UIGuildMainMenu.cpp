@@ -61,9 +61,10 @@ void AuthorCatClips(ClipPlayer& clips, UIKittyCat& cat) {
   Pose& pose = *cat.pose();
   Pose& bubble = *cat.bubble();
   bubble.SetOpacity(0);
+  // One breath; the cat takes them one after another while the hall is awake (UIKittyCat::Wake).
   clips.AddClip({UIKittyCat::kIdle,
                  3.0f,
-                 true,
+                 false,
                  {track::Scale(pose, {{0, 1}, {1.5f, 1.035f}, {3.0f, 1}}), track::Rotation(pose, {{0, 0}, {3.0f, 0}}),
                   track::X(pose, {{0, 0}, {3.0f, 0}}), track::Opacity(bubble, {{0, 0}, {3.0f, 0}})}});
   clips.AddClip(
@@ -170,6 +171,9 @@ void UIGuildMainMenu::OnDisable() {
 
 void UIGuildMainMenu::OnPressed(int number) {
   ui_.WakeAmbientParticles();
+  for (Hover* prop : props_) prop->Wake();
+  banner_->Wake();
+  cat_->Wake();
   switch (number) {
     case kPaper1:
       ++paper1Pressed;

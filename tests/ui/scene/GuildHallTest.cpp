@@ -13,7 +13,9 @@
 #include "rules/combatants/Adventurer.h"
 #include "ui/kit/Clips.h"
 #include "ui/kit/Particles.h"
+#include "ui/kit/Widgets.h"
 #include "ui/shell/BackButtonManager.h"
+#include "ui/shell/HallDecorations.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
 
@@ -232,6 +234,48 @@ TEST_F(GuildHall, AmbientParticlesRestWhenTheHallIsLeftAloneAndWakeWhenItIsShown
   Ui().ChangeTab(Tabs::Guild);
   Frames(30);
   EXPECT_FALSE(fireflies.IsAlive() || sparks.IsAlive());
+}
+
+TEST_F(GuildHall, LeftAloneTheHallComesToRestAndATapWakesEverythingInIt) {
+  Heroes(13);
+  Data().UnlockedAreas() = 5;
+  Ui().RefreshGuildPage();
+  Ui().ShowParticles();
+  Ui().ChangeTab(Tabs::Roster);
+  Frames(2);
+  Ui().ChangeTab(Tabs::Guild);
+  Frames(2);
+  UIKittyCat& cat = *Hall().cat();
+  ASSERT_TRUE(cat.activeInHierarchy() && Hall().Prop(3).activeInHierarchy());
+  const ClipPlayer& breaths = *cat.Animation();
+  EXPECT_TRUE(breaths.IsPlaying(UIKittyCat::kIdle));
+
+  // What the view reads of the living things, counted as it changes.
+  int changes = 0;
+  std::vector<QMetaObject::Connection> watches;
+  for (int i = 0; i < 4; ++i) {
+    watches.push_back(QObject::connect(&Hall().Prop(i), &Hover::xChanged, [&] { ++changes; }));
+    watches.push_back(QObject::connect(&Hall().Prop(i), &Hover::yChanged, [&] { ++changes; }));
+  }
+  watches.push_back(QObject::connect(cat.pose(), &Pose::scaleChanged, [&] { ++changes; }));
+  Frames(60);
+  EXPECT_GT(changes, 60) << "shown, the props bob and the cat breathes";
+
+  Frames(static_cast<int>((kHallAwakeSeconds + 6) * 60));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Hall().Prop(i).Resting()) << "prop " << i;
+  EXPECT_FALSE(breaths.IsPlaying());
+  EXPECT_FLOAT_EQ(cat.pose()->scale(), 1.0f) << "the cat sits still at the end of a breath";
+  EXPECT_FALSE(Ui().fireflies()->IsAlive() || Ui().hearthSparks()->IsAlive());
+  changes = 0;
+  Frames(5 * 60);
+  EXPECT_EQ(changes, 0) << "a hall left alone changes nothing its view draws";
+
+  Hall().OnPressed(UIGuildMainMenu::kPaper2);
+  Frames(2);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(Hall().Prop(i).Resting()) << "prop " << i;
+  EXPECT_TRUE(breaths.IsPlaying(UIKittyCat::kIdle));
+  EXPECT_TRUE(Ui().fireflies()->IsPlaying());
+  for (const auto& watch : watches) QObject::disconnect(watch);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "FakePlatform.h"
@@ -70,6 +71,42 @@ TEST_F(Decorations, AHoverPropBobsAndShakesBackToWhereTheShakeBegan) {
   const float y = prop.y();
   Frames(1, kFrame);
   EXPECT_NE(prop.y(), y) << "and it goes on bobbing";
+}
+
+TEST_F(Decorations, APropLeftAloneComesToRestOnItsPlaceAndWakesFromThereWhenTappedOrShown) {
+  const HoverMotion motion{2.0f, 1.5f, 0.5f, 6.0f, 20.0f};
+  Hover prop(QStringLiteral("Lantern"), motion, 4);
+  Join(prop);
+  scene.Start();
+  int moves = 0;
+  QObject::connect(&prop, &Hover::yChanged, [&] { ++moves; });
+  Frames(static_cast<int>(kHallAwakeSeconds / kFrame) - 1, kFrame);
+  EXPECT_FALSE(prop.Resting()) << "it bobs while awake";
+  // Once its time is up it stops at the next pass through its place, within half a bob.
+  const float halfBob = std::numbers::pi_v<float> / motion.frequency;
+  Frames(static_cast<int>(halfBob / kFrame) + 2, kFrame);
+  ASSERT_TRUE(prop.Resting());
+  EXPECT_EQ(prop.y(), 0.0f);
+  const int settled = moves;
+  Frames(50, kFrame);
+  EXPECT_EQ(moves, settled) << "at rest it changes nothing, so its view draws nothing";
+
+  // Woken, it moves on from its place: no jump.
+  const float oneStep = motion.amplitude * motion.frequency * kFrame;
+  const auto wakesFromItsPlace = [&] {
+    Frames(1, kFrame);
+    EXPECT_FALSE(prop.Resting());
+    EXPECT_NE(prop.y(), 0.0f);
+    EXPECT_LE(std::abs(prop.y()), oneStep);
+  };
+  random.floats = {0.2f};
+  prop.pointerDown();
+  wakesFromItsPlace();
+  Frames(static_cast<int>((kHallAwakeSeconds + halfBob) / kFrame) + 2, kFrame);
+  ASSERT_TRUE(prop.Resting());
+  prop.SetActive(false);
+  prop.SetActive(true);  // shown again
+  wakesFromItsPlace();
 }
 
 TEST_F(Decorations, APropThatTakesNoClicksIgnoresTapsButKeepsBobbing) {
