@@ -78,6 +78,20 @@ TEST(GameItems, EveryItemHasANameOfItsOwn) {
   }
 }
 
+// The equipment lists show gear by its picture first: two weapons, armour pieces or auras in one icon and
+// one colouring would look alike side by side, as a tier's piece and the next tier's of its kind are.
+TEST(GameItems, EveryPieceOfGearHasAPictureOfItsOwn) {
+  using S = EquipmentSlot;
+  const std::set<S> gearSlots = {S::Head, S::Chest, S::Hands, S::Feet, S::Aura, S::Weapon, S::Weapon2h, S::Offhand};
+  std::map<std::string, int> pictured;
+  for (const auto& item : GameData().records.items) {
+    const auto* gear = dynamic_cast<const EquippableItem*>(item.get());
+    if (!gear || gear->IsRune() || !gearSlots.contains(gear->Slot())) continue;
+    const auto [it, fresh] = pictured.emplace(gear->Icon(), gear->ItemID());
+    EXPECT_TRUE(fresh) << "items " << it->second << " and " << gear->ItemID() << " are both drawn " << it->first;
+  }
+}
+
 TEST(GameItems, EveryAuthoredTierCraftsGearForEverySlotAndRunesOfEveryKind) {
   std::map<int, std::set<EquipmentSlot>> slots;    // by tier: slots with a craftable piece
   std::map<int, std::set<std::string>> runeKinds;  // by tier

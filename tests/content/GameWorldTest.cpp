@@ -146,6 +146,18 @@ TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
     }
 }
 
+// A fight and its enemy cards show foes by their portraits: foes of one kind may share a figure, each in
+// a colour of its own, but two foes in one figure and one top colour would read as one.
+TEST(GameWorld, EveryFoeHasAPortraitOfItsOwn) {
+  std::map<std::string, std::string> drawn;
+  for (const auto& enemy : GameData().records.enemies) {
+    const std::string& portrait = enemy->Record().spritePortrait;
+    const std::string look = portrait.substr(0, portrait.find('|', portrait.find('|') + 1));
+    const auto [it, fresh] = drawn.emplace(look, enemy->GetName());
+    EXPECT_TRUE(fresh) << enemy->GetName() << " and " << it->second << " are both drawn " << look;
+  }
+}
+
 // The zone whose arenas first give a material: the earliest area a player can find it in. The aspects
 // stand on the pages of the areas before the last, and count there.
 std::map<int, int> FirstZoneGiving() {
