@@ -72,6 +72,11 @@ TEST_F(GameAreasBalanceTest, EveryArenaStandsAgainstOneHeroAndFallsToFourInTheir
       const Team arrivedWith = area.arrived(level);
       const Outcome outcome = Fights(crafted, arena->ID());
       const double team = outcome.wins;
+      // A hero alone in the area's own gear, at the level the arena is met, wins at most one fight in
+      // ten. The later areas (GameLaterAreasTest) ask less of a lone hero, the gear of the tier before:
+      // their kits are the strongest crafted pieces of a tier, picked from the records, not the plain
+      // ones written out above, and in its own tier's such kit Gliocan alone takes Veilspire's first
+      // arena one fight in three at level 30. Raising the later areas to this rule is a retune of them.
       double bestAlone = 0;
       for (const Kit& kit : crafted.heroes) {
         const double alone = WinRate({crafted.guildLevel, {kit}}, arena->ID());

@@ -102,6 +102,9 @@ TEST_P(GameLaterAreasTest, EveryArenaStandsAgainstALoneHeroAndFallsToATeamInItsT
   ASSERT_GE(arenas.size(), 7u);
   for (const Arena* arena : arenas) {
     SCOPED_TRACE(arena->ID());
+    // A lone hero is held to the gear it arrived with, not to the area's own as in the middle areas
+    // (GameAreasBalanceTest): these kits are the strongest pieces of their tier, and in the Veilspire's
+    // own Gliocan alone wins its first arena one fight in three at the level of arriving.
     for (const HeroKit& hero : Team())
       EXPECT_LE(WinRate({hero}, area.arrived, arena->ID()), 0.1) << hero.hero << " alone";
     EXPECT_GE(WinRate(Team(), area.stage, arena->ID()), 0.75);
