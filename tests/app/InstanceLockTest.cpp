@@ -20,11 +20,12 @@ fs::path Folder(const std::string& name) {
   return folder;
 }
 
-// Another copy of the program, started as the game would be.
+// Another copy of the program, started as the game would be; it has ended when this returns, unless it
+// hung. A busy machine can take seconds to start a copy, so the wait is generous.
 QProcess* Start(const QStringList& arguments) {
   auto* process = new QProcess;
   process->start(QCoreApplication::applicationFilePath(), arguments);
-  process->waitForFinished(10000);
+  process->waitForFinished(60000);
   return process;
 }
 
@@ -62,6 +63,7 @@ TEST(InstanceLock, ASecondCopySaysSoAndEndsTouchingNothing) {
   auto before = Contents(data);
 
   std::unique_ptr<QProcess> copy(Start({"--second-copy", QString::fromStdString(data.string())}));
+  ASSERT_EQ(copy->state(), QProcess::NotRunning) << "the second copy did not end";
   EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(copy->exitCode(), 1);
   QString said = QString::fromUtf8(copy->readAllStandardError());
@@ -72,6 +74,7 @@ TEST(InstanceLock, ASecondCopySaysSoAndEndsTouchingNothing) {
 TEST(InstanceLock, TheLockOfACopyThatCrashedIsTakenOver) {
   fs::path data = Folder("crashed");
   std::unique_ptr<QProcess> crashed(Start({"--hold-lock", QString::fromStdString(data.string())}));
+  ASSERT_EQ(crashed->state(), QProcess::NotRunning) << "the copy holding the lock did not crash";
   ASSERT_EQ(crashed->exitStatus(), QProcess::CrashExit) << crashed->readAllStandardError().toStdString();
   ASSERT_TRUE(fs::exists(data / InstanceLock::kFileName));
 
