@@ -48,14 +48,22 @@ spread=$(convert "$out/smoke.png" -colorspace Gray -format '%[fx:standard_deviat
 awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }' || fail "the picture is blank (one flat colour)"
 echo "smoke: the program started, drew $out/smoke.png ($(identify -format '%wx%h' "$out/smoke.png")) and quit"
 
-# A second copy on the same data folder says so and ends, leaving the folder as it was.
+# A second copy on the same data folder says so and ends, leaving the folder as it was. The first copy
+# holds the folder long enough for the second to start on a busy machine: its quit is counted from the
+# moment it holds the lock, and the second is started only once the lock is there.
 shown="$out/smoke-second.log"
-xvfb-run -a -s "-screen 0 810x1440x24" "$program" --quit-after 5 >"$out/smoke-first.log" 2>&1 &
+xvfb-run -a -s "-screen 0 810x1440x24" "$program" --quit-after 10 >"$out/smoke-first.log" 2>&1 &
 first=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   [ -e "$XDG_DATA_HOME/zivarevovazo/instance.lock" ] && break
+  kill -0 "$first" 2>/dev/null || break
   sleep 0.1
 done
+if [ ! -e "$XDG_DATA_HOME/zivarevovazo/instance.lock" ]; then
+  shown="$out/smoke-first.log"
+  kill "$first" 2>/dev/null || true
+  fail "the first copy ended or took no lock on its data folder within 60 seconds"
+fi
 before=$(cd "$XDG_DATA_HOME" && find . -printf '%p %s %T@\n' | sort)
 status=0
 timeout 60 xvfb-run -a -s "-screen 0 810x1440x24" "$program" >"$out/smoke-second.log" 2>&1 || status=$?
