@@ -407,9 +407,13 @@ class Shaker {
   }
 
   // A hero in a fight is held by an arena whose timer runs (or has ended and waits for the collect, or
-  // waits for the second stage of a chain); a resting hero has a roster tile whose rest timer runs.
+  // waits for the second stage of a chain, or was collected and its replay or post-fight panel is open
+  // to hand it back); a resting hero has a roster tile whose rest timer runs.
   ::testing::AssertionResult HeroesFree() {
     GameManager& game = world_.Game();
+    const UIManager& ui = world_.Ui();
+    const bool handingBack = (ui.PostFightPanel && ui.PostFightPanel->activeInHierarchy()) ||
+                             (ui.ReplayPanel && ui.ReplayPanel->activeInHierarchy());
     for (const auto& hero : game.RecruitedAdventurers()) {
       if (hero->IsInCombat()) {
         bool held = false;
@@ -419,8 +423,9 @@ class Shaker {
           const auto& fighting = icon->CurrentFightingEntities();
           if (std::find(fighting.begin(), fighting.end(), hero.get()) == fighting.end()) continue;
           // Between the two stages of a chain the heroes wait, held, for the player to start the second.
+          const bool collected = icon->CurrentResults() && !icon->CountdownTimer().Started() && !icon->TimerEnded();
           held = icon->TimerEnded() || (icon->TimeRemainingInt() > 0 && icon->TimeRemainingInt() < kLongestTimer) ||
-                 (icon->IsSecondStage() && hero->StuckInCombat());
+                 (icon->IsSecondStage() && hero->StuckInCombat()) || (collected && handingBack);
           if (held) break;
         }
         if (!held) return Failed(hero->GetName() + " is in combat with no fight timer that ends");
