@@ -396,6 +396,11 @@ class Shaker {
         if (auto [at, fresh] = worn.emplace(item.get(), hero.get()); !fresh && at->second != hero.get())
           return Failed("a piece is worn by two heroes: " + item->ItemName());
         if (item->WearingHero() != hero.get()) return Failed("a piece names another wearer: " + item->ItemName());
+        // Gear goes on in its own slots: the path slots hold path rewards alone, a two-hander the hands.
+        if (IsStackingBonusSlot(slot) && !dynamic_cast<const Amplifier*>(item.get()))
+          return Failed("a piece of gear sits in a path slot: " + item->ItemName() + " on " + hero->GetName());
+        if (item->TwoHanded() && slot != EquipmentSlot::Weapon && slot != EquipmentSlot::Offhand)
+          return Failed("a two-hander sits outside the hands: " + item->ItemName() + " on " + hero->GetName());
       }
     }
     for (const ItemPtr& item : game.PlayerInventory().EquippableItems()) {
