@@ -146,6 +146,31 @@ TEST(GameWorld, EveryFoeStandsInItsArenaAndEverySkillIsUsed) {
     }
 }
 
+// A void portal's foe fights alone, so its skills are the whole of its puzzle: each portal has a set of
+// its own, of more than one or two blows, and no skill is shared between two portals.
+TEST(GameWorld, EachVoidPortalFightsWithSkillsOfItsOwn) {
+  std::map<std::string, std::string> portalOf;  // skill name -> the portal whose foe uses it
+  int portals = 0;
+  for (const auto& arena : GameData().records.arenas) {
+    if (!arena->Void()) continue;
+    ++portals;
+    std::set<std::string> skills;
+    for (const std::string& name : Places(arena->Record())) {
+      const Enemy* foe = FindEnemy(name);
+      ASSERT_NE(foe, nullptr) << arena->ID() << ": " << name;
+      skills.insert(foe->DefaultAbility()->AbilityName());
+      for (const auto& set : foe->AbilitySet())
+        for (const auto& ability : set.Abilities) skills.insert(ability->AbilityName());
+    }
+    EXPECT_GE(skills.size(), 3u) << arena->ID();
+    for (const std::string& skill : skills) {
+      const auto [it, fresh] = portalOf.emplace(skill, arena->ID());
+      EXPECT_TRUE(fresh) << arena->ID() << " uses " << skill << ", a skill of " << it->second;
+    }
+  }
+  EXPECT_EQ(portals, 5);
+}
+
 // A fight and its enemy cards show foes by their portraits: foes of one kind may share a figure, each in
 // a colour of its own, but two foes in one figure and one top colour would read as one.
 TEST(GameWorld, EveryFoeHasAPortraitOfItsOwn) {
