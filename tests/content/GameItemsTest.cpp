@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentLoader.h"
+#include "content/EnumNames.h"
 #include "core/settings/Settings.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
@@ -218,6 +219,21 @@ TEST(GameItems, CraftedCopiesAreAsRareAsTheirRarestIngredientAndPriceTheirWork) 
       enhancement = enhancement || ingredient->ItemID() == tier1Enhancement;
     EXPECT_TRUE(enhancement);
   }
+}
+
+// Every rarity is one a player meets, as the game reports it on the items and on crafted copies: the
+// void's own on gear made with what the void portals give, Veviz's on her sceptre.
+TEST(GameItems, EveryItemRarityOccurs) {
+  const LoadedContent& content = GameData();
+  ScopedSettings settings(content.settings);
+  LoadedCatalog catalog(content);
+  std::set<ItemRarity> met;
+  for (const auto& item : content.records.items)
+    met.insert(dynamic_cast<const EquippableItem*>(item.get()) ? item->Clone()->Rarity() : item->Rarity());
+  for (const ItemRarity rarity :
+       {ItemRarity::Common, ItemRarity::Rare, ItemRarity::Epic, ItemRarity::Godly, ItemRarity::Void, ItemRarity::Veviz,
+        ItemRarity::Reflection, ItemRarity::VoidReflection})
+    EXPECT_TRUE(met.contains(rarity)) << "no item is " << EnumName(rarity);
 }
 
 // The identifier ranges say what an item is, so that ids stay free for the areas to come.
