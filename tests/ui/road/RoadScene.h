@@ -19,8 +19,15 @@ class RoadScene : public GameScene {
     window = std::make_unique<QmlWindow>(kGameWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
                                          "Road.qml", &InstallGameScreens);
     if (auto ready = window->Ready(); !ready) return ready;
+    // A busy game lets presses on the map go while its writer puts a save on disk, and a finger comes
+    // long after that write on any machine: the hand waits for the writer before it presses (no frame
+    // of the game passes meanwhile), so that a slow machine's late write takes no tap away.
     player = std::make_unique<Player>(
-        *window->Window(), [this](int n) { Frames(n); }, [this] { return !Ui().blocking(); });
+        *window->Window(), [this](int n) { Frames(n); },
+        [this] {
+          Game().SaveService().WaitForWriter();
+          return !Ui().blocking();
+        });
     player->Settle(10);
     return ::testing::AssertionSuccess();
   }
