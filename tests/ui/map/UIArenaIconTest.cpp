@@ -286,6 +286,8 @@ TEST_F(ArenaIconTest, ARunningFightComesBackAfterARestartWithItsTimeAndWithoutWo
   // Computed again from the wounds before the fight, not from those it already left.
   EXPECT_FLOAT_EQ(again.LastKnownWounds(), 0.2f);
   EXPECT_LT(again.CurrentWounds(), woundsAfterFight + 0.5f * (woundsAfterFight - 0.2f));
+  // The start-up's save may still be on its way to disk, and the writer holds Locked while it writes.
+  map.Game().SaveService().WaitForWriter();
   EXPECT_FALSE(map.Game().Locked());
 }
 
