@@ -190,6 +190,24 @@ int GameManager::CountZoneHarvest(int zone) const { return zoneManager_->CountZo
 
 int GameManager::UnlockedAreas() const { return save_.Data().UnlockedAreas(); }
 
+void GameManager::SetAspectHarvestCount(int count) {
+  aspectHarvestCount_ = count;
+  KeepIdleHeroesWhole();
+}
+
+void GameManager::AddAspectHarvestCount(int amount) {
+  aspectHarvestCount_ += amount;
+  KeepIdleHeroesWhole();
+}
+
+// The aspect bonus raises every hero's maximum without touching an attribute, so the refill that a
+// moved stat gives a hero between fights has to be done here; a fight keeps its own rules for health.
+void GameManager::KeepIdleHeroesWhole() {
+  for (const auto& hero : recruitedAdventurers_) {
+    if (hero && hero->GetFight() == nullptr) hero->ResetHealth();
+  }
+}
+
 void GameManager::AreaUnlocked() { zoneManager_->OnAreaUnlocked(); }
 
 void GameManager::ArenaHarvestChanged() { zoneManager_->OnArenaHarvestChanged(); }

@@ -372,7 +372,7 @@ class GameManager final : public Singleton<GameManager>,
   DontDestroyHolder& Holder() { return holder_; }
   const Platform& PlatformServices() const { return platform_; }
   // The share of the heroes' health bonus from harvested aspect arenas, in whole percent.
-  void SetAspectHarvestCount(int count) { aspectHarvestCount_ = count; }
+  void SetAspectHarvestCount(int count);
 
   // Authored on the scene.
   DeveloperSwitches developer;
@@ -403,7 +403,7 @@ class GameManager final : public Singleton<GameManager>,
   int CountZoneHarvest(int zone) const override;
   int UnlockedAreas() const override;
   // WorldEvents
-  void AddAspectHarvestCount(int amount) override { aspectHarvestCount_ += amount; }
+  void AddAspectHarvestCount(int amount) override;
   void AreaUnlocked() override;
   void ArenaHarvestChanged() override;
   void ShowAutoTutorial(AutoTutorials tutorial) override;
@@ -445,6 +445,8 @@ class GameManager final : public Singleton<GameManager>,
   void SetUpGamesService();
   // The recovery of a failed load, one rung per failure in the run.
   void RecoverFailedLoad(const std::string& message, const std::string& trace);
+  // Heroes between fights stand at their whole health after the aspect bonus moved their maximum.
+  void KeepIdleHeroesWhole();
   // The one-time fixes of the current slot, after a load.
   void FixHarvestLevels();
   void GrantVersionGift();

@@ -7,6 +7,7 @@
 
 #include "TablesFixture.h"
 #include "core/Numbers.h"
+#include "rules/fight/Fight.h"
 
 namespace zv::tables_test {
 namespace {
@@ -208,6 +209,31 @@ TEST_F(Levels, AGuildLevelLeavesEveryHeroWhole) {
   game->LevelUp();
   EXPECT_GT(Hero(0).MaxHealth(), before);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Hero(i).CurrentHealth(), Hero(i).MaxHealth()) << i;
+}
+
+// The aspect bonus moves every hero's maximum health without touching a stat: counted afresh by the
+// load, and raised when an aspect harvest is collected.
+TEST_F(Levels, AnAspectHarvestLeavesHeroesBetweenFightsWholeAndAHeroInAFightAsItIs) {
+  Fight fight({&Hero(1)}, {}, nullptr, 0, true);
+  Hero(1).SetFight(&fight);
+  const struct {
+    const char* name;
+    void (*change)(GameManager&);
+  } steps[] = {
+      {"load counts 20", [](GameManager& g) { g.SetAspectHarvestCount(20); }},
+      {"harvest adds 5", [](GameManager& g) { g.AddAspectHarvestCount(5); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    Hero(1).ForceSetCurrentHealthRatio(0.5f);
+    const std::int64_t fighting = Hero(1).CurrentHealth();
+    const std::int64_t before = Hero(0).MaxHealth();
+    step.change(*game);
+    EXPECT_GT(Hero(0).MaxHealth(), before);
+    EXPECT_EQ(Hero(0).CurrentHealth(), Hero(0).MaxHealth());
+    EXPECT_EQ(Hero(1).CurrentHealth(), fighting);
+  }
+  Hero(1).SetFight(nullptr);
 }
 
 TEST_F(Levels, TheRateUsPromptComesEveryTenthLevelWhileThePlayerAllowsIt) {
