@@ -460,12 +460,8 @@ void UIArenaIcon::OnClicked() {
       arena->SetState(arena->DefaultState());
       Refresh();
       if (arena->Eternal() && arena->ZoneID() == 9) {
-        const int level = arena->ArenaLevel();
-        if (level <= 10 || Mode() == GameMode::Endless) {
-          game.AddAspectHarvestCount(5);
-        } else if (level <= 60) {
-          game.AddAspectHarvestCount(1);
-        }
+        const int gain = Arena::AspectHarvestGain(arena->ArenaLevel());
+        if (gain != 0) game.AddAspectHarvestCount(gain);
       }
       game.Save(false);
     }
