@@ -270,7 +270,6 @@ class GameManager final : public Singleton<GameManager>,
   Arena* GetArenaByID(const std::string& id, bool forceNew = false);
   ArenaButton* GetArenaIcon(const std::string& id);
   std::vector<Arena*> GetUnlockedArenas() override;
-  std::vector<std::shared_ptr<Amplifier>> GetAmplifiersByTier(int tier) const;
   std::shared_ptr<EquippableItem> GetEquipmentFromPlayerInventory(int id, int wearerID, int upgradeLevel,
                                                                   int rarityUpgrades,
                                                                   bool allowUpgradingOrDismantling) const;

@@ -242,15 +242,6 @@ std::vector<Arena*> GameManager::GetUnlockedArenas() {
   return unlocked;
 }
 
-std::vector<std::shared_ptr<Amplifier>> GameManager::GetAmplifiersByTier(int tier) const {
-  std::vector<std::shared_ptr<Amplifier>> list;
-  for (const auto& amplifier : amplifiers_) {
-    if (!amplifier || amplifier->Tier() != tier) continue;
-    if (auto copy = std::dynamic_pointer_cast<Amplifier>(amplifier->Clone())) list.push_back(std::move(copy));
-  }
-  return list;
-}
-
 void GameManager::NextArea() { zoneManager_->NextArea(true); }
 
 void GameManager::PreviousArea() { zoneManager_->PreviousArea(true); }

@@ -266,21 +266,4 @@ ItemRarity QuestManager::DifficultyToRarity(QuestDifficulty difficulty) {
   }
 }
 
-QuestDifficulty QuestManager::RarityToDifficulty(ItemRarity rarity) {
-  switch (rarity) {
-    case ItemRarity::Common:
-      return QuestDifficulty::Easy;
-    case ItemRarity::Rare:
-      return QuestDifficulty::Medium;
-    case ItemRarity::Epic:
-      return QuestDifficulty::Hard;
-    default:
-      return QuestDifficulty::Legendary;
-  }
-}
-
-bool QuestManager::AreEqual(ItemRarity rarity, QuestDifficulty difficulty) {
-  return RarityToDifficulty(rarity) == difficulty;
-}
-
 }  // namespace zv

@@ -98,8 +98,6 @@ class QuestManager : public Singleton<QuestManager>, public DailyQuestBoard {
   void LoadQuests(const std::vector<StoredDailyQuest>& stored);
 
   static ItemRarity DifficultyToRarity(QuestDifficulty difficulty);
-  static QuestDifficulty RarityToDifficulty(ItemRarity rarity);
-  static bool AreEqual(ItemRarity rarity, QuestDifficulty difficulty);
 
  private:
   // Offers an event to the quests of `type` in order; `amount` is added to the first that accepts.

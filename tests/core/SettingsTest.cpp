@@ -72,20 +72,13 @@ TEST(IAPSettings, GemAdvertLadder) {
   }
 }
 
-TEST(IAPSettings, InstantRestCostIsTheShareOfTheFullRestRoundedUp) {
+TEST(IAPSettings, TheFullRestPriceIsTheGoldAdvertsWorth) {
   SettingsSet set;
-  set.global.RestTimers.assign(50, 3600);
-  set.global.RestTimers[9] = 7000;
   ScopedSettings settings(set);
   FixedGameContext game;
-  game.guildLevel = 10;  // full rest from entry 9, gold advert 5,000
+  game.guildLevel = 10;  // gold advert 5,000
   ScopedGameContext scoped(game);
-  const IAPSettings& iap = IAPSettings::Instance();
-  EXPECT_EQ(iap.GoldMaxRestCost(), 25000);
-  EXPECT_EQ(iap.GetInstantRestCost(7000), 25000);
-  EXPECT_EQ(iap.GetInstantRestCost(3500), 12500);
-  EXPECT_EQ(iap.GetInstantRestCost(1), 4);  // 3.57 rounded up
-  EXPECT_EQ(iap.GetInstantRestCost(0), 0);
+  EXPECT_EQ(IAPSettings::Instance().GoldMaxRestCost(), 25000);
 }
 
 TEST(IAPSettings, PurifyCostAndQuestCap) {

@@ -229,14 +229,6 @@ TEST_F(Tables, TheRulesReadTheTablesAndTellTheAchievementsThroughTheManager) {
   EXPECT_EQ(achievements.calls, Strings{"stats Misnea"});
 }
 
-TEST_F(Tables, AmplifiersOfATierAreFreshCopiesInTableOrder) {
-  const auto tier2 = game->GetAmplifiersByTier(2);
-  ASSERT_EQ(tier2.size(), 1u);
-  EXPECT_EQ(tier2[0]->ItemID(), kAmplifierHigh);
-  EXPECT_NE(tier2[0], game->Amplifiers()[1]);
-  EXPECT_TRUE(game->GetAmplifiersByTier(3).empty());
-}
-
 TEST_F(Tables, EnemiesAreCopiesOfTheFirstTemplateOfTheirName) {
   const std::unique_ptr<Enemy> goblin = game->GetEnemyByName("Goblin");
   ASSERT_NE(goblin, nullptr);

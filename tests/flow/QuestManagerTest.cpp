@@ -357,11 +357,9 @@ TEST_F(Quests, TheClockClearsQuestsThroughTheBoard) {
 }
 
 TEST(QuestRarity, DifficultiesMapToRarities) {
+  EXPECT_EQ(QuestManager::DifficultyToRarity(QuestDifficulty::Easy), ItemRarity::Common);
   EXPECT_EQ(QuestManager::DifficultyToRarity(QuestDifficulty::Hard), ItemRarity::Epic);
-  EXPECT_EQ(QuestManager::RarityToDifficulty(ItemRarity::Rare), QuestDifficulty::Medium);
-  EXPECT_EQ(QuestManager::RarityToDifficulty(ItemRarity::Misc), QuestDifficulty::Legendary);
-  EXPECT_TRUE(QuestManager::AreEqual(ItemRarity::Godly, QuestDifficulty::Legendary));
-  EXPECT_FALSE(QuestManager::AreEqual(ItemRarity::Common, QuestDifficulty::Medium));
+  EXPECT_EQ(QuestManager::DifficultyToRarity(QuestDifficulty::Legendary), ItemRarity::Godly);
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ int IAPSettings::GoldMaxRestCost() const {
   return RoundToInt(CostInstantRestAdRatioGold * static_cast<float>(GlobalSettings::Instance().PlantGold()));
 }
 
-int IAPSettings::GetInstantRestCost(int timeRemaining) const {
-  int fullRest = GlobalSettings::Instance().GetRestTimer(GameContext::Current().GuildLevel() - 1);
-  float share = static_cast<float>(timeRemaining) / static_cast<float>(fullRest);
-  return CeilToInt(share * static_cast<float>(GoldMaxRestCost()));
-}
-
 int IAPSettings::GetPurifyCost(int zoneID) const {
   float t = Clamp(static_cast<float>(zoneID) / 7.0f, 0.0f, 1.0f);
   auto min = static_cast<float>(CostMinPurify);

@@ -44,8 +44,6 @@ struct IAPSettings {
   int GetAdsGemValue() const;
   // The gold price of resting a fully wounded hero at once.
   int GoldMaxRestCost() const;
-  // The gold price of ending a rest that has timeRemaining seconds left.
-  int GetInstantRestCost(int timeRemaining) const;
   int GetPurifyCost(int zoneID) const;
   int GetMaxDailyQuests() const;
 

@@ -23,7 +23,6 @@ namespace zv {
 
 class EquippableItem;
 class EquippableRune;
-class Recipe;
 
 // The authored part of a hero, beside the entity's.
 struct AdventurerRecord {
@@ -141,7 +140,6 @@ class Adventurer : public Entity, public ItemWearer {
   // The best recommended item of the slot whose recipe the player has discovered, and marks the
   // entry's own recipe discovered; none for a slot without a list, Weapon2h included.
   std::shared_ptr<EquippableItem> GetRecommendedItem(EquipmentSlot slot);
-  Recipe* GetRecommendedRecipe(EquipmentSlot slot);
   // The list an item of that slot belongs to; Weapon2h counts as Weapon only when asking whether an
   // item is recommended. None for runes and passive items.
   static std::optional<int> RecommendedListIndex(EquipmentSlot slot, bool forQuestion);

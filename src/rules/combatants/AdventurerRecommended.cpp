@@ -72,17 +72,4 @@ std::shared_ptr<EquippableItem> Adventurer::GetRecommendedItem(EquipmentSlot slo
   return nullptr;
 }
 
-Recipe* Adventurer::GetRecommendedRecipe(EquipmentSlot slot) {
-  const auto index = RecommendedListIndex(slot, false);
-  if (!index) return nullptr;
-  AdventurerGuild& guild = AdventurerGuild::Instance();
-  const auto& items = (*recommendedItems_)[static_cast<std::size_t>(*index)].Items;
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!*it) continue;
-    Recipe* recipe = guild.GetRecipeByResultID((*it)->ItemID());
-    if (recipe && recipe->RecipeDiscovered()) return recipe;
-  }
-  return nullptr;
-}
-
 }  // namespace zv

@@ -206,8 +206,6 @@ class Entity {
   void Recover();
   void TickDownOwnedLastingEffects();
   void RemoveLastingEffects();
-  // Owned lasting effects that are damage or debuffs aimed at enemies.
-  int CountNegativeEffects() const;
 
   // ---- Wounds, stamina and combat state -----------------------------------------------------
   void ApplyPostCombatWounds(ItemRarity fightRarity, int empowerLevel);

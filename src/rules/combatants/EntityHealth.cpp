@@ -319,14 +319,4 @@ void Entity::RemoveLastingEffects() {
   }
 }
 
-int Entity::CountNegativeEffects() const {
-  int count = 0;
-  for (const std::unique_ptr<LastingEffect>& effect : ownedEffects_) {
-    const AbilityEffect* e = effect->Effect();
-    const bool harmful = IsDamage(e->EffectMode()) || e->EffectMode() == EffectMode::Debuff;
-    if (harmful && e->Faction() == Faction::Enemies) ++count;
-  }
-  return count;
-}
-
 }  // namespace zv

@@ -319,7 +319,6 @@ TEST_F(RecommendedTest, TheBestRecommendationIsTheLastOneWhoseRecipeIsDiscovered
   a->RecipeValue() = *RecipeOf(60, false);
   auto copy = hero->CloneAdventurer();
 
-  EXPECT_EQ(copy->GetRecommendedRecipe(S::Weapon), guild.recipes[60]);
   EXPECT_FALSE(a->RecipeValue().RecipeDiscovered());
   EXPECT_EQ(copy->GetRecommendedItem(S::Weapon), a);
   EXPECT_TRUE(a->RecipeValue().RecipeDiscovered());

@@ -78,7 +78,6 @@ TEST(OwnedEffects, TicksOfOneAbilityModeAndTargetShareALine) {
   EXPECT_EQ(lines[2]->Name(2), "Curse");
   EXPECT_EQ(caster.entity->DamageDealt(), 150);
   EXPECT_EQ(caster.entity->OwnedEffects().size(), 4u);
-  EXPECT_EQ(caster.entity->CountNegativeEffects(), 4);
 
   caster.entity->TickDownOwnedLastingEffects();  // the last countdown acts, then every effect goes
   EXPECT_EQ(target->CurrentHealth(), 1000 - 240);
@@ -94,7 +93,6 @@ TEST(OwnedEffects, RemovingThemUndoesTheirBonuses) {
   LastingEffect::Create(30, rally, *ally, caster.log.get());
   LastingEffect::Create(40, rally, *ally, caster.log.get());
   EXPECT_EQ(ally->GetAttributeValue(T::Power, false), 140);  // the stronger temporary buff
-  EXPECT_EQ(caster.entity->CountNegativeEffects(), 0);
   caster.entity->RemoveLastingEffects();
   EXPECT_TRUE(caster.entity->OwnedEffects().empty());
   EXPECT_EQ(ally->GetAttributeValue(T::Power, false), 100);
