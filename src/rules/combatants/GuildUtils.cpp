@@ -120,17 +120,20 @@ EquipmentSlot GetRuneSlot(int i) {
   return (i >= 0 && i < 5) ? kSlots[static_cast<std::size_t>(i)] : EquipmentSlot::NONE;
 }
 
-bool IsFilterRuneFilter(InventoryFilter filter) {
+AbilityEffectType FilterToEffect(InventoryFilter filter) {
   switch (filter) {
-    case InventoryFilter::Runes:
     case InventoryFilter::Offense:
+      return AbilityEffectType::Offense;
     case InventoryFilter::Healing:
+      return AbilityEffectType::Healing;
     case InventoryFilter::Disruption:
+      return AbilityEffectType::Disruption;
     case InventoryFilter::Support:
+      return AbilityEffectType::Support;
     case InventoryFilter::Strikes:
-      return true;
+      return AbilityEffectType::Strike;
     default:
-      return false;
+      return AbilityEffectType::NONE;
   }
 }
 

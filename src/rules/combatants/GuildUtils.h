@@ -54,7 +54,9 @@ std::string GetStatStringValue(int64 value, AttributeType stat, bool addNow);
 bool IsSlotActiveRuneSlot(EquipmentSlot slot);
 // 0 to 3 give the four active rune slots, 4 the fifth, anything else NONE.
 EquipmentSlot GetRuneSlot(int i);
-bool IsFilterRuneFilter(InventoryFilter filter);
+// The ability kind a rune filter stands for: Offense, Healing, Disruption, Support, or Strike for the
+// Strikes filter; NONE for every other filter.
+AbilityEffectType FilterToEffect(InventoryFilter filter);
 // Steps through pages in a circle: number + modifier, wrapped once into 0..maxNumber-1.
 int LoopNumber(int number, int modifier, int maxNumber);
 

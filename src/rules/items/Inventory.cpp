@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "rules/combatants/GuildUtils.h"
 #include "rules/items/ItemServices.h"
 
 namespace zv {
@@ -264,19 +265,11 @@ ItemList Inventory::FilterItems(const ItemList& itemsToSort, InventoryFilter fil
           passes = equipment->Slot() == S::Aura;
           break;
         case InventoryFilter::Offense:
-          passes = effectPasses(AbilityEffectType::Offense);
-          break;
         case InventoryFilter::Healing:
-          passes = effectPasses(AbilityEffectType::Healing);
-          break;
         case InventoryFilter::Disruption:
-          passes = effectPasses(AbilityEffectType::Disruption);
-          break;
         case InventoryFilter::Support:
-          passes = effectPasses(AbilityEffectType::Support);
-          break;
         case InventoryFilter::Strikes:
-          passes = effectPasses(AbilityEffectType::Strike);
+          passes = effectPasses(GuildUtils::FilterToEffect(filter));
           break;
         case InventoryFilter::Hero:
           passes = equipment->WearingHero() == currentAdventurer;

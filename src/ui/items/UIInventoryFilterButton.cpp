@@ -21,31 +21,30 @@ struct FilterRow {
   const char* member;
   F category;
   S slot;
-  E effect;
 };
 
 // By the filter's number.
 constexpr std::array<FilterRow, 20> kFilters{{
-    {"All", F::Equip, S::NONE, E::NONE},
-    {"Weapons", F::Equip, S::NONE, E::NONE},
-    {"Armors", F::Equip, S::NONE, E::NONE},
-    {"Runes", F::Equip, S::ActiveRune1, E::NONE},
-    {"Infusions", F::Equip, S::Infusion, E::NONE},
-    {"Weapon2h", F::Weapons, S::Weapon2h, E::NONE},
-    {"Weapon1h", F::Weapons, S::Weapon, E::NONE},
-    {"Offhand", F::Weapons, S::Offhand, E::NONE},
-    {"Head", F::Armors, S::Head, E::NONE},
-    {"Chest", F::Armors, S::Chest, E::NONE},
-    {"Hands", F::Armors, S::Hands, E::NONE},
-    {"Feet", F::Armors, S::Feet, E::NONE},
-    {"Aura", F::Armors, S::Aura, E::NONE},
-    {"Offense", F::Runes, S::ActiveRune1, E::Offense},
-    {"Healing", F::Runes, S::ActiveRune1, E::Healing},
-    {"Disruption", F::Runes, S::ActiveRune1, E::Disruption},
-    {"Support", F::Runes, S::ActiveRune1, E::Support},
-    {"Strikes", F::Runes, S::ActiveRune1, E::Strike},
-    {"Hero", F::Equip, S::NONE, E::NONE},
-    {"Equip", F::Equip, S::NONE, E::NONE},
+    {"All", F::Equip, S::NONE},
+    {"Weapons", F::Equip, S::NONE},
+    {"Armors", F::Equip, S::NONE},
+    {"Runes", F::Equip, S::ActiveRune1},
+    {"Infusions", F::Equip, S::Infusion},
+    {"Weapon2h", F::Weapons, S::Weapon2h},
+    {"Weapon1h", F::Weapons, S::Weapon},
+    {"Offhand", F::Weapons, S::Offhand},
+    {"Head", F::Armors, S::Head},
+    {"Chest", F::Armors, S::Chest},
+    {"Hands", F::Armors, S::Hands},
+    {"Feet", F::Armors, S::Feet},
+    {"Aura", F::Armors, S::Aura},
+    {"Offense", F::Runes, S::ActiveRune1},
+    {"Healing", F::Runes, S::ActiveRune1},
+    {"Disruption", F::Runes, S::ActiveRune1},
+    {"Support", F::Runes, S::ActiveRune1},
+    {"Strikes", F::Runes, S::ActiveRune1},
+    {"Hero", F::Equip, S::NONE},
+    {"Equip", F::Equip, S::NONE},
 }};
 
 const FilterRow* Row(F filter) {
@@ -82,11 +81,6 @@ InventoryFilter UIInventoryFilterButton::GetFilterAllForFilter(InventoryFilter f
 EquipmentSlot UIInventoryFilterButton::FilterToSlot(InventoryFilter filter) {
   const FilterRow* row = Row(filter);
   return row ? row->slot : S::NONE;
-}
-
-int UIInventoryFilterButton::FilterToEffect(InventoryFilter filter) {
-  const FilterRow* row = Row(filter);
-  return static_cast<int>(row ? row->effect : E::NONE);
 }
 
 InventoryFilter UIInventoryFilterButton::SlotToFilter(EquipmentSlot slot) {

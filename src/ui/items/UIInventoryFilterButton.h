@@ -39,9 +39,8 @@ class UIInventoryFilterButton : public zv::Node {
   static std::string Label(InventoryFilter filter);
   // The category a specific filter belongs to.
   static InventoryFilter GetFilterAllForFilter(InventoryFilter filter);
-  // The slot a filter stands for, and the ability kind of a rune filter (NONE for the others).
+  // The slot a filter stands for (the ability kind of a rune filter is GuildUtils::FilterToEffect).
   static EquipmentSlot FilterToSlot(InventoryFilter filter);
-  static int FilterToEffect(InventoryFilter filter);  // AbilityEffectType bits
   static InventoryFilter SlotToFilter(EquipmentSlot slot);
   // As SlotToFilter, except that a piece in an active rune slot goes by its ability's kind.
   static InventoryFilter EquipmentToFilter(const EquippableItem& equip);

@@ -95,8 +95,9 @@ TEST(GuildUtils, SlotsFiltersAndLoops) {
   EXPECT_EQ(GuildUtils::GetRuneSlot(-1), EquipmentSlot::NONE);
   EXPECT_TRUE(GuildUtils::IsSlotActiveRuneSlot(EquipmentSlot::ActiveRune5));
   EXPECT_FALSE(GuildUtils::IsSlotActiveRuneSlot(EquipmentSlot::PassiveRune1));
-  EXPECT_TRUE(GuildUtils::IsFilterRuneFilter(InventoryFilter::Strikes));
-  EXPECT_FALSE(GuildUtils::IsFilterRuneFilter(InventoryFilter::Weapons));
+  EXPECT_EQ(GuildUtils::FilterToEffect(InventoryFilter::Strikes), AbilityEffectType::Strike);
+  EXPECT_EQ(GuildUtils::FilterToEffect(InventoryFilter::Healing), AbilityEffectType::Healing);
+  EXPECT_EQ(GuildUtils::FilterToEffect(InventoryFilter::Runes), AbilityEffectType::NONE);
   EXPECT_EQ(GuildUtils::LoopNumber(0, -1, 5), 4);
   EXPECT_EQ(GuildUtils::LoopNumber(4, 1, 5), 0);
   EXPECT_EQ(GuildUtils::LoopNumber(2, 7, 5), 4);
