@@ -11,6 +11,7 @@
 #include "core/settings/UISettings.h"
 #include "platform/Platform.h"
 #include "rules/combatants/Entity.h"
+#include "rules/combatants/GuildUtils.h"
 #include "rules/fight/Fight.h"
 #include "rules/fight/FightArena.h"
 #include "rules/world/Arena.h"
@@ -30,16 +31,13 @@ void ZoneManager::SelectArea(int zoneID, bool fade) {
   screens_->SetMapTopBarAreaName(static_cast<std::size_t>(zoneID) < names.size() ? names[zoneID] : std::string());
 }
 
+// The paid areas form a circle: the last one steps on to the first, the first back to the last.
 void ZoneManager::NextArea(bool fade) {
-  int paid = game_.SavedState().PaidAreas();
-  int next = currentArea_ + 1;
-  SelectArea(paid > 0 ? next % paid : next, fade);
+  SelectArea(GuildUtils::LoopNumber(currentArea_, 1, game_.SavedState().PaidAreas()), fade);
 }
 
 void ZoneManager::PreviousArea(bool fade) {
-  int z = currentArea_ - 1;
-  if (z < 0) z += game_.SavedState().PaidAreas();
-  SelectArea(z, fade);
+  SelectArea(GuildUtils::LoopNumber(currentArea_, -1, game_.SavedState().PaidAreas()), fade);
 }
 
 void ZoneManager::UnlockArea() {
