@@ -122,7 +122,13 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
   });
   // "Do not show again": the window is not offered at later levels (and is again if unticked).
   ui.bindings.push_back(ui.RateUs->doNotShowAgain()->ValueChanged.Subscribe([](bool on) {
-    if (GameManager* game = GameManager::Instance()) game->SavedState().ShowPleaseRateUs = !on;
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr) return;
+    if (on) {
+      game->DoNotShowAgain();
+    } else {
+      game->SavedState().ShowPleaseRateUs = true;
+    }
   }));
   const auto watch = [&ui](SimplePanel& panel, AdType type) {
     return [&ui, &panel, type] {
