@@ -1,14 +1,10 @@
 // The random player needs a Qt application object and draws offscreen with the software renderer. Qt's
 // warnings are kept for the player, which checks after every action that none came and fails with its
 // seed and its last actions when one did.
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "QtMessages.h"
+#include "QtTestMain.h"
 #include "ui/kit/Kit.h"
 
 namespace {
@@ -21,16 +17,8 @@ void KeepWarnings(QtMsgType type, const QMessageLogContext&, const QString& mess
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
-  QTemporaryDir runtime;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ::testing::InitGoogleTest(&argc, argv);
-  QGuiApplication app(argc, argv);
-  qInstallMessageHandler(KeepWarnings);
-  zv::InstallFonts();
-  const int result = RUN_ALL_TESTS();
+  const int result = zv::test::RunQtTests(
+      argc, argv, {.softwareRenderer = true, .messages = KeepWarnings, .prepare = zv::InstallFonts});
   // A warning after the last check (while the tests took their worlds down) still fails the program.
   for (const std::string& message : zv::test::QtMessages()) std::fprintf(stderr, "Qt said: %s\n", message.c_str());
   return zv::test::QtMessages().empty() ? result : 1;
