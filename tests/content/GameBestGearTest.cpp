@@ -260,15 +260,11 @@ class GameBestGearTest : public GameFightsTest {
   // and the last ten on the first node of the next path, for that path's first reward.
   // Another choice puts the forty on path `first` and the ten on path `second`.
   static void SpendAllPathPoints(Adventurer& hero, int first = -1, int second = -1) {
-    constexpr EquipmentSlot kRewardSlots[] = {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2,
-                                              EquipmentSlot::PassiveRune3};
     const int paths = std::min<int>(3, static_cast<int>(hero.Paths().size()));
     if (first < 0) first = hero.RecommendedPathIndex();
     if (first < 0 || first >= paths) return;
     if (second < 0 || second >= paths || second == first) second = (first + 1) % paths;
-    hero.RemoveLevelUpBonuses();
-    hero.LevelUpBonuses().clear();
-    hero.PathBonuses().assign(3, {});
+    ClearPathPoints(hero);
     int left = 50;
     for (const int p : {first, second}) {
       const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(p)];
@@ -277,17 +273,9 @@ class GameBestGearTest : public GameFightsTest {
         const int here = std::min(10, left);
         left -= here;
         spent += here;
-        hero.PathBonuses()[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] = here;
-        for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(n)].bonusAttributes) {
-          BonusAttribute& sum = hero.LevelUpBonuses()[bonus.GetAttributeType()];
-          sum = BonusAttribute(false, sum.BonusValue() + bonus.BonusValue() * here, bonus.GetAttributeType());
-        }
+        PlacePathPoints(hero, p, n, here);
       }
-      if (const auto index = AdventurerPath::RewardIndex(spent)) {
-        auto reward =
-            std::dynamic_pointer_cast<EquippableItem>(path.Bonuses().at(std::min<std::size_t>(*index, 2))->Clone());
-        hero.EquipItem(reward, kRewardSlots[p], false, true);
-      }
+      WearPathReward(hero, p, spent);
     }
     hero.PathPoints = left;
     hero.ApplyLevelUpBonuses();

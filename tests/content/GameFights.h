@@ -74,20 +74,43 @@ inline int GuildLevelAtGuardian(int area) {
   return GuildLevelOnReaching(area);
 }
 
+// The hand-placed path points of the tests. Clearing takes every point and its bonuses off; placing
+// puts `points` on node `n` of path `p`, its bonuses that many times into the hero's level-up bonuses
+// (which the caller applies); the path's reward for `spent` points is worn in that path's passive slot.
+inline void ClearPathPoints(Adventurer& hero) {
+  hero.RemoveLevelUpBonuses();
+  hero.LevelUpBonuses().clear();
+  hero.PathBonuses().assign(3, {});
+}
+inline void PlacePathPoints(Adventurer& hero, int p, int n, int points) {
+  const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(p)];
+  hero.PathBonuses()[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] = points;
+  for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(n)].bonusAttributes) {
+    BonusAttribute& sum = hero.LevelUpBonuses()[bonus.GetAttributeType()];
+    sum = BonusAttribute(false, sum.BonusValue() + bonus.BonusValue() * points, bonus.GetAttributeType());
+  }
+}
+inline void WearPathReward(Adventurer& hero, int p, int spent) {
+  constexpr EquipmentSlot kRewardSlots[] = {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2,
+                                            EquipmentSlot::PassiveRune3};
+  const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(p)];
+  if (const auto index = AdventurerPath::RewardIndex(spent)) {
+    auto reward =
+        std::dynamic_pointer_cast<EquippableItem>(path.Bonuses().at(std::min<std::size_t>(*index, 2))->Clone());
+    hero.EquipItem(reward, kRewardSlots[p], false, true);
+  }
+}
+
 // The points of the guild level, spent as the level-up page lets a player following the hero's guide:
 // along the recommended path, node after node, ten points to a node (a node opens once ten points per
 // node before it are placed and the guild level has reached it). The path's reward for the points spent
 // is worn in the passive slot of that path.
 inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
-  constexpr EquipmentSlot kRewardSlots[] = {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2,
-                                            EquipmentSlot::PassiveRune3};
   const int p = hero.RecommendedPathIndex();
-  if (p < 0 || p >= static_cast<int>(hero.Paths().size()) || p >= static_cast<int>(std::size(kRewardSlots))) return;
+  if (p < 0 || p >= static_cast<int>(hero.Paths().size()) || p >= 3) return;
   const AdventurerPath& path = *hero.Paths()[static_cast<std::size_t>(p)];
   const int level = std::min(50, guildLevel);
-  hero.RemoveLevelUpBonuses();
-  hero.LevelUpBonuses().clear();
-  hero.PathBonuses().assign(3, {});
+  ClearPathPoints(hero);
   int left = level;
   int spent = 0;
   for (int n = 0; n < static_cast<int>(path.Nodes().size()) && n < AdventurerPath::kNodes && left > 0; ++n) {
@@ -95,19 +118,11 @@ inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
     const int here = std::min(10, left);
     left -= here;
     spent += here;
-    hero.PathBonuses()[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] = here;
-    for (const BonusAttribute& bonus : path.Nodes()[static_cast<std::size_t>(n)].bonusAttributes) {
-      BonusAttribute& sum = hero.LevelUpBonuses()[bonus.GetAttributeType()];
-      sum = BonusAttribute(false, sum.BonusValue() + bonus.BonusValue() * here, bonus.GetAttributeType());
-    }
+    PlacePathPoints(hero, p, n, here);
   }
   hero.PathPoints = left;
   hero.ApplyLevelUpBonuses();
-  if (const auto index = AdventurerPath::RewardIndex(spent)) {
-    auto reward =
-        std::dynamic_pointer_cast<EquippableItem>(path.Bonuses().at(std::min<std::size_t>(*index, 2))->Clone());
-    hero.EquipItem(reward, kRewardSlots[p], false, true);
-  }
+  WearPathReward(hero, p, spent);
 }
 
 // One hero of a test team: who, and the items it wears (runes go into the first rune slots, in order).
