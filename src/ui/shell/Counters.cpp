@@ -67,7 +67,12 @@ TopBarMeter::TopBarMeter(QString name, bool isGold)
   particles_.SetLook(isGold ? QColor(0xF5, 0xC8, 0x4B) : QColor(0x8F, 0xD8, 0xF0));
   smallIconImage_.SetIcon(isGold ? kGoldIcon : kGemIcon);
   gemPanelImage_.SetIcon(isGold ? kGoldIcon : kGemIcon);
-  currentValue_.SetText(QStringLiteral("0"));
+  ShowCount(0);
+}
+
+void TopBarMeter::ShowCount(std::int64_t value) {
+  currentValue_.SetText(Grouped(value));
+  shortValue_.SetText(Abbreviated(value));
 }
 
 void TopBarMeter::AddValue(std::int64_t initialValue, std::int64_t finalValue, float bonusDelay) {
@@ -80,7 +85,7 @@ void TopBarMeter::AddValue(std::int64_t initialValue, std::int64_t finalValue, f
 void TopBarMeter::SetValue(std::int64_t value) {
   initialValue_ = finalValue_ = value;
   timer_ = delayTimer_ = 0;
-  currentValue_.SetText(Grouped(value));
+  ShowCount(value);
 }
 
 void TopBarMeter::Update(float dt) {
@@ -92,7 +97,7 @@ void TopBarMeter::Update(float dt) {
     timer_ -= dt;
     const double t = std::clamp(static_cast<double>(valueUpDuration - timer_), 0.0, 1.0);
     const double value = static_cast<double>(initialValue_) + (static_cast<double>(finalValue_ - initialValue_)) * t;
-    currentValue_.SetText(Grouped(static_cast<std::int64_t>(value)));
+    ShowCount(static_cast<std::int64_t>(value));
   }
   if (isGold_)
     RefreshGoldPanel();

@@ -48,6 +48,7 @@ class TopBarMeter : public zv::Node {
   Q_PROPERTY(zv::UIFontText* panelAdValue READ panelAdValue CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* particles READ particles CONSTANT)
   ZV_WIDGET(zv::Label, currentValue)
+  ZV_WIDGET(zv::Label, shortValue)  // the same count abbreviated (147K), for a bar short of room
   ZV_WIDGET(zv::Picture, smallIconImage)
   ZV_WIDGET(zv::Label, smallTextValue)
   ZV_WIDGET(zv::Label, panelTextValue)
@@ -84,6 +85,8 @@ class TopBarMeter : public zv::Node {
   bool AdReady() const { return adReady ? adReady() : true; }
   // An advert panel out of charges: "Done" (nothing to wait for) shows no network, else the wait.
   void ShowRecharge(const QString& recharge);
+  // The count in full and abbreviated.
+  void ShowCount(std::int64_t value);
 
   bool isGold_;
   UIFontText panelAdValue_{QStringLiteral("PanelAdValue")};

@@ -23,6 +23,8 @@ Item {
         experience: root.ui ? root.ui.guildExp.slider.value : 0
         gold: root.ui ? root.ui.goldMeter.currentValue : null
         gems: root.ui ? root.ui.gemMeter.currentValue : null
+        goldShort: root.ui ? root.ui.goldMeter.shortValue : null
+        gemsShort: root.ui ? root.ui.gemMeter.shortValue : null
         goldNoteIcon: root.ui ? root.ui.goldMeter.smallIconImage : null
         goldNote: root.ui ? root.ui.goldMeter.smallTextValue : null
         gemsNoteIcon: root.ui ? root.ui.gemMeter.smallIconImage : null

@@ -120,6 +120,90 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
   ExpectNoTextReadsMarkup(window->contentItem());
 }
 
+// The text item in the tree that shows exactly `text`.
+QQuickItem* FindText(QQuickItem* item, const QString& text) {
+  if (item->inherits("QQuickText") && item->isVisible() && item->property("text").toString() == text) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindText(child, text)) return found;
+  }
+  return nullptr;
+}
+
+QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 0, item.width(), item.height())); }
+
+// A late guild on a screen with the way back: the level, three rest and twenty advert tickets on the
+// left, 147,063 gold and 1,250 gems on the right. On the narrow bar the gold gives way to "147K" so
+// that the tickets stay in sight; where there is room the count stands in full.
+TEST(Pieces, TheTopBarsCountsGiveWayToTheTicketsWhenTheBarIsNarrow) {
+  Button back;
+  Label restTickets, adTickets, gold, goldShort, gems, gemsShort;
+  restTickets.SetText(QStringLiteral("x3"));
+  adTickets.SetText(QStringLiteral("x20"));
+  gold.SetText(QStringLiteral("147,063"));
+  goldShort.SetText(QStringLiteral("147K"));
+  gems.SetText(QStringLiteral("1,250"));
+  gemsShort.SetText(QStringLiteral("1,250"));
+  test::QmlWindow view(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property ButtonState back
+      property LabelState restTickets
+      property LabelState adTickets
+      property LabelState gold
+      property LabelState goldShort
+      property LabelState gems
+      property LabelState gemsShort
+      width: 365; height: 120; visible: true
+      color: Theme.ground
+      TopBar {
+        width: parent.width
+        level: 22; experience: 0.4
+        back: win.back
+        restTickets: win.restTickets; adTickets: win.adTickets
+        restTicketsShown: true; adTicketsShown: true
+        gold: win.gold; goldShort: win.goldShort
+        gems: win.gems; gemsShort: win.gemsShort
+      }
+    })",
+                       {{"back", &back},
+                        {"restTickets", &restTickets},
+                        {"adTickets", &adTickets},
+                        {"gold", &gold},
+                        {"goldShort", &goldShort},
+                        {"gems", &gems},
+                        {"gemsShort", &gemsShort}},
+                       "NarrowTopBar.qml");
+  ASSERT_TRUE(view.Ready());
+  QQuickWindow* window = view.Window();
+  for (const int width : {365, 405, 600}) {
+    SCOPED_TRACE(width);
+    window->setWidth(width);
+    ASSERT_TRUE(test::PumpUntil([&] { return window->contentItem()->width() == width; }));
+    QQuickItem* tickets = FindText(window->contentItem(), QStringLiteral("x20"));
+    ASSERT_NE(tickets, nullptr);
+    QQuickItem* count = FindText(window->contentItem(), QStringLiteral("147K"));
+    if (count == nullptr) count = FindText(window->contentItem(), QStringLiteral("147,063"));
+    ASSERT_NE(count, nullptr) << "no gold count shown";
+    // The pill around the count (its picture and count row, then the pill itself).
+    const QRectF pill = SceneRect(*count->parentItem()->parentItem());
+    EXPECT_GE(pill.left(), SceneRect(*tickets).right()) << "the gold pill covers the advert tickets";
+    EXPECT_LE(pill.right(), width);
+    const QString shown = count->property("text").toString();
+    if (width == 365) {
+      EXPECT_EQ(shown, QStringLiteral("147K"));
+    } else if (width == 600) {
+      EXPECT_EQ(shown, QStringLiteral("147,063"));
+    }
+    // A count never runs out of its pill.
+    EXPECT_LE(SceneRect(*count).right(), pill.right());
+    const QString path =
+        QString::fromStdString(test::ArtifactPath("screens/top-bar-" + std::to_string(width) + ".png").string());
+    EXPECT_TRUE(window->grabWindow().save(path));
+  }
+}
+
 void Send(QQuickWindow* window, QEvent::Type type, QPointF at) {
   const bool down = type == QEvent::MouseButtonPress;
   QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,

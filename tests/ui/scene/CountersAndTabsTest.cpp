@@ -78,6 +78,11 @@ TEST_F(ShellWidgets, TheGoldCounterWaitsBeforeARiseAndCountsAFallAtOnce) {
   EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("850"));
   Frames(40);
   EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("600"));
+  // The abbreviated count, for a crowded bar, follows the full one.
+  EXPECT_EQ(gold.shortValue()->text(), QStringLiteral("600"));
+  gold.SetValue(147063);
+  EXPECT_EQ(gold.currentValue()->text(), QStringLiteral("147,063"));
+  EXPECT_EQ(gold.shortValue()->text(), QStringLiteral("147K"));
 }
 
 TEST_F(ShellWidgets, TheGemPanelSparklesByTheAdvertsLeft) {

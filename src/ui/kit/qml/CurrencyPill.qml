@@ -11,11 +11,16 @@ Rectangle {
     property color bottomColor: Theme.goldBottom
     property string text: ""
     property LabelState label: null
+    // The count abbreviated (147K), shown instead of `label` while `compact` is set.
+    property LabelState shortLabel: null
+    property bool compact: false
+    // The width the pill takes with its count in full, whatever it shows now.
+    readonly property real fullWidth: picture.width + row.spacing + fullCount.advanceWidth + 20
     property PictureState noteIcon: null
     property LabelState note: null
     signal clicked()
 
-    implicitWidth: row.implicitWidth + 20
+    implicitWidth: row.implicitWidth + (compact ? 12 : 20)
     implicitHeight: 30
     radius: height / 2
     color: Theme.cardBottom
@@ -29,6 +34,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
         Icon {
+            id: picture
             width: 20
             height: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -37,12 +43,19 @@ Rectangle {
             bottomColor: root.bottomColor
         }
         Caption {
+            id: count
+            readonly property LabelState current: root.compact && root.shortLabel ? root.shortLabel : root.label
             anchors.verticalCenter: parent.verticalCenter
-            label: root.label
-            text: root.label ? root.label.styledText : root.text
+            label: current
+            text: current ? current.styledText : root.text
             font.pixelSize: Theme.textNormal
             font.weight: Font.DemiBold
         }
+    }
+    TextMetrics {
+        id: fullCount
+        font: count.font
+        text: root.label ? root.label.text : root.text
     }
     Rectangle {
         visible: !!root.note && root.note.shown && root.note.text !== ""

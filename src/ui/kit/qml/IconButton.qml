@@ -9,6 +9,8 @@ Item {
     property color topColor: Theme.text
     property color bottomColor: Theme.quietText
     property ButtonState button: null
+    // The picture's side; a button narrowed on a crowded bar keeps its picture's size.
+    property real iconSize: width * 0.62
     signal clicked()
 
     implicitWidth: Theme.touch
@@ -17,7 +19,7 @@ Item {
 
     Icon {
         anchors.centerIn: parent
-        width: parent.width * 0.62
+        width: root.iconSize
         height: width
         name: root.name
         topColor: root.topColor

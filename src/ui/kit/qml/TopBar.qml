@@ -17,6 +17,9 @@ Rectangle {
     property real experience: 0
     property LabelState gold: null
     property LabelState gems: null
+    // The counts abbreviated, shown while the bar is too narrow for both sides in full.
+    property LabelState goldShort: null
+    property LabelState gemsShort: null
     property string goldText: ""
     property string gemsText: ""
     // The small picture and word on each counter's tag.
@@ -36,6 +39,15 @@ Rectangle {
     signal helpClicked()
     signal optionsClicked()
 
+    // With the back arrow, the tickets and large counts, the two sides may not fit the bar side by side
+    // at their full sizes. The bar then gives way so that nothing of either side is covered: the counts
+    // are abbreviated (147,063 reads 147K), and the buttons and pills draw closer together.
+    readonly property bool backShown: !!back && back.shown
+    readonly property bool crowded: (backShown ? Theme.touch + left.spacing : Theme.gap) + badge.width + left.spacing
+                                    + info.implicitWidth + Theme.gap + goldPill.fullWidth + gemsPill.fullWidth
+                                    + (showOptions ? 2 : 1) * (Theme.touch + 4) + 4 + 2 > width
+    readonly property real buttonWidth: crowded ? 34 : Theme.touch
+
     implicitHeight: Theme.topBarHeight
     color: Theme.bar
 
@@ -48,18 +60,22 @@ Rectangle {
     }
 
     Row {
+        id: left
         anchors.left: parent.left
-        anchors.leftMargin: root.back && root.back.shown ? 0 : Theme.gap
+        anchors.leftMargin: root.backShown ? 0 : Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
 
         IconButton {
             anchors.verticalCenter: parent.verticalCenter
-            visible: !!root.back && root.back.shown
+            width: root.buttonWidth
+            iconSize: Theme.touch * 0.62
+            visible: root.backShown
             name: "return-arrow"
             button: root.back
         }
         Rectangle {
+            id: badge
             anchors.verticalCenter: parent.verticalCenter
             width: 30
             height: 30
@@ -89,6 +105,7 @@ Rectangle {
             }
         }
         Column {
+            id: info
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
 
@@ -156,15 +173,19 @@ Rectangle {
     }
 
     Row {
+        id: right
         anchors.right: parent.right
         anchors.rightMargin: 2
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: root.crowded ? 2 : 4
 
         CurrencyPill {
+            id: goldPill
             anchors.verticalCenter: parent.verticalCenter
             icon: "two-coins"
             label: root.gold
+            shortLabel: root.goldShort
+            compact: root.crowded
             text: root.goldText
             noteIcon: root.goldNoteIcon
             note: root.goldNote
@@ -175,11 +196,14 @@ Rectangle {
             }
         }
         CurrencyPill {
+            id: gemsPill
             anchors.verticalCenter: parent.verticalCenter
             icon: "cut-diamond"
             topColor: Theme.gem
             bottomColor: Theme.progress
             label: root.gems
+            shortLabel: root.gemsShort
+            compact: root.crowded
             text: root.gemsText
             noteIcon: root.gemsNoteIcon
             note: root.gemsNote
@@ -190,10 +214,14 @@ Rectangle {
             }
         }
         IconButton {
+            width: root.buttonWidth
+            iconSize: Theme.touch * 0.62
             name: "help"
             onClicked: root.helpClicked()
         }
         IconButton {
+            width: root.buttonWidth
+            iconSize: Theme.touch * 0.62
             objectName: "optionsCog"
             visible: root.showOptions
             name: "cog"
