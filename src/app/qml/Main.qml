@@ -28,6 +28,7 @@ Window {
         SceneView {
             visible: !!root.ui
             ui: root.ui
+            makeHiddenViewsLater: true
         }
     }
 }

@@ -67,7 +67,8 @@ Item {
                 required property int index
                 readonly property bool current: modelData.current
                 objectName: "codexTab" + tab.index
-                width: (parent.width - 3 * 4) / 4
+                // A view made in the background makes its tabs before it gives them their parent.
+                width: tab.parent ? (tab.parent.width - 3 * 4) / 4 : 0
                 height: Theme.touch
                 radius: Theme.radius
                 color: modelData.picture.top

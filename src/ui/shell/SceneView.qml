@@ -9,8 +9,22 @@ Item {
     id: root
 
     property InterfaceRoot ui: null
+    // When set, the views of screens that are not shown at the start wait: each is made at once when
+    // its screen is first shown, and the others in the background, a little at a time between frames,
+    // once the main scene's first frame is on screen. Left unset, every view is made with the scene.
+    property bool makeHiddenViewsLater: false
+    property bool firstFrameShown: false
 
     anchors.fill: parent
+    onUiChanged: firstFrameShown = false
+
+    Connections {
+        target: root.Window.window
+        enabled: root.makeHiddenViewsLater && !!root.ui && !root.firstFrameShown
+        function onFrameSwapped() {
+            root.firstFrameShown = true
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -28,10 +42,24 @@ Item {
         delegate: Loader {
             required property var modelData
             property int raised: 0
+            // The node the view draws: once it has been shown, the view is wanted now.
+            readonly property Node shownBy: modelData.shownBy as Node
+            readonly property bool wanted: !root.makeHiddenViewsLater || !shownBy || shownBy.shownOnce
+            readonly property bool made: wanted || root.firstFrameShown
+            // A view made in the background that is wanted before it is finished is finished at once.
+            asynchronous: !wanted
             anchors.fill: parent
             // A shown popup takes its place above the views that are not, by when it opened.
             z: modelData.layer * 1000 + (raised > 0 ? raised : modelData.order)
-            Component.onCompleted: setSource(modelData.url, modelData.properties)
+            property bool begun: false
+            function make() {
+                if (made && !begun) {
+                    begun = true
+                    setSource(modelData.url, modelData.properties)
+                }
+            }
+            onMadeChanged: make()
+            Component.onCompleted: make()
             readonly property Item view: item as Item
             readonly property bool popupShown: modelData.layer === root.popupLayer && !!view && view.visible
             onPopupShownChanged: {

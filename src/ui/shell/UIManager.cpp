@@ -245,8 +245,19 @@ void UIManager::TagDisableOnStart(UIBackableObject& screen) {
   if (std::ranges::find(tagged_, &screen) == tagged_.end()) tagged_.push_back(&screen);
 }
 
-void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& properties) {
+void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& properties, Node* shownBy) {
+  if (!shownBy) {
+    int nodes = 0;
+    for (const QVariant& value : properties) {
+      if (auto* node = qobject_cast<Node*>(value.value<QObject*>())) {
+        shownBy = node;
+        ++nodes;
+      }
+    }
+    if (nodes != 1) shownBy = nullptr;
+  }
   QVariantMap view;
+  view.insert(QStringLiteral("shownBy"), QVariant::fromValue(static_cast<QObject*>(shownBy)));
   view.insert(QStringLiteral("layer"), static_cast<int>(layer));
   view.insert(QStringLiteral("order"), static_cast<int>(views_.size()));
   view.insert(QStringLiteral("url"), url);

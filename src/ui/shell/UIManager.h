@@ -207,9 +207,12 @@ class UIManager final : public Node,
   void TagDisableOnStart(UIBackableObject& screen);
   // An arena button of the map, in the order of the scene.
   void AddArenaButton(ArenaButton& button) { arenaButtons_.push_back(&button); }
-  // A QML view of the scene: made from `url` with `properties` (name → state object) once the main
-  // scene shows.
-  void AddView(ViewLayer layer, const QString& url, const QVariantMap& properties);
+  // A QML view of the scene, made from `url` with `properties` (name → state object). `shownBy` is the
+  // node it draws: the program's window makes the view at once when that node is first shown (its
+  // `shownOnce`), and in the background after the main scene's first frame otherwise (SceneView.qml), so
+  // that views of screens not shown at the start cost the launch nothing. Left out, it is the one node
+  // among the properties, if there is just one; a view of no node or of several is made with the scene.
+  void AddView(ViewLayer layer, const QString& url, const QVariantMap& properties, Node* shownBy = nullptr);
   QVariantList views() const { return views_; }
 
   UIManagerHooks hooks;

@@ -83,6 +83,7 @@ Item {
                 contentHeight: options.count * Theme.touch
                 clip: true
                 Column {
+                    id: optionColumn
                     width: parent.width
                     Repeater {
                         id: options
@@ -91,7 +92,9 @@ Item {
                             id: option
                             required property string modelData
                             required property int index
-                            width: parent.width
+                            // By the column's id: a view made in the background makes its rows before
+                            // it gives them their parent.
+                            width: optionColumn.width
                             height: Theme.touch
                             radius: Theme.tileRadius
                             color: optionArea.pressed || (root.choice && root.choice.value === index) ? Theme.selectedTab : "transparent"

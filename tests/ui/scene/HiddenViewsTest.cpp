@@ -1,0 +1,109 @@
+// The program's window makes the views of screens not shown at the start later: a screen's view the
+// moment the screen first shows, the others in the background once the main scene has drawn a frame.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <memory>
+
+#include "GameSceneFixture.h"
+#include "GameWindow.h"
+#include "Pump.h"
+#include "QmlWindow.h"
+#include "ui/shell/SimplePanel.h"
+#include "ui/shell/UIBackableObject.h"
+
+namespace zv::test {
+namespace {
+
+// The game's window as the program has it, made hidden so that it draws nothing until shown.
+const char* const kLaterWindow = R"(
+import QtQuick
+import Zv.Kit
+import Zv.Shell
+
+Window {
+    id: root
+    property InterfaceRoot ui: null
+    width: 405
+    height: 720
+    visible: false
+    color: Theme.bar
+    Stage {
+        anchors.fill: parent
+        SceneView {
+            objectName: "sceneView"
+            ui: root.ui
+            makeHiddenViewsLater: true
+        }
+    }
+}
+)";
+
+class HiddenViews : public GameScene {
+ protected:
+  // The views' loaders of the scene view, one per registered view.
+  QList<QObject*> Loaders() const {
+    QList<QObject*> loaders;
+    auto* view = window_->Root()->findChild<QQuickItem*>(QStringLiteral("sceneView"));
+    if (!view) return loaders;
+    for (QQuickItem* child : view->childItems()) {
+      if (child->inherits("QQuickLoader")) loaders.push_back(child);
+    }
+    return loaders;
+  }
+  // The loader of the view made from the file, when it has been made (or is being made).
+  QObject* Made(const char* file) const {
+    for (QObject* loader : Loaders()) {
+      if (loader->property("source").toUrl().fileName() == QLatin1String(file)) return loader;
+    }
+    return nullptr;
+  }
+  static bool Finished(const QObject* loader) { return loader && loader->property("item").value<QObject*>(); }
+  int MadeCount() const {
+    int made = 0;
+    for (QObject* loader : Loaders()) made += Finished(loader) ? 1 : 0;
+    return made;
+  }
+
+  std::unique_ptr<QmlWindow> window_;
+};
+
+TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFrame) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                        "Later.qml", &InstallGameScreens);
+  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  const int views = static_cast<int>(Ui().views().size());
+  ASSERT_EQ(Loaders().size(), views);
+
+  // Nothing drawn yet: the hall and the bars are made, the screens not yet shown are not.
+  EXPECT_TRUE(Finished(Made("GuildHall.qml")));
+  EXPECT_TRUE(Finished(Made("ShellBars.qml")));
+  EXPECT_EQ(Made("RosterScreen.qml"), nullptr);
+  EXPECT_EQ(Made("UIAdventurerRecruitementPanel.qml"), nullptr);
+  const int atStart = MadeCount();
+  EXPECT_LT(atStart, views / 2);
+
+  // Shown, a screen's view is there within the game's frame, finished, with nothing else made with it.
+  Ui().ChangeTab(Tabs::Roster);
+  Frames(2);
+  EXPECT_TRUE(Finished(Made("RosterScreen.qml")));
+  Ui().RecruitementPage->Enable(false, true, false);
+  Frames(2);
+  EXPECT_TRUE(Finished(Made("UIAdventurerRecruitementPanel.qml")));
+  EXPECT_EQ(MadeCount(), atStart + 2);
+  PumpFor(50);
+  EXPECT_EQ(MadeCount(), atStart + 2) << "nothing is made in the background before the first frame";
+
+  // Once the window has drawn, the others are made between frames.
+  window_->Window()->show();
+  EXPECT_TRUE(PumpUntil([&] { return MadeCount() == views; }, 20000))
+      << MadeCount() << " of " << views << " views made";
+}
+
+}  // namespace
+}  // namespace zv::test
