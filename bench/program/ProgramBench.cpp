@@ -280,6 +280,8 @@ class ProgramBench {
     stillWall_ = wall;
     stillCpu_ = (CpuSeconds() - cpu) / wall;
     stillTicks_ = Summarise(tickMs_);
+    // By now the views of the screens not shown at the start have been made in the background.
+    settledResidentMB_ = ResidentMB();
   }
 
   // Names what the views of the still hall change, and which animations run, while it draws.
@@ -490,6 +492,8 @@ class ProgramBench {
     const double peak = PeakResidentMB();
     out << "| resident memory after launch | " << Fixed(launchResidentMB_, 0) << " MB | 250 MB | "
         << verdict(launchResidentMB_ <= 250) << " |\n";
+    out << "| resident memory once the hidden screens' views are made | " << Fixed(settledResidentMB_, 0)
+        << " MB | 250 MB | " << verdict(settledResidentMB_ <= 250) << " |\n";
     out << "| highest resident memory of the run | " << Fixed(peak, 0) << " MB | 250 MB | " << verdict(peak <= 250)
         << " |\n";
     if (!residentAfterReload_.empty()) {
@@ -571,6 +575,7 @@ class ProgramBench {
   std::atomic<double> firstFrameAt_{0};
   double launchSeconds_ = 0;
   double launchResidentMB_ = 0;
+  double settledResidentMB_ = 0;
   int heroes_ = 0;
   int guildLevel_ = 0;
   long long stillFrames_ = 0;
