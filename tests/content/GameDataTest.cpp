@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameRecords.h"
 #include "content/ContentLoader.h"
 #include "content/EmbeddedData.h"
 #include "rules/combatants/Adventurer.h"
@@ -20,17 +21,7 @@
 namespace zv {
 namespace {
 
-const LoadedContent& GameData() {
-  static const ContentLoad load = LoadEmbeddedContent();
-  if (!load.Ok()) {
-    std::string text;
-    for (const ContentError& e : load.errors) text += "\n  " + e.Text();
-    ADD_FAILURE() << "the game's data does not load:" << text;
-    static const LoadedContent none;
-    return none;
-  }
-  return *load.content;
-}
+using game::GameData;
 
 TEST(GameData, LoadsWithoutErrors) {
   const ContentLoad load = LoadEmbeddedContent();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRecords.h"
 #include "content/ContentLoader.h"
 #include "content/EnumNames.h"
 #include "core/settings/Settings.h"
@@ -21,15 +22,7 @@
 namespace zv {
 namespace {
 
-const LoadedContent& GameData() {
-  static const ContentLoad load = LoadEmbeddedContent();
-  if (!load.Ok()) {
-    ADD_FAILURE() << "the game's data does not load";
-    static const LoadedContent none;
-    return none;
-  }
-  return *load.content;
-}
+using game::GameData;
 
 const InventoryItem* Find(int id) {
   for (const auto& item : GameData().records.items)

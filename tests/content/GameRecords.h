@@ -30,6 +30,13 @@ inline const LoadedContent* GameContent() {
   return &*load.content;
 }
 
+// The same records for tests that read them whole: empty (with the failure) when they do not load.
+inline const LoadedContent& GameData() {
+  static const LoadedContent none;
+  const LoadedContent* content = GameContent();
+  return content ? *content : none;
+}
+
 class GameCatalog final : public ItemCatalog {
  public:
   explicit GameCatalog(const LoadedContent& content) : content_(content) {

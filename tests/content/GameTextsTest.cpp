@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRecords.h"
 #include "content/ContentLoader.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
@@ -19,15 +20,7 @@
 namespace zv {
 namespace {
 
-const LoadedContent& GameData() {
-  static const ContentLoad load = LoadEmbeddedContent();
-  if (!load.Ok()) {
-    ADD_FAILURE() << "the game's data does not load";
-    static const LoadedContent none;
-    return none;
-  }
-  return *load.content;
-}
+using game::GameData;
 
 struct Named {
   std::string where;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "GameRecords.h"
 #include "content/ContentLoader.h"
 #include "rules/combatants/Enemy.h"
 #include "rules/items/EquippableItem.h"
@@ -16,15 +17,7 @@
 namespace zv {
 namespace {
 
-const LoadedContent& GameData() {
-  static const ContentLoad load = LoadEmbeddedContent();
-  if (!load.Ok()) {
-    ADD_FAILURE() << "the game's data does not load";
-    static const LoadedContent none;
-    return none;
-  }
-  return *load.content;
-}
+using game::GameData;
 
 const InventoryItem* FindItem(int id) {
   for (const auto& item : GameData().records.items)
