@@ -11,6 +11,7 @@
 
 #include "Artifacts.h"
 #include "core/Random.h"
+#include "flow/QuestManager.h"
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/fight/Fight.h"
@@ -35,8 +36,12 @@
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIPurificationPanel.h"
 #include "ui/map/UIRandomArenaIconHolder.h"
+#include "ui/map/UIStartFightButton.h"
 #include "ui/map/UIUnlockAreaPanel.h"
 #include "ui/map/UIZoneIcon.h"
+#include "ui/meta/UIQuestPage.h"
+#include "ui/meta/UIQuestPanel.h"
+#include "ui/meta/UIStorePanel.h"
 #include "ui/roster/UIAdventurerRecruitementPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/shell/Counters.h"
@@ -44,8 +49,12 @@
 #include "ui/shell/InfiniteScroll.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UIBuyEnhancementPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
+#include "ui/workshop/UIIngredientDescription.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
+#include "ui/workshop/UIWorkshopLevelUpIcon.h"
+#include "ui/workshop/UIWorkshopLevelUpPanel.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 
 namespace zv::test {
@@ -259,10 +268,13 @@ void CampaignPlayer::Turn() {
   CollectFights();
   CollectHarvests();
   CollectWorkshop();
+  ClaimQuests();
   BuyArea();
   BuyReflections();
+  BuyStoreUpgrades();
   Recruit();
   SpendPathPoints();
+  SpendWorkshopPoints();
   Equip();
   Upgrade();
   Craft();
@@ -291,6 +303,17 @@ void CampaignPlayer::ClosePopups() {
     if (ui.TutorialPanel && ui.TutorialPanel->activeInHierarchy()) ui.TutorialPanel->Close();
     for (GuidedTutorial* guide : {ui.CombatGuide, ui.CraftingGuide, ui.PathGuide})
       if (guide && guide->activeInHierarchy()) guide->skip()->click();
+    // The completed-quest card pays its quest on its main button, and moves on to the next one.
+    if (auto* card = PanelOf<UIQuestPanel>(ui.QuestCompletedPanel))
+      for (int i = 0; i < 8 && card->activeInHierarchy() && card->Quest() && card->Quest()->Completed(); ++i) {
+        QuestManager* quests = QuestManager::Instance();
+        if (!quests) break;
+        const std::size_t before = quests->ActiveQuests().size();
+        card->mainButton()->click();
+        world_->Frames(1, 0.1f);
+        if (quests->ActiveQuests().size() >= before) break;
+        ++questsClaimed_;
+      }
     for (UIBackableObject* popup :
          {ui.NewRecipePanel, ui.NewHeroPanel, ui.PostAdPanel, ui.NewQuestsPanel, ui.QuestCompletedPanel,
           ui.NewStatPanel, ui.DailyRewardsPanel, ui.PleaseRateUsWindow, ui.PatchNotes, ui.LowFocusPanel,
@@ -324,6 +347,116 @@ void CampaignPlayer::TakeDailyAdverts() {
     if (data.GemCharges >= before) break;
     ++gemAdverts_;
   }
+}
+
+// The quest page, opened from the guild hall, pays every completed quest on its card.
+void CampaignPlayer::ClaimQuests() {
+  QuestManager* quests = QuestManager::Instance();
+  UIManager& ui = world_->Ui();
+  auto* page = PanelOf<UIQuestPage>(ui.QuestPage);
+  if (!quests || !page || !quests->GetFirstCompletedQuest()) return;
+  Idle();
+  ui.ChangeTab(Tabs::Guild);
+  page->Open();
+  world_->Frames(1, 0.1f);
+  for (int round = 0; round < UIQuestPage::kCards && quests->GetFirstCompletedQuest(); ++round) {
+    bool claimed = false;
+    for (UIQuestPanel* card : page->Cards()) {
+      if (!card->activeInHierarchy() || !card->Quest() || !card->Quest()->Completed()) continue;
+      const std::size_t before = quests->ActiveQuests().size();
+      card->mainButton()->click();
+      world_->Frames(1, 0.1f);
+      if (quests->ActiveQuests().size() < before) {
+        ++questsClaimed_;
+        claimed = true;
+      }
+      // The page fills its cards afresh after a claim.
+      break;
+    }
+    if (!claimed) break;
+  }
+  Shut(ui.QuestPage);
+  ClosePopups();
+}
+
+// The store's lasting upgrades, with the gems the days brought: quest speed first, then rest. Once
+// the reflections are in sight (the eighth area bought), gems wait for them instead.
+void CampaignPlayer::BuyStoreUpgrades() {
+  UIManager& ui = world_->Ui();
+  auto* store = PanelOf<UIStorePanel>(ui.StorePage);
+  if (!store || !store->Confirmation()) return;
+  if (world_->Data().PaidAreas() >= kAreas - 1)
+    for (UIRandomArenaIconHolder* holder : Map().RandomArenas())
+      if (!holder->ReflectionsPurchased()) return;
+  for (StoreUpgrade upgrade : {StoreUpgrade::QuestSpeed, StoreUpgrade::Rest}) {
+    if (!UIStorePanel::CanBuy(upgrade)) continue;
+    const int before = UIStorePanel::Level(upgrade);
+    Idle();
+    ui.ChangeTab(Tabs::Store);
+    world_->Frames(1, 0.1f);
+    store->Card(upgrade).buyButton()->click();
+    world_->Frames(1, 0.1f);
+    if (store->Confirmation()->screen()->Panel().active()) store->Confirmation()->confirmButton()->click();
+    world_->Frames(2, 0.1f);
+    Idle();
+    Shut(store->Confirmation()->screen());
+    if (UIStorePanel::Level(upgrade) > before)
+      Note(std::string(upgrade == StoreUpgrade::QuestSpeed ? "buys quest speed " : "buys rest ") +
+           std::to_string(UIStorePanel::Level(upgrade)));
+    ClosePopups();
+    return;
+  }
+}
+
+// The workshop tree's points: the stats of the slots the heroes wear first, then cheaper and quicker
+// work, each point to the first of these that is open and not full.
+void CampaignPlayer::SpendWorkshopPoints() {
+  if (UIWorkshopLevelUpPanel::PointsToSpend() <= 0) return;
+  UIManager& ui = world_->Ui();
+  auto* tree = PanelOf<UIWorkshopLevelUpPanel>(ui.WorkshopLevelUpPanel);
+  if (!tree) return;
+  using W = WorkshopUpgrade;
+  constexpr WorkshopUpgrade kOrder[] = {
+      W::Armor_ChestStats,   W::Armor_HeadStats,     W::Armor_HandsStats,     W::Armor_FeetStats,
+      W::Armor_AuraStats,    W::Weapon_OffhandStats, W::Weapon_WeaponEffects, W::Weapon_Upgrading,
+      W::Armor_Upgrading,    W::Weapon_Crafting,     W::Armor_Crafting,       W::Weapon_BaseLevel,
+      W::Armor_BaseLevel,    W::Weapon_MaxUpgrades,  W::Armor_MaxUpgrades,    W::Weapon_SkipUpgrade,
+      W::Armor_SkipUpgrade,  W::Weapon_StrikeCount,  W::Rune_Offense,         W::Rune_Healing,
+      W::Rune_Buffs,         W::Rune_Debuffs,        W::Rune_Crafting,        W::Rune_Upgrading,
+      W::Rune_BaseLevel,     W::Rune_MaxUpgrades,    W::Rune_SkipUpgrade,     W::Infusion_Crafting,
+      W::Infusion_Upgrading, W::Infusion_BaseLevel,  W::Infusion_SkipUpgrade, W::Infusion_Rare,
+      W::Infusion_Epic,      W::Infusion_Godly,      W::Infusion_Remnants,    W::Infusion_MaxSlots};
+  Idle();
+  ui.ChangeTab(Tabs::Workshop);
+  ui.WorkshopLevelUpPanel->Enable(false, true, false);
+  world_->Frames(1, 0.1f);
+  if (!tree->activeInHierarchy()) return;
+  int spent = 0;
+  for (int guard = 0; guard < 64 && tree->PointsRemaining() > 0; ++guard) {
+    UIWorkshopLevelUpIcon* pick = nullptr;
+    for (WorkshopUpgrade upgrade : kOrder) {
+      UIWorkshopLevelUpIcon* icon = tree->Icon(upgrade);
+      if (icon && icon->Available() && icon->BonusPoints() < icon->MaxPoints()) {
+        pick = icon;
+        break;
+      }
+    }
+    if (!pick) break;
+    const int before = pick->BonusPoints();
+    pick->OnClicked();
+    if (pick->BonusPoints() == before) pick->OnClicked();  // the first tap selects the node
+    if (pick->BonusPoints() == before) break;
+    ++spent;
+    // A full tier opens the next one only once confirmed.
+    tree->confirmButton()->click();
+    world_->Frames(1, 0.05f);
+  }
+  if (tree->PointsRemaining() < UIWorkshopLevelUpPanel::PointsToSpend()) tree->confirmButton()->click();
+  world_->Frames(1, 0.1f);
+  Shut(tree->descriptionPanel());
+  Shut(ui.WorkshopLevelUpPanel);
+  Idle();
+  if (spent > 0) Note("spends " + std::to_string(spent) + " workshop points");
 }
 
 MapScreens& CampaignPlayer::Map() { return dynamic_cast<MapScreens&>(*world_->Ui().mapScreens); }
@@ -371,6 +504,8 @@ void CampaignPlayer::CollectFights() {
       Arena* arena = button->GetArena();
       if (!button->TimerEnded() || arena->State() != ArenaState::Fighting || !button->CurrentResults()) continue;
       const bool won = button->CurrentResults()->winningSide == LeftRight::Left;
+      const bool secondStage = button->IsSecondStage();
+      const std::string run = button->Arenas().empty() ? arena->ID() : button->Arenas().front()->ID();
       std::vector<Adventurer*> team;
       for (Entity* entity : button->CurrentFightingEntities())
         if (auto* hero = dynamic_cast<Adventurer*>(entity)) team.push_back(hero);
@@ -402,15 +537,20 @@ void CampaignPlayer::CollectFights() {
       AreaLog& log = areas_[static_cast<std::size_t>(std::max(AreaOf(*arena), 1) - 1)];
       const bool counting = log.clearedAt < 0;
       if (counting) ++log.fights;
+      double strength = 0;
+      for (const Adventurer* hero : team) strength += Strength(*hero);
       if (won) {
         OnVictory(*arena, team);
         lostAtStrength_.erase(arena->ID());
+        if (secondStage) secondStageLosses_.erase(run);
+        const auto weakest = wonAtStrength_.find(arena->ID());
+        if (weakest == wonAtStrength_.end() || strength < weakest->second) wonAtStrength_[arena->ID()] = strength;
       } else {
         if (counting) ++log.losses;
         ++lossesAt_[arena->ID()];
-        double strength = 0;
-        for (const Adventurer* hero : team) strength += Strength(*hero);
         lostAtStrength_[arena->ID()] = strength;
+        farmLostAt_[arena->ID()] = std::max(farmLostAt_[arena->ID()], strength);
+        if (secondStage) ++secondStageLosses_[run];
         if (arena->Eternal()) {
           // Its foes keep what they lost: a fight that wore them down is worth another.
           double health = 0;
@@ -757,6 +897,7 @@ void CampaignPlayer::Upgrade() {
     std::int64_t keep = Reserve();
     if (game.RecruitedAdventurers().size() < 4) keep += game.CurrentAdventurerCost();
     bool paid = crafting->CurrentItem().get() == pick.get() && game.PlayerGold() - crafting->CurrentGoldCost() >= keep;
+    if (paid) BuyShortEnhancements(keep + crafting->CurrentGoldCost());
     for (const auto& line : crafting->CurrentIngredientsList())
       if (paid && line && game.GetPlayerInventoryQuantity(line->ItemID()) < line->StackedQuantity()) paid = false;
     if (paid) {
@@ -768,6 +909,37 @@ void CampaignPlayer::Upgrade() {
     world_->Frames(1, 0.1f);
     Idle();
   }
+}
+
+// The ingredient lines of the open crafting screen that lack an enhancement material on sale: each is
+// tapped and the material bought, while the purse keeps `keep`. False when one is still short.
+bool CampaignPlayer::BuyShortEnhancements(std::int64_t keep) {
+  GameManager& game = world_->Game();
+  auto* crafting = PanelOf<UICraftingPanel>(world_->Ui().CraftingPanel);
+  UIBuyEnhancementPanel* shop = UIBuyEnhancementPanel::Instance();
+  if (!crafting || !shop) return false;
+  bool complete = true;
+  for (int i = 0; i < UICraftingPanel::kIngredientLines; ++i) {
+    UIIngredientDescription& line = crafting->IngredientLine(i);
+    if (!line.activeInHierarchy() || line.EnhancementID() == 0) continue;
+    line.button()->click();
+    world_->Frames(1, 0.1f);
+    if (!shop->screen()->Panel().active()) {
+      complete = false;
+      continue;
+    }
+    if (game.PlayerGold() - shop->Price() >= keep) {
+      const std::string name = shop->CurrentItem() ? shop->CurrentItem()->ItemName() : std::string("?");
+      const int quantity = shop->Quantity();
+      shop->button()->click();
+      world_->Frames(1, 0.1f);
+      Note("buys " + std::to_string(quantity) + " " + name);
+    } else {
+      complete = false;
+    }
+    Shut(shop->screen());
+  }
+  return complete;
 }
 
 // The pieces of the hero's recommended list for the slot that would beat the one worn, best first.
@@ -1061,12 +1233,16 @@ UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& take
       if (arena->State() != ArenaState::ReadyFight || arena->KillCount() == 0 || arena->IsReflection()) continue;
       if (button->IsSecondStage() || arena->Eternal()) continue;
       if (std::find(taken.begin(), taken.end(), button) != taken.end()) continue;
-      // Where a team lost, only a stronger one goes again.
-      if (const auto lost = lostAtStrength_.find(arena->ID()); lost != lostAtStrength_.end()) {
+      // Only where a team as strong has won, and no team as strong has lost.
+      {
         std::vector<Adventurer*> probe = free;
         double strength = 0;
         for (Adventurer* hero : PickTeam(probe, *arena)) strength += Strength(*hero);
-        if (strength <= lost->second * 1.02) continue;
+        const auto won = wonAtStrength_.find(arena->ID());
+        if (won == wonAtStrength_.end() || strength < won->second * 0.98) continue;
+        if (const auto lost = farmLostAt_.find(arena->ID());
+            lost != farmLostAt_.end() && strength <= lost->second * 1.05)
+          continue;
       }
       std::set<int> gives{arena->HarvestedItem(), arena->HarvestedItem2()};
       for (const RewardItem& reward : arena->Rewards()) gives.insert(reward.Item);
@@ -1093,7 +1269,28 @@ void CampaignPlayer::StartFights() {
       std::vector<Adventurer*> held;
       for (Entity* entity : button->CurrentFightingEntities())
         if (auto* hero = dynamic_cast<Adventurer*>(entity)) held.push_back(hero);
-      if (!held.empty()) StartFight(*button, held);
+      if (held.empty()) continue;
+      // Held heroes are not rested: a second stage lost twice, or with its heroes worn out, is given
+      // up, and the first stage waits for a stronger team.
+      const std::string run = button->Arenas().front()->ID();
+      double wounds = 0;
+      double strength = 0;
+      for (const Adventurer* hero : held) {
+        wounds += hero->CurrentWounds();
+        strength += Strength(*hero);
+      }
+      const int lost = secondStageLosses_.count(run) != 0 ? secondStageLosses_[run] : 0;
+      if (lost >= 2 || (lost >= 1 && wounds / static_cast<double>(held.size()) >= 0.5)) {
+        if (GiveUp(*button)) {
+          secondStageLosses_.erase(run);
+          lostAtStrength_[run] = std::max(lostAtStrength_[run], strength);
+          ++runsGivenUp_;
+          Note("gives up the run at " + button->GetArena()->Name() + " after " + std::to_string(lost) +
+               " lost second stages");
+        }
+        continue;
+      }
+      StartFight(*button, held);
     }
   std::vector<Adventurer*> free = FreeHeroes();
   std::vector<UIArenaIcon*> taken;
@@ -1141,6 +1338,33 @@ void CampaignPlayer::StartFights() {
     taken.push_back(target);
     if (!StartFight(*target, heroes)) return;
   }
+}
+
+// The second stage's setup holds a hold-to-abandon button: held, it gives the run up and frees its heroes.
+bool CampaignPlayer::GiveUp(UIArenaIcon& button) {
+  UIManager& ui = world_->Ui();
+  auto* information = PanelOf<UIPreFightPanel>(ui.PreFightPanel);
+  auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel);
+  if (!information || !setup) return false;
+  Idle();
+  ui.ChangeTab(Tabs::Map);
+  button.button()->click();
+  world_->Frames(1, 0.1f);
+  if (information->active()) {
+    information->fightButton()->click();
+    world_->Frames(1, 0.1f);
+  }
+  ClosePopups();
+  if (setup->active()) {
+    setup->abandonButton()->OnPointerDown();
+    for (int i = 0; i < 40 && button.IsSecondStage(); ++i) world_->Frames(1, 0.1f);
+    setup->abandonButton()->OnPointerUp();
+  }
+  Idle();
+  Shut(ui.FightSetupPanel);
+  Shut(ui.PreFightPanel);
+  ClosePopups();
+  return !button.IsSecondStage();
 }
 
 bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
@@ -1319,7 +1543,10 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
 void CampaignPlayer::SaveArtifact(const std::string& name) {
   if (options_.savesFolder.empty()) return;
   if (world_->IsOpen()) {
-    world_->Game().Save(true);
+    // A save asked for now is written by the next frame; the one that counts is written here, after
+    // whatever the writer was busy with.
+    world_->Game().SaveService().WaitForWriter();
+    world_->Game().ForceSave();
     world_->Game().SaveService().WaitForWriter();
   }
   const Bytes bytes = world_->SaveFileBytes();

@@ -5,16 +5,26 @@
 // and gem adverts but never the adverts that rest heroes or hurry timers, and quits the game at the end
 // of every visit, so each visit starts from the saved files.
 //
-// Its rules are plain: buy the next area once the last one's guardian is down, recruit while a team of
-// four is not full or a hero is cheap against the purse, follow each hero's recommended gear (crafting
-// the best recommended piece of each slot that the workshop can make now, wearing the best one held),
-// upgrade the worn gear furthest behind and open workshop slots with the gold left over, wear the runes
-// that fit, put path points into the hero's recommended path, fight the first arena not yet won with the
-// strongest team and farm the won ones with the rest (where the materials the workshop waits for drop),
-// try a lost arena again once the team has grown (an aspect, whose foes keep what they lose, as long as
-// each fight wears it down), take a won first stage on to the second with the same heroes, and rest
-// wounded heroes. Once ten areas are open it buys the daily reflections with the gems the days brought,
-// and plays on until a void portal and a reflection have fallen too.
+// Its rules are plain:
+// - Areas: buy the next area once the last one's guardian is down.
+// - Heroes: recruit while a team of four is not full or a hero is cheap against the purse; put path
+//   points into the hero's recommended path.
+// - Gear: follow each hero's recommended gear (crafting the best recommended piece of each slot that
+//   the workshop can make now, wearing the best one held), upgrade the worn gear furthest behind (buying
+//   the enhancement materials the workshop lacks, as its ingredient lines offer), open workshop slots
+//   with the gold left over, wear the runes that fit, and spend the workshop's level points in its tree
+//   (the stats of the worn slots first, then cheaper and quicker work).
+// - Gems: buy the store's lasting upgrades (quest speed, then rest) while no reflection waits to be
+//   bought; once ten areas are open, buy the daily reflections with the gems the days brought.
+// - Quests: claim every completed daily quest, on the card that comes up or on the quest page.
+// - Fights: fight the first arena not yet won with the strongest team; farm the won ones with the rest
+//   (where the materials the workshop waits for drop), only where a team as strong has won and no team
+//   as strong has lost since; try a lost arena again once the team has grown (an aspect, whose foes
+//   keep what they lose, as long as each fight wears it down); take a won first stage on to the second
+//   with the same heroes, and give the run up (on the second stage's setup) once the second stage is
+//   lost twice or its heroes are worn out, trying the first stage again only with a stronger team;
+//   rest wounded heroes.
+// It plays on until a void portal and a reflection have fallen too.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -100,6 +110,8 @@ class CampaignPlayer {
   int GoldAdverts() const { return goldAdverts_; }
   int GemAdverts() const { return gemAdverts_; }
   int PathPointsSpent() const { return pathPoints_; }
+  int QuestsClaimed() const { return questsClaimed_; }
+  int RunsGivenUp() const { return runsGivenUp_; }
   // Areas authored after a gap in the numbering, which the campaign cannot reach yet.
   const std::vector<int>& UnreachableAreas() const { return unreachable_; }
   // Why the player stopped short, when it did.
@@ -134,6 +146,11 @@ class CampaignPlayer {
   std::int64_t Reserve();
   void StartFights();
   void RestHeroes(float threshold);
+  void ClaimQuests();
+  void BuyStoreUpgrades();
+  void SpendWorkshopPoints();
+  bool GiveUp(UIArenaIcon& button);
+  bool BuyShortEnhancements(std::int64_t keep);
 
   bool StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team);
   void NoteArrival(const Adventurer& hero);
@@ -191,6 +208,14 @@ class CampaignPlayer {
   std::map<std::string, double> eternalHealth_;
   // The line-ups tried at an arena after its losses: which of the strongest five stayed out.
   std::map<std::string, std::set<int>> triedLineups_;
+  // The weakest team that won each arena; a farming team goes only where one as strong has won.
+  std::map<std::string, double> wonAtStrength_;
+  // The strongest team that lost at each arena, for the farming teams (kept after later wins).
+  std::map<std::string, double> farmLostAt_;
+  // Second stages lost in the run now held, by the first stage's identifier.
+  std::map<std::string, int> secondStageLosses_;
+  int questsClaimed_ = 0;
+  int runsGivenUp_ = 0;
   std::vector<int> savedAreas_;
   int lastNotedDay_ = 0;
 };

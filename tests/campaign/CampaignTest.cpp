@@ -109,7 +109,8 @@ std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
     }
     md << "\n";
     md << "- daily adverts taken: " << p.GoldAdverts() << " gold, " << p.GemAdverts()
-       << " gems; path points spent: " << p.PathPointsSpent() << "\n";
+       << " gems; path points spent: " << p.PathPointsSpent() << "; daily quests claimed: " << p.QuestsClaimed()
+       << "; runs given up: " << p.RunsGivenUp() << "\n";
     md << "- visits: " << p.Visits() << ", fights: " << p.TotalFights()
        << ", days on the clock: " << Days(p.WallSeconds())
        << ", time in the game: " << static_cast<int>(p.PlaySeconds() / 60) << " min\n";
