@@ -1,9 +1,7 @@
 #include "ui/map/UIArenaIcon.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
-#include <limits>
 #include <map>
 
 #include "core/Log.h"
@@ -31,10 +29,6 @@ SaveData_New& Data() { return Game().SavedState(); }
 GameMode Mode() { return Data().CurrentGameMode(); }
 
 int RoundInt(float value) { return static_cast<int>(RoundToEven(value)); }
-int Int(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 struct RarityPictures {
   const PictureRef* fighting;
@@ -285,7 +279,8 @@ void UIArenaIcon::RefreshVoidPortal(Arena& arena) {
   const GlobalSettings& global = GlobalSettings::Instance();
   const int zone = VoidPortalZone(arena.ID());
   const int harvested = zone > 0 ? Game().ZoneManagerValue().CountZoneHarvest(zone) : 0;
-  const int h = Int(SaturatingSub(harvested, SaturatingMul(global.VoidPhase4HarvestCount, arena.ArenaLevel())));
+  const int h =
+      SaturateToInt(SaturatingSub(harvested, SaturatingMul(global.VoidPhase4HarvestCount, arena.ArenaLevel())));
   const UISettings& ui = UISettings::Instance();
   voidPortalImage_.SetShown(true);
   if (h < global.VoidPhase1HarvestCount) {
@@ -340,7 +335,7 @@ void UIArenaIcon::OnFightEnded(FightResults results) {
     }
   }
   if (Mode() == GameMode::Solo || Mode() == GameMode::Speedrun) {
-    const int product = Int(SaturatingMul(GameModeSettings::Instance().SoloModeTimerPercentage, t));
+    const int product = SaturateToInt(SaturatingMul(GameModeSettings::Instance().SoloModeTimerPercentage, t));
     t = RoundInt(static_cast<float>(product) * 0.01f);
   }
   StartFight(t);
@@ -562,7 +557,7 @@ void UIArenaIcon::OnPostFight() {
     Game().ZoneManagerValue().CompleteFight(arena->ZoneID(), arena->ID(), runes, empower);
     if (!firstStage) {
       for (Arena* stage : Arenas()) {
-        stage->SetKillCount(Int(SaturatingAdd(stage->KillCount(), 1)));
+        stage->SetKillCount(SaturateToInt(SaturatingAdd(stage->KillCount(), 1)));
         stage->RefreshEnemies(empower);
       }
     }
