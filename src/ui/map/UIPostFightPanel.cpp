@@ -341,7 +341,7 @@ Routine UIPostFightPanel::ActivateIngredientIcons() {
 
 void UIPostFightPanel::Refresh() {
   if (!active() || !currentResults_ || isRecentFight_) return;
-  RefreshButtons(RefreshAdventurers(false, true));
+  RefreshAdventurersAndButtons();
 }
 
 void UIPostFightPanel::RefreshAdventurersAndButtons() { RefreshButtons(RefreshAdventurers(false, true)); }
