@@ -4,10 +4,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/Log.h"
@@ -170,13 +172,45 @@ std::pair<QString, IconStyle> IconProvider::ParseId(const QString& id) {
   return {name, style};
 }
 
-QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+IconTextureFactory::IconTextureFactory(QString name, const IconStyle& style, int side)
+    : name_(std::move(name)), style_(style), side_(std::clamp(side, 1, 2048)) {
+  // Rendered now, on the interface's thread, while the image is made, as the texture is made during a
+  // frame's synchronisation, when the interface waits for it.
+  picture_ = Render();
+}
+
+QImage IconTextureFactory::Render() const { return IconSet::Embedded().Render(name_, style_, side_); }
+
+QSGTexture* IconTextureFactory::createTexture(QQuickWindow* window) const {
+  QImage picture;
+  {
+    const std::lock_guard lock(mutex_);
+    picture.swap(picture_);
+  }
+  if (picture.isNull()) picture = Render();
+  return window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
+}
+
+QImage IconTextureFactory::image() const {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!picture_.isNull()) return picture_;
+  }
+  return Render();
+}
+
+bool IconTextureFactory::HoldsPicture() const {
+  const std::lock_guard lock(mutex_);
+  return !picture_.isNull();
+}
+
+QQuickTextureFactory* IconProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
   const auto [name, style] = ParseId(id);
   int side = std::max(requestedSize.width(), requestedSize.height());
   if (side <= 0) side = style.size > 0 ? style.size : 128;
-  QImage image = IconSet::Embedded().Render(name, style, side);
-  if (size) *size = image.size();
-  return image;
+  auto* factory = new IconTextureFactory(name, style, side);
+  if (size) *size = factory->textureSize();
+  return factory;
 }
 
 QImage GameEmblem(int size) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+#include <QSGTexture>
 #include <algorithm>
+#include <memory>
 
 #include "Artifacts.h"
+#include "QmlWindow.h"
 #include "core/Log.h"
 #include "ui/kit/Icons.h"
 
@@ -82,8 +86,44 @@ TEST(Icons, TheProviderReadsTheSourcesPicturesWrite) {
 
   IconProvider provider;
   QSize size;
-  const QImage image = provider.requestImage(source.mid(13), &size, QSize(40, 40));
+  const std::unique_ptr<QQuickTextureFactory> picture(provider.requestTexture(source.mid(13), &size, QSize(40, 40)));
   EXPECT_EQ(size, QSize(40, 40));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->image(), IconSet::Embedded().Render(name, style, 40));
+}
+
+TEST(Icons, APictureOnScreenIsHeldByItsTextureAloneAndRendersAgainWhenAskedFor) {
+  test::QmlWindow view(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      width: 120; height: 120; visible: true; color: "black"
+      Icon { x: 10; y: 10; width: 48; height: 48; name: "padlock"; topColor: "#f0ae3c"; bottomColor: "#b86e12" }
+    })",
+                       {});
+  ASSERT_TRUE(view.Ready());
+  // The picture the window's image loaded is drawn.
+  const QImage shown = view.Window()->grabWindow();
+  int gold = 0;
+  for (int y = 10; y < 58; ++y)
+    for (int x = 10; x < 58; ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      if (c.red() > 0xA0 && c.blue() < 0x40) ++gold;
+    }
+  EXPECT_GT(gold, 200);
+
+  const IconStyle style{QColor(0xF0, 0xAE, 0x3C), QColor(0xB8, 0x6E, 0x12), false, false};
+  const QImage rendered = IconSet::Embedded().Render(QStringLiteral("padlock"), style, 48);
+  IconTextureFactory picture(QStringLiteral("padlock"), style, 48);
+  EXPECT_TRUE(picture.HoldsPicture());
+  EXPECT_EQ(picture.textureSize(), QSize(48, 48));
+  for (int made = 0; made < 2; ++made) {
+    const std::unique_ptr<QSGTexture> texture(picture.createTexture(view.Window()));
+    ASSERT_TRUE(texture) << "texture " << made;
+    EXPECT_EQ(texture->textureSize(), QSize(48, 48));
+    EXPECT_FALSE(picture.HoldsPicture()) << "once the texture has the picture, it is not kept beside it";
+  }
+  EXPECT_EQ(picture.image(), rendered) << "asked for again, the same picture";
 }
 
 TEST(Icons, TheGamesEmblemIsTheKeepInAGoldRingOnADarkDisc) {
