@@ -6,7 +6,8 @@
 #
 #   ./bench.sh                          both
 #   ./bench.sh --cases [gbench args]    the Google Benchmark cases only (--benchmark_filter=...)
-#   ./bench.sh --program [args]         the program only (--reloads N, --still S, --minimised S)
+#   ./bench.sh --program [args]         the program only (--reloads N, --still S, --minimised S); it
+#                                       starts twice: a first launch, then the measured run
 #
 # The program runs on ZV_BENCH_DISPLAY when it is set (an Xvfb is started there if none answers), or
 # else under xvfb-run. The save is ZV_BENCH_SAVE, or else the campaign's last save,
@@ -54,6 +55,10 @@ export XDG_RUNTIME_DIR="$home/runtime"
 # The program draws as it would for a player: Qt picks its own renderer.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND
 
+# Two starts on the same folders: the first launch, as after installing, when the graphics driver has
+# no shader compiled for the game yet (its cache is in XDG_CACHE_HOME); then the measured run, which
+# starts as every later launch does.
+first=(build/release/bench/zv_program_bench --launch-only --report "$out/first-launch.md")
 program=(build/release/bench/zv_program_bench --report "$out/program.md" "$@")
 echo "bench: the program on $(basename "$save") ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
 if [ -n "${ZV_BENCH_DISPLAY:-}" ]; then
@@ -65,7 +70,12 @@ if [ -n "${ZV_BENCH_DISPLAY:-}" ]; then
     trap '[ -n "$xvfb" ] && kill "$xvfb"' EXIT
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   fi
-  "${program[@]}"
+  run() { "$@"; }
 else
-  xvfb-run -a -s "-screen 0 810x1440x24" "${program[@]}"
+  run() { xvfb-run -a -s "-screen 0 810x1440x24" "$@"; }
 fi
+echo "The first launch, with the graphics driver's shader cache empty:"
+run "${first[@]}"
+echo
+echo "A later launch, and the run:"
+run "${program[@]}"

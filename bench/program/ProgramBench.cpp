@@ -126,6 +126,7 @@ class ProgramBench {
     double stillSeconds = 10;
     double minimisedSeconds = 10;
     double changesSeconds = 0;  // when above 0, what changes on the still hall is traced for as long
+    bool launchOnly = false;    // measure the launch alone, then stop
   };
 
   ProgramBench(GameProgram& program, double launchedAt, double mainAt, Settings settings)
@@ -156,6 +157,7 @@ class ProgramBench {
   // Runs every measurement in turn and returns the report; the program stays open.
   std::string Run() {
     Launch();
+    if (settings_.launchOnly) return LaunchReport();
     Still();
     TraceChanges();
     Minimised();
@@ -192,6 +194,16 @@ class ProgramBench {
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
+  }
+
+  // Runs the event loop for `seconds` and returns the share of a core the process took meanwhile, every
+  // thread counted; `wall` gets the seconds that passed.
+  static double IdleShare(double seconds, double& wall) {
+    const double cpu = CpuSeconds();
+    const double start = Now();
+    Idle(seconds);
+    wall = Now() - start;
+    return (CpuSeconds() - cpu) / wall;
   }
 
   void WaitTicks(int count) {
@@ -269,16 +281,11 @@ class ProgramBench {
     Idle(UIManager::kAmbientSeconds + 6);
     const long long drawn = program_.Loop().FramesDrawn();
     const long long swapped = swapped_;
-    const double cpu = CpuSeconds();
-    const double start = Now();
     tickMs_.clear();
     recordTicks_ = true;
-    Idle(settings_.stillSeconds);
+    stillCpu_ = IdleShare(settings_.stillSeconds, stillWall_);
     recordTicks_ = false;
-    const double wall = Now() - start;
     stillFrames_ = std::max(program_.Loop().FramesDrawn() - drawn, swapped_.load() - swapped);
-    stillWall_ = wall;
-    stillCpu_ = (CpuSeconds() - cpu) / wall;
     stillTicks_ = Summarise(tickMs_);
     // By now the views of the screens not shown at the start have been made in the background.
     settledResidentMB_ = ResidentMB();
@@ -310,12 +317,9 @@ class ProgramBench {
     WaitUntil([&] { return program_.Events().IsPaused(); }, 3);
     minimisedPaused_ = program_.Events().IsPaused();
     Idle(1);
-    const double cpu = CpuSeconds();
-    const double start = Now();
     const long long ticks = ticks_;
-    Idle(settings_.minimisedSeconds);
-    const double wall = Now() - start;
-    minimisedCpu_ = (CpuSeconds() - cpu) / wall;
+    double wall = 0;
+    minimisedCpu_ = IdleShare(settings_.minimisedSeconds, wall);
     minimisedTicks_ = ticks_ - ticks;
     window->showNormal();
     window->raise();
@@ -365,6 +369,16 @@ class ProgramBench {
     return map && !map->ZoneButtons().empty() ? map->ZoneButtons().front() : nullptr;
   }
 
+  // The map's first area page, and the information of its first arena.
+  static void ToFirstArea(UIManager& ui) {
+    ui.ChangeTab(Tabs::Map);
+    if (UIZoneIcon* zone = FirstZone(ui)) zone->OnClicked();
+  }
+  static void OpenFirstArena(UIManager& ui) {
+    if (MapScreens* map = Map(ui); map && !map->Area(0).ArenaButtons().empty())
+      map->Area(0).ArenaButtons().front()->OnClicked();
+  }
+
   void Screens() {
     const auto tab = [](UITabButton* UIManager::*button) {
       return [button](UIManager& ui) {
@@ -390,27 +404,12 @@ class ProgramBench {
           if (UIZoneIcon* zone = FirstZone(ui)) zone->OnClicked();
         },
         [](UIManager& ui) { return Map(ui) && Map(ui)->Area(0).activeInHierarchy(); });
+    Open("Arena information", ToFirstArea, OpenFirstArena, [](UIManager& ui) { return Shows(ui.PreFightPanel); });
     Open(
-        "Arena information",
-        [](UIManager& ui) {
-          ui.ChangeTab(Tabs::Map);
-          if (UIZoneIcon* zone = FirstZone(ui)) zone->OnClicked();
-        },
-        [](UIManager& ui) {
-          if (MapScreens* map = Map(ui); map && !map->Area(0).ArenaButtons().empty())
-            map->Area(0).ArenaButtons().front()->OnClicked();
-        },
-        [](UIManager& ui) { return Shows(ui.PreFightPanel); });
-    Open(
-        "Team setup",
-        [](UIManager& ui) {
-          ui.ChangeTab(Tabs::Map);
-          if (UIZoneIcon* zone = FirstZone(ui)) zone->OnClicked();
-        },
+        "Team setup", ToFirstArea,
         [](UIManager& ui) {
           // The information comes first, as the setup is opened from it.
-          if (MapScreens* map = Map(ui); map && !map->Area(0).ArenaButtons().empty())
-            map->Area(0).ArenaButtons().front()->OnClicked();
+          OpenFirstArena(ui);
           if (ui.PreFightPanel) dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click();
         },
         [](UIManager& ui) { return Shows(ui.FightSetupPanel); });
@@ -483,49 +482,79 @@ class ProgramBench {
     }
   }
 
-  std::string Report() const {
+  static const char* Verdict(bool ok) { return ok ? "within" : "OVER"; }
+
+  // The table's head and its first rows: the launch and the memory right after it.
+  std::string LaunchRows() const {
     std::ostringstream out;
-    const auto verdict = [](bool ok) { return ok ? "within" : "OVER"; };
     out << "| measure | figure | limit | |\n|---|---|---|---|\n";
     out << "| launch to a usable guild hall | " << Fixed(launchSeconds_, 2) << " s | 1.5 s | "
-        << verdict(launchSeconds_ <= 1.5) << " |\n";
-    const double peak = PeakResidentMB();
+        << Verdict(launchSeconds_ <= 1.5) << " |\n";
     out << "| resident memory after launch | " << Fixed(launchResidentMB_, 0) << " MB | 250 MB | "
-        << verdict(launchResidentMB_ <= 250) << " |\n";
+        << Verdict(launchResidentMB_ <= 250) << " |\n";
+    return out.str();
+  }
+
+  // When each step of the launch came, and what failed.
+  std::string LaunchSteps() const {
+    std::ostringstream out;
+    std::vector<Moment> moments = timeline_;
+    if (firstFrameAt_.load() > 0) moments.push_back({"the loading screen's first frame is on screen", firstFrameAt_});
+    std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.at < b.at; });
+    out << "\nThe launch, from the process's start:";
+    for (const Moment& m : moments) out << " " << m.what << " at " << Fixed((m.at - launchedAt_) * 1000, 0) << " ms;";
+    out << "\n";
+    return out.str();
+  }
+
+  std::string Failures() const {
+    std::string out;
+    for (const std::string& failure : failures_) out += "FAILED: " + failure + "\n";
+    return out;
+  }
+
+  std::string LaunchReport() const { return LaunchRows() + LaunchSteps() + Failures(); }
+
+  std::string Report() const {
+    std::ostringstream out;
+    out << LaunchRows();
+    const double peak = PeakResidentMB();
     out << "| resident memory once the hidden screens' views are made | " << Fixed(settledResidentMB_, 0)
-        << " MB | 250 MB | " << verdict(settledResidentMB_ <= 250) << " |\n";
-    out << "| highest resident memory of the run | " << Fixed(peak, 0) << " MB | 250 MB | " << verdict(peak <= 250)
+        << " MB | 250 MB | " << Verdict(settledResidentMB_ <= 250) << " |\n";
+    out << "| highest resident memory of the run | " << Fixed(peak, 0) << " MB | 250 MB | " << Verdict(peak <= 250)
         << " |\n";
     if (!residentAfterReload_.empty()) {
       // Growth is judged after the first ten reloads, which fill what is filled once (caches of the
       // views and the allocator's pools); the whole run is shown beside it.
       const std::size_t n = residentAfterReload_.size();
       const double first = residentAfterReload_.front();
-      const double warm = residentAfterReload_[std::min<std::size_t>(9, n - 1)];
+      const std::size_t warmAt = std::min<std::size_t>(10, n);
+      const double warm = residentAfterReload_[warmAt - 1];
       const double last = residentAfterReload_.back();
       const auto signedMB = [](double mb) { return (mb >= 0 ? "+" : "") + Fixed(mb, 1) + " MB"; };
-      out << "| resident memory growth, reload 10 to " << n << " (1 to " << n << ") | " << signedMB(last - warm) << " ("
-          << signedMB(last - first) << ") | none | " << verdict(last - warm <= 0.01 * warm) << " |\n";
+      out << "| resident memory growth, reload " << warmAt << " to " << n << " (1 to " << n << ") | "
+          << signedMB(last - warm) << " (" << signedMB(last - first) << ") | none | "
+          << Verdict(last - warm <= 0.01 * warm) << " |\n";
       const Stats reload = Summarise(reloadMs_);
       out << "| scene reload to a usable hall (median / max) | " << Fixed(reload.p50, 0) << " / "
           << Fixed(reload.max, 0) << " ms | | |\n";
     }
     out << "| logic per frame, still hall (mean / p99 / max) | " << Fixed(stillTicks_.mean, 3) << " / "
         << Fixed(stillTicks_.p99, 3) << " / " << Fixed(stillTicks_.max, 3) << " ms | 0.5 ms | "
-        << verdict(stillTicks_.p99 <= 0.5) << " |\n";
+        << Verdict(stillTicks_.p99 <= 0.5) << " |\n";
     const Stats all = Summarise(allTickMs_);
     out << "| logic per frame, whole run (median / p99 / max of " << all.count << ") | " << Fixed(all.p50, 3) << " / "
-        << Fixed(all.p99, 3) << " / " << Fixed(all.max, 3) << " ms | 0.5 ms | " << verdict(all.p99 <= 0.5) << " |\n";
+        << Fixed(all.p99, 3) << " / " << Fixed(all.max, 3) << " ms | 0.5 ms | " << Verdict(all.p99 <= 0.5) << " |\n";
     double slowest = 0;
     for (const Opening& o : openings_) slowest = std::max(slowest, o.ms);
-    out << "| slowest first opening of a screen | " << Fixed(slowest, 0) << " ms | 100 ms | " << verdict(slowest <= 100)
+    out << "| slowest first opening of a screen | " << Fixed(slowest, 0) << " ms | 100 ms | " << Verdict(slowest <= 100)
         << " |\n";
     out << "| still hall: frames drawn in " << Fixed(stillWall_, 0) << " s | " << stillFrames_ << " | 0 | "
-        << verdict(stillFrames_ == 0) << " |\n";
+        << Verdict(stillFrames_ == 0) << " |\n";
     out << "| still hall: share of a core | " << Fixed(stillCpu_ * 100, 2) << " % | 3 % | "
-        << verdict(stillCpu_ <= 0.03) << " |\n";
+        << Verdict(stillCpu_ <= 0.03) << " |\n";
     out << "| minimised: share of a core | " << Fixed(minimisedCpu_ * 100, 2) << " % | 1 % | "
-        << verdict(minimisedCpu_ <= 0.01) << (minimisedPaused_ ? "" : " (the window was not minimised)") << " |\n";
+        << Verdict(minimisedCpu_ <= 0.01) << (minimisedPaused_ ? "" : " (the window was not minimised)") << " |\n";
     out << "\nFirst opening of each screen (tap to the first frame on screen that shows it; the tap's own part):\n\n";
     out << "| screen | first opening | in the tap |\n|---|---|---|\n";
     for (const Opening& o : openings_) {
@@ -542,14 +571,7 @@ class ProgramBench {
       }
       out << " MB.\n";
     }
-    std::vector<Moment> moments = timeline_;
-    if (firstFrameAt_.load() > 0) moments.push_back({"the loading screen's first frame is on screen", firstFrameAt_});
-    std::stable_sort(moments.begin(), moments.end(), [](const Moment& a, const Moment& b) { return a.at < b.at; });
-    out << "\nThe launch, from the process's start:";
-    for (const Moment& m : moments) out << " " << m.what << " at " << Fixed((m.at - launchedAt_) * 1000, 0) << " ms;";
-    out << "\n";
-    out << changes_;
-    for (const std::string& failure : failures_) out << "FAILED: " << failure << "\n";
+    out << LaunchSteps() << changes_ << Failures();
     return out.str();
   }
 
@@ -615,13 +637,16 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption changes(QStringLiteral("changes"),
                                    QStringLiteral("Also trace what changes on the still hall for <seconds>."),
                                    QStringLiteral("seconds"), QStringLiteral("0"));
-  parser.addOptions({reloads, still, minimised, changes, report});
+  const QCommandLineOption launchOnly(QStringLiteral("launch-only"),
+                                      QStringLiteral("Measure the launch alone, then stop."));
+  parser.addOptions({reloads, still, minimised, changes, launchOnly, report});
   parser.process(app);
   zv::ProgramBench::Settings settings;
   settings.reloads = parser.value(reloads).toInt();
   settings.stillSeconds = parser.value(still).toDouble();
   settings.minimisedSeconds = parser.value(minimised).toDouble();
   settings.changesSeconds = parser.value(changes).toDouble();
+  settings.launchOnly = parser.isSet(launchOnly);
 
   zv::GameProgram program;
   if (!program.Open()) return 1;
