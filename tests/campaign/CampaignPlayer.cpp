@@ -549,6 +549,7 @@ void CampaignPlayer::CollectFights() {
         if (counting) ++log.losses;
         ++lossesAt_[arena->ID()];
         lostAtStrength_[arena->ID()] = strength;
+        lostAt_[arena->ID()] = Elapsed();
         farmLostAt_[arena->ID()] = std::max(farmLostAt_[arena->ID()], strength);
         if (secondStage) ++secondStageLosses_[run];
         if (arena->Eternal()) {
@@ -1312,15 +1313,21 @@ void CampaignPlayer::StartFights() {
           target = frontier;
           break;
         }
-        // Lost twice with the strongest: another line-up, each leaving out one of the strongest five.
+        // Lost twice with the strongest: another line-up, each leaving out one of the strongest five;
+        // and a day after the last loss, another try whether the team has grown or not.
         const int losses = lossesAt_[arena.ID()];
+        const bool nextDay = lostAt_.count(arena.ID()) != 0 && Elapsed() - lostAt_[arena.ID()] >= kDay;
         if (losses >= 2 && std::ssize(free) >= 5) {
           const int out = losses % 5;
-          if (triedLineups_[arena.ID()].insert(out).second) {
+          if (triedLineups_[arena.ID()].insert(out).second || nextDay) {
             target = frontier;
             lineup = out;
             break;
           }
+        }
+        if (nextDay) {
+          target = frontier;
+          break;
         }
       }
     if (!target) target = FarmingGround(taken, wanted, free);

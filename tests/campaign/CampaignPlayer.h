@@ -19,7 +19,7 @@
 // - Quests: claim every completed daily quest, on the card that comes up or on the quest page.
 // - Fights: fight the first arena not yet won with the strongest team; farm the won ones with the rest
 //   (where the materials the workshop waits for drop), only where a team as strong has won and no team
-//   as strong has lost since; try a lost arena again once the team has grown (an aspect, whose foes
+//   as strong has lost since; try a lost arena again once the team has grown or a day has passed (an aspect, whose foes
 //   keep what they lose, as long as each fight wears it down); take a won first stage on to the second
 //   with the same heroes, and give the run up (on the second stage's setup) once the second stage is
 //   lost twice or its heroes are worn out, trying the first stage again only with a stronger team;
@@ -204,6 +204,8 @@ class CampaignPlayer {
   // A lost arena is tried again only once the team is stronger than when it lost.
   std::map<std::string, double> lostAtStrength_;
   std::map<std::string, int> lossesAt_;
+  // When each arena was last lost: a day later it is tried again, grown or not.
+  std::map<std::string, double> lostAt_;
   // What the foes of an aspect had left after its last lost fight (their health ratios, summed).
   std::map<std::string, double> eternalHealth_;
   // The line-ups tried at an arena after its losses: which of the strongest five stayed out.
