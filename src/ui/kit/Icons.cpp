@@ -48,12 +48,16 @@ void BoxBlurAlpha(QImage& image, int radius, bool rows) {
   const int h = image.height();
   const int outer = rows ? h : w;
   const int inner = rows ? w : h;
+  // The pixels as 32-bit words, taken once (one detach), then walked along a line by `step`.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit image's pixels
+  QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const qsizetype step = rows ? 1 : stride;
+  const qsizetype next = rows ? stride : 1;
   std::vector<int> line(static_cast<std::size_t>(inner));
   for (int o = 0; o < outer; ++o) {
-    auto px = [&](int i) -> QRgb& {
-      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a 32-bit image's line, as pixels
-      return reinterpret_cast<QRgb*>(image.scanLine(rows ? o : i))[rows ? i : o];
-    };
+    QRgb* const start = pixels + o * next;
+    const auto px = [&](int i) -> QRgb& { return start[i * step]; };
     for (int i = 0; i < inner; ++i) line[static_cast<std::size_t>(i)] = qAlpha(px(i));
     int sum = 0;
     const int span = 2 * radius + 1;
