@@ -126,6 +126,32 @@ TEST(Icons, APictureOnScreenIsHeldByItsTextureAloneAndRendersAgainWhenAskedFor) 
   EXPECT_EQ(picture.image(), rendered) << "asked for again, the same picture";
 }
 
+TEST(Icons, AStagesPicturesAreRenderedForThePixelsTheyCover) {
+  // A 48-unit picture on the canvas, in windows that draw a unit as 1, 1.5 and 2 pixels (and 1.8, as the
+  // window on a screen 1440 high).
+  const struct {
+    int width, height, side;
+  } cases[] = {{405, 720, 48}, {608, 1080, 72}, {729, 1296, 87}, {810, 1440, 96}};
+  for (const auto& c : cases) {
+    const QByteArray qml = QStringLiteral(R"(
+      import QtQuick
+      import Zv.Kit
+      Window {
+        width: %1; height: %2; visible: true
+        Stage { anchors.fill: parent; Icon { objectName: "picture"; width: 48; height: 48; name: "padlock" } }
+      })")
+                               .arg(c.width)
+                               .arg(c.height)
+                               .toUtf8();
+    test::QmlWindow view(qml.constData(), {});
+    ASSERT_TRUE(view.Ready());
+    const QObject* picture = view.Root()->findChild<QObject*>(QStringLiteral("picture"));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->property("source").toUrl().toString().endsWith(QStringLiteral("&size=%1").arg(c.side)))
+        << c.width << " x " << c.height << ": " << picture->property("source").toUrl().toString().toStdString();
+  }
+}
+
 TEST(Icons, TheGamesEmblemIsTheKeepInAGoldRingOnADarkDisc) {
   const QImage emblem = GameEmblem(256);
   ASSERT_EQ(emblem.size(), QSize(256, 256));

@@ -13,6 +13,14 @@ Item {
     readonly property real canvasHeight: Math.max(Theme.canvasHeight, height / scaleFactor)
     readonly property real scaleFactor: Math.max(0.1, Math.min(width / Theme.canvasWidth, height / Theme.canvasHeight))
 
+    // The pictures are rendered for the pixels a layout unit covers here, in steps of a tenth, so that
+    // resizing the window renders them again only now and then.
+    Binding {
+        target: Theme
+        property: "pictureDensity"
+        value: Math.ceil(root.scaleFactor * root.Screen.devicePixelRatio * 10) / 10
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.bar

@@ -129,8 +129,9 @@ QtObject {
     readonly property int tabBarHeight: 60
     readonly property int barHeight: 10
     readonly property int tile: 64
-    // Pictures are rendered at this many pixels per layout unit, sharp on a canvas scaled up twice.
-    readonly property real pictureDensity: 2
+    // Pictures are rendered at this many pixels per layout unit: the window's stage sets it to the
+    // pixels a unit covers on its screen, so that each picture is rendered at the size it is drawn.
+    property real pictureDensity: 2
 
     // Motion, in milliseconds
     readonly property int quick: 120
