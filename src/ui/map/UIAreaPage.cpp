@@ -1,6 +1,7 @@
 #include "ui/map/UIAreaPage.h"
 
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 #include "core/PictureRef.h"
 #include "flow/GameManager.h"
@@ -35,13 +36,18 @@ void UIAreaPage::OnDisable() {
 }
 
 QPointF UIAreaPage::placeOf(int index) const {
-  // A road that winds up the page from the bottom, left and right in turn.
+  // A road that winds up the page from the bottom through three lanes, left, right and middle in turn
+  // (mirrored on every other area). Any two buttons within two steps of the road stand in different
+  // lanes, wider apart than a button's ring, so neighbours never cover each other however close the
+  // steps come; a lane comes back only three steps higher.
+  static constexpr std::array<double, 3> kLanes{0.22, 0.78, 0.5};
   const int count = std::max<int>(1, static_cast<int>(buttons_.size()));
   const double t = count == 1 ? 0.5 : static_cast<double>(index) / (count - 1);
   // The reflection slots take the top of the page: the road ends below them.
   const double span = reflections_.isEmpty() ? 0.72 : 0.56;
   const double y = 0.86 - span * t;
-  const double x = 0.5 + 0.28 * std::sin(index * 1.9 + zone_);
+  const double lane = kLanes[static_cast<std::size_t>(index) % kLanes.size()];
+  const double x = zone_ % 2 == 0 ? 1.0 - lane : lane;
   return {x, y};
 }
 
