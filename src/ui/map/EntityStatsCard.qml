@@ -22,9 +22,10 @@ Card {
     readonly property real fieldWidth: (width - 2 * padding - Theme.pad) / 2
     readonly property bool combatant: !!card && card.describesCombatant
     // The runes in the hero's layout: four active runes, or five for a Spellweaver, then the hero's own
-    // rune and the passive runes it wears.
-    readonly property var runes: !card ? [] : card.runeSetSpellweave.shown ? card.runeIcons
-                               : card.runeSetRegular.shown ? card.regularRuneIcons : []
+    // rune and the passive runes it wears. Both layouts' flags are read, whichever the hero wears.
+    readonly property bool spellweave: !!card && card.runeSetSpellweave.shown
+    readonly property bool regular: !!card && card.runeSetRegular.shown
+    readonly property var runes: !card ? [] : spellweave ? card.runeIcons : regular ? card.regularRuneIcons : []
 
     visible: !!card && card.active
     opacity: card ? card.screen.group.alpha : 0

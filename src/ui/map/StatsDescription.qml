@@ -14,9 +14,10 @@ Item {
     property EntityStatsState card: null
     readonly property bool combatant: !!card && card.describesCombatant
     // The runes in the hero's layout: four active runes, or five for a Spellweaver, then the hero's own
-    // rune and the passive runes it wears.
-    readonly property var runes: !card ? [] : card.runeSetSpellweave.shown ? card.runeIcons
-                               : card.runeSetRegular.shown ? card.regularRuneIcons : []
+    // rune and the passive runes it wears. Both layouts' flags are read, whichever the hero wears.
+    readonly property bool spellweave: !!card && card.runeSetSpellweave.shown
+    readonly property bool regular: !!card && card.runeSetRegular.shown
+    readonly property var runes: !card ? [] : spellweave ? card.runeIcons : regular ? card.regularRuneIcons : []
 
     anchors.fill: parent
     visible: !!card && card.active

@@ -1,0 +1,168 @@
+// The tour of a late guild: the one the scripted campaign player leaves at the end of its road (every
+// area it cleared, a full roster, a grown workshop), opened a few hours after its last visit. It shows
+// what the guild comes back to, the hall, the world map and the guild's last area, the roster, a hero's
+// page, the workshop and its upgrade tree, and a team set-up.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "../../campaign/CampaignPlayer.h"
+#include "TourFixture.h"
+#include "rules/world/Arena.h"
+#include "save/SaveData_New.h"
+#include "save/SaveLoad.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIAreaPage.h"
+#include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIPreFightPanel.h"
+#include "ui/map/UIZoneIcon.h"
+#include "ui/roster/UIAdventurerRosterIcon.h"
+#include "ui/roster/UINewStatPanel.h"
+#include "ui/shell/BackButtonManager.h"
+#include "ui/shell/UITabButton.h"
+#include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UIWorkshopPanel.h"
+
+namespace zv::test {
+namespace {
+
+// The campaign player's last save, and how long its campaign ran on the clock.
+struct LateGuild {
+  Bytes save;
+  double seconds = 0;
+};
+
+LateGuild& Late() {
+  static LateGuild guild;
+  return guild;
+}
+
+MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
+
+// Steps through the stats the screens introduce on the way, as a player taps Continue.
+void ContinuePastNewStats(UIManager& ui) {
+  auto& stats = dynamic_cast<UINewStatPanel&>(ui.NewStatPanel->Panel());
+  for (int i = 0; i < 12 && stats.activeInHierarchy(); ++i) stats.next()->click();
+}
+
+// Closes the popups over every tab, as a player taps each one away, and the tip of a screen shown for
+// the first time.
+void ClosePopups(UIManager& ui) {
+  ContinuePastNewStats(ui);
+  const auto screens = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global);
+  for (UIBackableObject* screen : screens)
+    if (!screen->MainScreen()) screen->Disable(false, true, true, false);
+  ui.TutorialPanel->Close();
+}
+
+class LateTour : public ScreenTour {
+ protected:
+  // The campaign plays once for the test, before the tour's own game is made.
+  static void SetUpTestSuite() {
+    if (!Late().save.empty()) return;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zv-late-tour-" + std::to_string(static_cast<long>(::getpid())));
+    CampaignOptions options;
+    options.savesFolder = folder.string();
+    {
+      CampaignPlayer campaign(options);
+      campaign.Play();
+      Late().seconds = campaign.WallSeconds();
+    }
+    std::ifstream in(folder / "end.dqx", std::ios::binary);
+    Late().save.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+  }
+
+  // The late guild is the data folder's save, and the clock stands at nine on the morning after its
+  // last visit (the campaign starts on 2 March 2026, between seven and ten in the morning).
+  ::testing::AssertionResult OpenLateWindow() {
+    if (Late().save.empty()) return ::testing::AssertionFailure() << "the campaign left no end save";
+    files.Put(SaveLoad::kSaveFileName, Late().save);
+    constexpr double kDay = 86400;
+    const double lastVisitDay = std::floor((10 * 3600 + Late().seconds) / kDay);
+    platform.clock.utc =
+        DateTime::FromCivil(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc).AddSeconds((lastVisitDay + 1) * kDay);
+    return OpenWindow();
+  }
+};
+
+TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
+  ASSERT_TRUE(OpenLateWindow());
+  ASSERT_GE(Data().PaidAreas(), 4) << "the campaign's guild is not a late one";
+  ASSERT_GE(Game().RecruitedAdventurers().size(), 8u);
+
+  const std::vector<Stop> stops{
+      // Whatever the guild comes back to: the day's rewards and quests, over the hall.
+      {"late-return", [](UIManager&) {}},
+      {"late-hall",
+       [](UIManager& ui) {
+         ClosePopups(ui);
+         ui.GuildTabButton->button()->click();
+       }},
+      {"late-world-map",
+       [](UIManager& ui) {
+         ui.MapTabButton->button()->click();
+         ClosePopups(ui);
+         MapOf(ui).ShowWorldMap();
+       }},
+      // The last area the guild bought, with its arenas won, running and done.
+      {"late-area",
+       [this](UIManager& ui) {
+         MapOf(ui).ZoneButtons().at(static_cast<std::size_t>(Data().PaidAreas() - 1))->button()->click();
+         ClosePopups(ui);
+       }},
+      {"late-setup",
+       [this](UIManager& ui) {
+         const UIAreaPage& page = MapOf(ui).Area(Data().PaidAreas() - 1);
+         UIArenaIcon* free = nullptr;
+         for (UIArenaIcon* button : page.ArenaButtons())
+           if (!free && button->GetArena() && button->GetArena()->State() == ArenaState::ReadyFight) free = button;
+         ASSERT_NE(free, nullptr) << "no arena of the last area waits for a fight";
+         free->OnClicked();
+         dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click();
+         ui.TutorialPanel->Close();
+         Frames(90);  // the set-up's opening clips
+       }},
+      // Back from the set-up and the arena's information to the area, then to the roster.
+      {"late-roster",
+       [](UIManager& ui) {
+         const auto screens = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Map);
+         for (UIBackableObject* screen : screens)
+           if (!screen->MainScreen()) screen->Disable(false, true, true, false);
+         ClosePopups(ui);
+         ui.RosterTabButton->button()->click();
+         ClosePopups(ui);
+       }},
+      {"late-hero",
+       [](UIManager& ui) {
+         dynamic_cast<UIAdventurerRosterIcon*>(ui.RosterTiles().front())->portraitButton()->click();
+         ui.TutorialPanel->Close();
+         ContinuePastNewStats(ui);
+       }},
+      {"late-workshop",
+       [](UIManager& ui) {
+         ClosePopups(ui);
+         ui.WorkshopTabButton->button()->click();
+         ClosePopups(ui);
+       }},
+      {"late-workshop-tree",
+       [](UIManager& ui) {
+         UIWorkshopPanel::Instance()->workshopPathButton()->click();
+         ui.TutorialPanel->Close();
+         ContinuePastNewStats(ui);
+       }},
+  };
+  Walk(stops);
+}
+
+ZV_TOUR_HEIGHTS(LateTour);
+
+}  // namespace
+}  // namespace zv::test
