@@ -251,7 +251,8 @@ std::vector<Stop> RoadTour::ItemAndWorkshopStops(UIItemIcon& slot) {
          data.WorkshopUpgrades()[9] = 2;
          UIWorkshopPanel::Instance()->RefreshLevelUpImage();
          UIWorkshopPanel::Instance()->workshopPathButton()->click();
-         ui.TutorialPanel->Close();
+         // The tree's stat lines introduce the stats the guild has not met yet, one popup each.
+         ClearOverlays(ui);
        }},
       {"workshop-tree-node",
        [](UIManager& ui) {
