@@ -40,7 +40,6 @@ Item {
                 width: parent.width
                 label: root.panel ? root.panel.text2 : null
                 visible: !!root.panel && root.panel.text2.shown && text !== ""
-                quiet: true
                 wrapMode: Text.WordWrap
             }
             Switch {

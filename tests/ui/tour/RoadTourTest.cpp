@@ -1,11 +1,14 @@
 // The tour of the road a new player takes, walked in one test over its three stretches (RoadTour.h),
 // and the first of them: the guild hall and its popups, the roster and store tabs, the map, the first
 // harvest and the first fight with its replay, its log, the recent fights and the share picture.
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RoadTour.h"
+#include "clock/TimerManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/NewStatPopup.h"
 #include "rules/fight/Fight.h"
@@ -56,6 +59,7 @@ void CollectFirstArena(UIManager& ui) {
 }  // namespace
 
 std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
+  const auto tickets = std::make_shared<std::pair<int, int>>();  // advert and rest tickets held
   return {
       {"introduction", [](UIManager&) {}},
       {"guild-hall",
@@ -79,14 +83,20 @@ std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
          ui.GoldAd->close()->click();
          ui.GemMeter->openPanel()->click();
        }},
+      // A new day's rewards, as the day clock grants them; the road goes on with the tickets it had.
       {"daily-rewards",
-       [](UIManager& ui) {
+       [tickets](UIManager& ui) {
          ui.GemAd->close()->click();
-         ui.ShowDailyRewards("+1 advert ticket", "+1 instant-rest ticket");
+         GameManager& game = *GameManager::Instance();
+         *tickets = {game.SavedState().InstantAdTicket, game.SavedState().InstantRestTickets};
+         game.TimerManagerValue().NewDayGlobal();
        }},
       {"patch-notes",
-       [](UIManager& ui) {
+       [tickets](UIManager& ui) {
          ui.DailyRewards->confirm()->click();
+         SaveData_New& data = GameManager::Instance()->SavedState();
+         data.InstantAdTicket = tickets->first;
+         data.InstantRestTickets = tickets->second;
          ui.OpenPatchNotes();
        }},
       {"roster-tab",
