@@ -28,6 +28,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/ShareNotice.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
@@ -276,7 +277,13 @@ std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
          EXPECT_TRUE(picture.save(QString::fromStdString(ArtifactPath("screens/share-capture.png").string())));
          GameManager::Instance()->SavedState().GuildLevel() = guildLevel;
        }},
-      {"stat-new", [](UIManager&) { NewStatPopup::Instance()->AddStat(AttributeType::Luck); }},
+      // The notice of the shared picture lasts its few seconds on the screen it was made from; the
+      // tour moves on faster than that, so it closes it before the next screens.
+      {"stat-new",
+       [](UIManager&) {
+         if (ShareNotice* notice = ShareNotice::Current()) notice->screen()->Disable(false, true, false, false);
+         NewStatPopup::Instance()->AddStat(AttributeType::Luck);
+       }},
       {"stat-description",
        [](UIManager& ui) {
          // The back key is read on the next frame, so the new-stat popup is closed here.
