@@ -23,15 +23,30 @@ Card {
         button: root.tile ? root.tile.portraitButton : null
         rarity: 1
 
+        // What the hero is doing (a fight, a rest): the portrait dims a little under a mark in its
+        // corner, so that busy heroes still read apart by their faces.
         Rectangle {
             visible: !!root.tile && root.tile.overlay.shown
             anchors.fill: parent
             radius: Theme.tileRadius
-            color: Theme.shade
+            color: Qt.alpha(Theme.shade, 0.3)
+        }
+        Rectangle {
+            objectName: "statusMark"
+            visible: !!root.tile && root.tile.overlay.shown
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: -4
+            width: 30
+            height: 30
+            radius: width / 2
+            color: Theme.bar
+            border.color: Theme.cardEdge
+            border.width: 1
             Icon {
                 anchors.centerIn: parent
-                width: parent.width * 0.6
-                height: width
+                width: 20
+                height: 20
                 picture: root.tile ? root.tile.overlay : null
                 shadow: true
             }

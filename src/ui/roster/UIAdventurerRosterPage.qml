@@ -29,20 +29,34 @@ Item {
             height: 36
             padding: 6
             anchors.verticalCenter: parent.verticalCenter
+            // The rest tickets held against the one a hero's instant rest takes, under the top
+            // bar's picture of them.
             Icon {
                 id: ticketIcon
                 width: 20
                 height: 20
                 anchors.verticalCenter: parent.verticalCenter
-                name: "hourglass"
+                name: "night-sleep"
                 topColor: Theme.gold
                 bottomColor: Theme.goldBottom
             }
-            Caption {
+            Column {
                 anchors.left: ticketIcon.right
                 anchors.leftMargin: 4
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                label: root.page ? root.page.ticketText : null
+                Caption {
+                    width: parent.width
+                    text: "Tickets"
+                    quiet: true
+                    font.pixelSize: Theme.textSmall - 1
+                }
+                Caption {
+                    width: parent.width
+                    label: root.page ? root.page.ticketText : null
+                    font.pixelSize: Theme.textSmall + 1
+                    font.weight: Font.Bold
+                }
             }
         }
         Item { width: 1; height: 1 }
