@@ -14,12 +14,14 @@
 
 #include "../../campaign/CampaignPlayer.h"
 #include "TourFixture.h"
+#include "rules/combatants/Adventurer.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
 #include "save/SaveLoad.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/UIAreaPage.h"
 #include "ui/map/UIArenaIcon.h"
+#include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIZoneIcon.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
@@ -129,6 +131,22 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
          dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click();
          ui.TutorialPanel->Close();
          Frames(90);  // the set-up's opening clips
+         // The heroes not held by a fight stand in the team, and the first one's card is open.
+         std::vector<Entity*> team;
+         for (const auto& hero : Game().RecruitedAdventurers())
+           if (team.size() < 4 && !hero->IsInCombat()) team.push_back(hero.get());
+         ASSERT_FALSE(team.empty()) << "every hero of the late guild is in a fight";
+         ui.FightSetupPanel->Disable(false, true, true, false);
+         MapOf(ui).hooks.openFightSetup(*free->GetArena(), *free, 0, team, false, false, false);
+         auto& setup = dynamic_cast<UIFightSetupPanel&>(ui.FightSetupPanel->Panel());
+         for (int i = 0; i < 4; ++i) {
+           if (setup.LeftIcon(i).GetEntity()) {
+             setup.OnLeftIconClicked(setup.LeftIcon(i));
+             break;
+           }
+         }
+         ui.TutorialPanel->Close();
+         Frames(90);
        }},
       // Back from the set-up and the arena's information to the area, then to the roster.
       {"late-roster",
