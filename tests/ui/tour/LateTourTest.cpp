@@ -120,8 +120,21 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
          MapOf(ui).ZoneButtons().at(static_cast<std::size_t>(Data().PaidAreas() - 1))->button()->click();
          ClosePopups(ui);
        }},
+      // A finished fight collected from its "Done": the heroes' rows of a late team.
+      {"late-post-fight",
+       [this](UIManager& ui) {
+         Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
+         UIArenaIcon* done = nullptr;
+         for (UIArenaIcon* button : MapOf(ui).Area(Data().PaidAreas() - 1).ArenaButtons())
+           if (!done && button->TimerEnded()) done = button;
+         ASSERT_NE(done, nullptr) << "no fight of the last area is done";
+         done->OnClicked();
+         ClosePopups(ui);
+         ASSERT_TRUE(ui.PostFightPanel->Panel().activeInHierarchy());
+       }},
       {"late-setup",
        [this](UIManager& ui) {
+         ui.PostFightPanel->Disable(false, true, true, false);
          const UIAreaPage& page = MapOf(ui).Area(Data().PaidAreas() - 1);
          UIArenaIcon* free = nullptr;
          for (UIArenaIcon* button : page.ArenaButtons())
