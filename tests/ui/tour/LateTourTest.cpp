@@ -1,7 +1,7 @@
 // The tour of a late guild: the one the scripted campaign player leaves at the end of its road (every
-// area it cleared, a full roster, a grown workshop), opened a few hours after its last visit. It shows
-// what the guild comes back to, the hall, the world map and the guild's last area, the roster, a hero's
-// page, the workshop and its upgrade tree, and a team set-up.
+// area it cleared, a full roster, a grown workshop), opened the morning after its last visit. It shows
+// what the guild comes back to, the hall with its quests and codex, the world map and the guild's last
+// area, a finished fight collected, a team set-up, the roster, a hero's page, the workshop and its tree.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,6 +24,8 @@
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/map/UIPreFightPanel.h"
 #include "ui/map/UIZoneIcon.h"
+#include "ui/meta/UICodexPage.h"
+#include "ui/meta/UIQuestPage.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/roster/UINewStatPanel.h"
 #include "ui/shell/BackButtonManager.h"
@@ -107,6 +109,13 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
        [](UIManager& ui) {
          ClosePopups(ui);
          ui.GuildTabButton->button()->click();
+       }},
+      // The quest board's page and the codex's heroes, from the hall's board and book.
+      {"late-quests", [](UIManager& ui) { dynamic_cast<UIQuestPage&>(ui.QuestPage->Panel()).Open(); }},
+      {"late-codex",
+       [](UIManager& ui) {
+         ui.QuestPage->Disable(false, true, true, false);
+         dynamic_cast<UICodexPage&>(ui.Codex->Panel()).Open();
        }},
       {"late-world-map",
        [](UIManager& ui) {
