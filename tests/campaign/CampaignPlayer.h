@@ -25,6 +25,7 @@
 //   lost twice or its heroes are worn out, trying the first stage again only with a stronger team;
 //   rest wounded heroes.
 // It plays on until a void portal and a reflection have fallen too.
+// Its workshop and gear rules are in CampaignGear.cpp, the rest in CampaignPlayer.cpp.
 #include <cstdint>
 #include <map>
 #include <memory>
