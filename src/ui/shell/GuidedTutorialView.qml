@@ -80,16 +80,26 @@ Item {
         }
         root.covered = shaded
         root.controls = scene ? pressables(scene) : []
+        root.tabBarShown = !!scene && !!find(scene, "tabBar")
+        root.handSide = pickHandSide()
         root.place()
     }
     // The control lies under a popup's shade.
     property bool covered: false
 
-    // The controls a player may press on the view that holds the ringed control (the views under it
-    // are hidden or shaded; while a popup covers the control, on every view), as rectangles in the overlay with a weight: a screen's action buttons
-    // weigh far more than the other controls, so the card covers them last, and texts weigh a little,
-    // so that where there is room the card covers nothing. Whatever takes presses is a mouse area; one
-    // that spans much of the screen is a backdrop or a blocker, not a control.
+    // The tab bar shows: the card keeps above it. Screens that hide it (a hero's page, a fight's
+    // set-up) leave the card the whole height, down to their plain lists of stats.
+    property bool tabBarShown: true
+
+    // The controls a player may press on the view that holds the ringed control and on the views over
+    // it (the views under it are hidden or shaded; while a popup covers the control, on every view), as rectangles in the
+    // overlay with a weight: a screen's action buttons weigh far more than the other controls, so the
+    // card covers them last; a heading (a name in the title font) weighs more than a control, since
+    // it says whose page or card the step talks about; pictures the size of a tile weigh less, other
+    // texts a little, so that where there is room the card covers nothing, and else it covers lines
+    // of figures before names, pictures and slots.
+    // Whatever takes presses is a mouse area; one that spans much of the screen is a backdrop or a
+    // blocker, not a control.
     property var controls: []
     function pressables(scene) {
         let home = scene
@@ -109,19 +119,86 @@ Item {
         const walk = item => {
             if (!item || !item.visible || item.opacity <= 0 || item === root)
                 return
-            if (item.enabled && "acceptedButtons" in item && item.width > 0 && item.height > 0
+            // `solid`: what the pointer must not lie on (a control, even one not taking presses now,
+            // or a heading).
+            if ("acceptedButtons" in item && item.width > 0 && item.height > 0 && item.width * item.height < most)
+                out.push({ rect: item.mapToItem(root, 0, 0, item.width, item.height), solid: true,
+                           weight: item.enabled && !!item.parent && item.parent.keepInSight === true ? 1000 : 1 })
+            else if ("topColor" in item && "shadow" in item && item.width >= 24 && item.height >= 24
                     && item.width * item.height < most)
-                out.push({ rect: item.mapToItem(root, 0, 0, item.width, item.height),
-                           weight: !!item.parent && item.parent.keepInSight === true ? 1000 : 1 })
-            else if ("textFormat" in item && item.text !== "" && item.width > 0)
-                out.push({ rect: item.mapToItem(root, 0, 0, item.width, Math.min(item.height, item.contentHeight)),
-                           weight: 0.05 })
+                // A picture the size of a tile (a rune, a portrait), not a stat's glyph.
+                out.push({ rect: item.mapToItem(root, 0, 0, item.width, item.height), solid: true, weight: 0.3 })
+            else if ("textFormat" in item && item.text !== "" && item.width > 0) {
+                // Where the text is drawn, not the whole width laid out for it.
+                const w = Math.min(item.width, item.contentWidth)
+                const x = item.horizontalAlignment === Text.AlignHCenter ? (item.width - w) / 2
+                        : item.horizontalAlignment === Text.AlignRight ? item.width - w : 0
+                const heading = item.font.family === Theme.titleFont
+                out.push({ rect: item.mapToItem(root, x, 0, w, Math.min(item.height, item.contentHeight)),
+                           solid: heading, weight: heading ? 4 : 0.05 })
+            }
             for (let i = 0; i < item.children.length; ++i)
                 walk(item.children[i])
         }
         walk(home)
+        // Views drawn over that one (a popup without a shade, such as a skill's card opened from the
+        // ringed control) are read too: the card must not hide what just opened.
+        if (home !== scene && home.parent) {
+            const views = home.parent.children
+            for (let i = 0; i < views.length; ++i) {
+                if (views[i] !== home && over(views[i], home))
+                    walk(views[i])
+            }
+        }
         return out
     }
+    // Where the pointer stands by the ringed control: below it in the upper half of the screen and
+    // above it in the lower half, unless another control lies there (the next slot of a grid, the
+    // first piece of a row), when it takes the other side or, failing that, a side beside it.
+    property string handSide: "below"
+    function pickHandSide() {
+        const size = 34, room = 12
+        const cx = spot.x + spot.width / 2, cy = spot.y + spot.height / 2
+        const places = {
+            below: Qt.rect(cx - size / 2, spot.y + spot.height + 6, size, size + room),
+            above: Qt.rect(cx - size / 2, spot.y - 6 - size - room, size, size + room),
+            right: Qt.rect(spot.x + spot.width + 6, cy - size / 2, size + room, size),
+            left: Qt.rect(spot.x - 6 - size - room, cy - size / 2, size + room, size)
+        }
+        const first = spot.y - 6 < height / 2 ? "below" : "above"
+        const order = [first, first === "below" ? "above" : "below", "right", "left"]
+        // How much of what is drawn there the pointer would lie on; off the screen is worst.
+        const blocked = side => {
+            const r = places[side]
+            if (r.x < 0 || r.y < Theme.topBarHeight || r.x + r.width > width || r.y + r.height > height)
+                return Infinity
+            let sum = 0
+            for (const c of controls) {
+                if (!c.solid)
+                    continue
+                const w = Math.min(r.x + r.width, c.rect.x + c.rect.width) - Math.max(r.x, c.rect.x)
+                const h = Math.min(r.y + r.height, c.rect.y + c.rect.height) - Math.max(r.y, c.rect.y)
+                // The ringed control itself, and what holds it, are no obstacle.
+                const holds = c.rect.x <= spot.x + 1 && c.rect.y <= spot.y + 1
+                        && c.rect.x + c.rect.width >= spot.x + spot.width - 1
+                        && c.rect.y + c.rect.height >= spot.y + spot.height - 1
+                if (w > 0 && h > 0 && !holds)
+                    sum += w * h
+            }
+            return sum
+        }
+        let best = first
+        let least = Infinity
+        for (const side of order) {
+            const b = blocked(side)
+            if (b < least) {
+                best = side
+                least = b
+            }
+        }
+        return best
+    }
+
     // The card's height on the canvas, between the bars, that covers the least of the controls and
     // never the ringed control or its pointer; among equals, the place nearest to the usual one (at
     // the bottom for a control in the upper half, else just over the pointer). The card stays where it
@@ -130,17 +207,16 @@ Item {
     function place() {
         const h = card.height
         const top = Theme.topBarHeight + Theme.gap
-        const bottom = height - h - Theme.tabBarHeight - Theme.gap
+        const bottom = height - h - (tabBarShown ? Theme.tabBarHeight : 0) - Theme.gap
         if (bottom <= top) {
             cardY = top
             return
         }
         const ringed = !!target && !covered
         const upper = ringed && spot.y + spot.height / 2 < height / 2
-        const handBelow = spot.y - 6 < height / 2
         const reach = hand.height + 12
-        const guardTop = spot.y - 6 - (handBelow ? 0 : reach) - Theme.gap
-        const guardBottom = spot.y + spot.height + 6 + (handBelow ? reach : 0) + Theme.gap
+        const guardTop = spot.y - 6 - (handSide === "above" ? reach : 0) - Theme.gap
+        const guardBottom = spot.y + spot.height + 6 + (handSide === "below" ? reach : 0) + Theme.gap
         const usual = !ringed || upper ? bottom : Math.max(top, guardTop - h)
         const cost = y => {
             if (ringed && y < guardBottom && y + h > guardTop)
@@ -209,14 +285,17 @@ Item {
                 NumberAnimation { from: 0.35; to: 1; duration: 700; easing.type: Easing.InOutQuad }
             }
         }
+        // The arrow points down as drawn; it is turned toward the ring from its side.
         Icon {
             id: hand
-            readonly property bool below: ring.y < root.height / 2
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: below ? parent.height + 4 + bob : -height - 4 - bob
+            readonly property string side: root.handSide
+            x: side === "right" ? parent.width + 4 + bob
+                    : side === "left" ? -width - 4 - bob : (parent.width - width) / 2
+            y: side === "below" ? parent.height + 4 + bob
+                    : side === "above" ? -height - 4 - bob : (parent.height - height) / 2
             width: 34
             height: 34
-            rotation: below ? 180 : 0
+            rotation: side === "below" ? 180 : side === "right" ? 90 : side === "left" ? -90 : 0
             name: "plain-arrow"
             topColor: Theme.goldEdge
             bottomColor: Theme.goldTop

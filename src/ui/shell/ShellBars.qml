@@ -45,6 +45,7 @@ Item {
     }
 
     TabBar {
+        objectName: "tabBar"
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right

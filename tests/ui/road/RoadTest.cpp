@@ -6,8 +6,10 @@
 // Quick second taps on pay, collect and repeat do nothing more.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "Pump.h"
 #include "QmlWindow.h"
@@ -91,8 +93,8 @@ class Road : public RoadScene {
     const QRectF around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
     return around.contains(Player::Middle(*target));
   }
-  // The overlay's card lies clear of the ringed control and of every action button drawn on the view
-  // that holds it.
+  // The overlay's card lies clear of the ringed control, of every action button drawn on the view
+  // that holds it, and of its headings (the names of the page or card the step talks about).
   ::testing::AssertionResult CardClear(const GuidedStep& step) {
     QQuickItem* card = player->Named(QStringLiteral("guideCard"));
     QQuickItem* ring = player->Named(QStringLiteral("guideRing"));
@@ -114,13 +116,26 @@ class Road : public RoadScene {
     std::function<QQuickItem*(QQuickItem*)> covered = [&](QQuickItem* item) -> QQuickItem* {
       if (!item->isVisible() || item->opacity() <= 0) return nullptr;
       if (item->property("keepInSight").toBool() && around.intersects(rect(*item))) return item;
+      // A heading: a text in the theme's title font.
+      const bool heading = item->property("textFormat").isValid() && !item->property("text").toString().isEmpty() &&
+                           item->property("font").value<QFont>().family() == QStringLiteral("Vollkorn");
+      if (heading) {
+        // Where the text is drawn: its width laid out may be wider.
+        const qreal width = std::min(item->width(), item->property("contentWidth").toReal());
+        const qreal height = std::min(item->height(), item->property("contentHeight").toReal());
+        const int align = item->property("horizontalAlignment").toInt();
+        const qreal x = align == Qt::AlignHCenter ? (item->width() - width) / 2
+                        : align == Qt::AlignRight ? item->width() - width
+                                                  : 0;
+        if (around.intersects(item->mapRectToScene(QRectF(x, 0, width, height)))) return item;
+      }
       for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = covered(child)) return found;
       return nullptr;
     };
-    if (QQuickItem* button = covered(home))
+    if (QQuickItem* shown = covered(home))
       return ::testing::AssertionFailure()
-             << "the card covers the button \"" << button->property("text").toString().toStdString() << "\"";
+             << "the card covers \"" << shown->property("text").toString().toStdString() << "\"";
     return ::testing::AssertionSuccess();
   }
   // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.

@@ -24,8 +24,9 @@ Item {
     // Room kept free at the left end for a picture the view lays there (a timer's hourglass).
     property real leadingRoom: 0
     readonly property bool pressed: area.pressed || (!!pointer && pointer.pressed)
-    // A screen's action: what an overlay that points the way keeps its text off.
-    readonly property bool keepInSight: true
+    // A screen's main action, in gold: what an overlay that points the way keeps its text off (a
+    // secondary one it covers before a name).
+    readonly property bool keepInSight: gold
     signal clicked()
 
     readonly property real priceRoom: tag.visible ? tag.width + 6 : 0
