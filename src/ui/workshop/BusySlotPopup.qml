@@ -46,6 +46,15 @@ Item {
                     label: root.popup ? root.popup.progress : null
                 }
             }
+            // A job is measured in work, not in time: nothing moves it but won fights.
+            Caption {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                quiet: true
+                text: "Each fight you win does part of the work; harder arenas do more."
+            }
 
             // What a queued job still waits for, on the larger background of a queued job.
             Item {
