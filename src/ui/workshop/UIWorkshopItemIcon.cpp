@@ -220,6 +220,15 @@ void UIWorkshopItemIcon::Update(float dt) {
     }
   }
   boostedParticles_.SetShown(sparkle);
+
+  // Gold and gems change without telling the slots (a purchase spends quietly), so the price's colour
+  // follows the purse each frame, as the unlock popup's does when it opens.
+  bool affordable = false;
+  if (const GameManager* game = GameManager::Instance(); game && locked_) {
+    affordable =
+        paid_ ? game->PlayerGems() >= GlobalSettings::Instance().CraftingIconCostGems : game->PlayerGold() >= GoldCost;
+  }
+  SetAffordable(affordable);
 }
 
 int GetBaseUpgradeLevel(const EquippableItem& equip) { return GuildUtils::GetBaseUpgradeLevel(equip); }

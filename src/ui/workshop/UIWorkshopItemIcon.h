@@ -36,6 +36,8 @@ class UIWorkshopItemIcon : public zv::UIItemIcon {
   ZV_WIDGET(zv::Widget, timerObject)  // the timer group, shown while the slot holds a job
   ZV_WIDGET(zv::Widget, boostedParticles)
   ZV_STATE(float, fillAmount, SetFillAmount, 0.0f)
+  // A locked slot's price is within what the guild holds now (its price reads green, else red).
+  ZV_STATE(bool, affordable, SetAffordable, false)
 
  public:
   // `paid`: a gem slot rather than a gold slot.

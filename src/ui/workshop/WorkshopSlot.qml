@@ -119,7 +119,7 @@ Rectangle {
         }
         Caption {
             label: root.slot ? root.slot.costText : null
-            color: root.slot && root.slot.paid ? Theme.gem : Theme.gain
+            color: root.slot && root.slot.affordable ? Theme.gain : Theme.loss
             font.pixelSize: Theme.textNormal
         }
     }

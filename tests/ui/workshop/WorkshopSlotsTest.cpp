@@ -5,6 +5,7 @@
 #include "WorkshopFixture.h"
 #include "core/settings/GlobalSettings.h"
 #include "save/SaveLoad.h"
+#include "ui/shell/SimplePanel.h"
 
 namespace zv::test {
 namespace {
@@ -44,6 +45,32 @@ TEST_F(WorkshopSlots, LockedSlotsShowTheirPrice) {
   Gold(3).Unlock();
   EXPECT_EQ(Gold(3).costText()->text(), QString());
   EXPECT_FALSE(Gold(3).lockImage()->shown());
+}
+
+// A locked slot's price reads green only while the guild can pay it, and follows the purse as it
+// changes, spending included (which tells the slots nothing).
+TEST_F(WorkshopSlots, ALockedPriceFollowsWhatTheGuildHolds) {
+  Prepare(1, 0);
+  Ui().Introduction->Close();
+  Ui().EnableWorkshopTab();
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Workshop));
+  const int price = Gold(1).GoldCost;
+  const int gems = GlobalSettings::Instance().CraftingIconCostGems;
+  Game().SpendGems(Game().PlayerGems(), "test");
+  SetGold(price - 1);
+  Frames(1);
+  EXPECT_FALSE(Gold(1).affordable());
+  EXPECT_FALSE(Gem(0).affordable());
+  SetGold(price);
+  Game().AddGems(gems, std::nullopt, 0);
+  Frames(1);
+  EXPECT_TRUE(Gold(1).affordable());
+  EXPECT_FALSE(Gold(2).affordable()) << "the next slot costs more";
+  EXPECT_TRUE(Gem(0).affordable());
+  SetGold(0);
+  Frames(1);
+  EXPECT_FALSE(Gold(1).affordable());
+  EXPECT_FALSE(Gold(0).affordable()) << "an open slot has no price to pay";
 }
 
 TEST_F(WorkshopSlots, UnlockingOpensTheNextSlotOfItsKindWhicheverWasTapped) {
