@@ -16,7 +16,7 @@ Panel {
 
     Dialog {
         title: root.dialog ? root.dialog.title.text : ""
-        cardHeight: 360
+        cardHeight: 330
         closeButton: root.dialog ? root.dialog.closeButton : null
 
         Column {
@@ -37,43 +37,31 @@ Panel {
                 maximumLineCount: 3
                 label: root.dialog ? root.dialog.description : null
             }
+            // The gems the area gives, with the top bar's own gem.
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
-                Icon {
-                    width: 22
-                    height: 22
-                    name: "gems"
-                    topColor: Theme.gem
-                    bottomColor: Theme.progress
-                }
                 Caption {
                     label: root.dialog ? root.dialog.gemsReward : null
                     height: 22
                 }
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
                 Icon {
-                    width: 22
-                    height: 22
-                    name: "two-coins"
-                    topColor: Theme.gold
-                    bottomColor: Theme.goldBottom
-                }
-                Caption {
-                    height: 22
-                    label: root.dialog ? root.dialog.goldCost : null
-                    font.weight: Font.Bold
+                    width: 20
+                    height: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "cut-diamond"
+                    topColor: Theme.gem
+                    bottomColor: Theme.progress
                 }
             }
+            // The price rides on the button, as every purchase's does.
             MainButton {
                 objectName: "unlockButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width * 0.7
                 button: root.dialog ? root.dialog.unlockButton : null
                 text: "Unlock"
+                price: root.dialog ? root.dialog.goldCost : null
             }
         }
     }
