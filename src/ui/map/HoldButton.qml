@@ -24,15 +24,29 @@ Item {
         gold: root.gold
         pointer: root.hold ? root.hold.pointer : null
     }
-    Rectangle {
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+    // The hold's progress, plain on either face: the face darkens from the left as the hold goes on,
+    // and a bright bar runs along its foot, so a first press shows at once that it has to be held.
+    Item {
+        id: progress
+        readonly property real amount: Math.min(1, root.hold ? root.hold.fillAmount : 0)
+        anchors.fill: parent
         anchors.margins: 3
-        width: Math.max(0, (parent.width - 6) * Math.min(1, root.hold ? root.hold.fillAmount : 0))
-        radius: Theme.radius - 2
-        color: root.gold ? Theme.goldEdge : Theme.loss
-        opacity: 0.45
-        visible: width > 0
+        visible: amount > 0
+        Rectangle {
+            width: parent.width * progress.amount
+            height: parent.height
+            radius: Theme.radius - 2
+            color: Theme.bar
+            opacity: 0.35
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            x: Theme.radius / 2
+            width: (parent.width - Theme.radius) * progress.amount
+            height: 5
+            radius: 2
+            color: root.gold ? Theme.text : Theme.loss
+        }
     }
 }
