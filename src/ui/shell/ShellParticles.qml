@@ -25,10 +25,16 @@ Item {
         icon: "cut-diamond"
         iconSize: 12
     }
-    ParticleLayer {
-        x: root.width - 66
-        y: Theme.topBarHeight / 2
-        emitter: root.ui ? root.ui.helpParticles : null
-        iconSize: 6
+    // The sparkle belongs to the help button: where a screen hides the top bar (the fight replay), it
+    // goes with it.
+    Item {
+        anchors.fill: parent
+        visible: !!root.ui && root.ui.topBarNode.activeInHierarchy
+        ParticleLayer {
+            x: root.width - 66
+            y: Theme.topBarHeight / 2
+            emitter: root.ui ? root.ui.helpParticles : null
+            iconSize: 6
+        }
     }
 }
