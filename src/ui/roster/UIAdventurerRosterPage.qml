@@ -60,29 +60,23 @@ Item {
             }
         }
         Item { width: 1; height: 1 }
-        QuietButton {
-            implicitWidth: 88
-            height: 36
-            anchors.verticalCenter: parent.verticalCenter
-            text: "No runes"
-            textSize: Theme.textNormal
-            button: root.page ? root.page.removeRunesButton : null
-        }
-        QuietButton {
-            implicitWidth: 82
-            height: 36
-            anchors.verticalCenter: parent.verticalCenter
-            text: "No gear"
-            textSize: Theme.textNormal
-            button: root.page ? root.page.removeGearButton : null
-        }
-        QuietButton {
-            implicitWidth: 100
-            height: 36
-            anchors.verticalCenter: parent.verticalCenter
-            text: "No infusions"
-            textSize: Theme.textNormal
-            button: root.page ? root.page.removeInfusionsButton : null
+        // Each takes something off every hero at once (after a confirmation): a verb over the kind, so
+        // they read as actions and not as filters of the list.
+        Repeater {
+            model: root.page ? [
+                { text: "Unequip all\nrunes", width: 88, button: root.page.removeRunesButton },
+                { text: "Unequip all\ngear", width: 82, button: root.page.removeGearButton },
+                { text: "Unequip all\ninfusions", width: 100, button: root.page.removeInfusionsButton }
+            ] : []
+            QuietButton {
+                required property var modelData
+                implicitWidth: modelData.width
+                height: 40
+                anchors.verticalCenter: parent.verticalCenter
+                text: modelData.text
+                textSize: Theme.textSmall + 1
+                button: modelData.button
+            }
         }
     }
 
