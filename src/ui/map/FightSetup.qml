@@ -173,59 +173,74 @@ Panel {
         font.weight: Font.Bold
     }
 
-    // The hero's card, and over it the enemy's card with the enemy's skills and the hero's runes.
-    EntityStatsCard {
-        id: heroCard
+    // The hero's card, and over it the enemy's card with the enemy's skills and the hero's runes. A
+    // card longer than the room above the start button (a late hero's many stats on a short phone)
+    // scrolls in that room.
+    Flickable {
+        id: heroArea
+        objectName: "setupHeroCard"
         x: Theme.pad
         y: heroes.y + heroes.height + Theme.gap
         width: root.width - 2 * Theme.pad
-        card: root.setup ? root.setup.heroCard : null
-        showRunes: false
-        footer: heroSkills.visible ? 40 : 0
-        // The hero's skills, four or five for a Spellweaver, as the runes that grant them, unless the
-        // card carries rune slots of the hero screens.
-        Row {
-            id: heroSkills
-            visible: !!root.setup && root.setup.heroCard.equipmentSlotsView === ""
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            spacing: 4
-            Repeater {
-                model: !root.setup ? [] : root.setup.hero5Skills.shown ? root.setup.heroSkills2
-                                       : root.setup.hero4Skills.shown ? root.setup.heroSkills : []
-                delegate: UIItemIcon {
-                    required property var modelData
-                    icon: modelData
-                    width: 40
-                    height: 40
+        height: Math.min(heroCard.height, startRow.y - y - Theme.gap)
+        visible: !!root.setup && root.setup.heroCard.active
+        contentWidth: width
+        contentHeight: heroCard.height
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        EntityStatsCard {
+            id: heroCard
+            width: heroArea.width
+            card: root.setup ? root.setup.heroCard : null
+            showRunes: false
+            footer: heroSkills.visible ? 40 : 0
+            // The hero's skills, four or five for a Spellweaver, as the runes that grant them, unless the
+            // card carries rune slots of the hero screens.
+            Row {
+                id: heroSkills
+                visible: !!root.setup && root.setup.heroCard.equipmentSlotsView === ""
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                spacing: 4
+                Repeater {
+                    model: !root.setup ? [] : root.setup.hero5Skills.shown ? root.setup.heroSkills2
+                                           : root.setup.hero4Skills.shown ? root.setup.heroSkills : []
+                    delegate: UIItemIcon {
+                        required property var modelData
+                        icon: modelData
+                        width: 40
+                        height: 40
+                    }
                 }
             }
-        }
-        Row {
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            spacing: 4
-            IconButton {
-                objectName: heroStrip.visible ? "" : "setupHeroPage"
-                width: 32
-                height: 32
-                name: "visored-helm"
-                button: root.setup ? root.setup.heroPageButton : null
-            }
-            IconButton {
-                width: 32
-                height: 32
-                name: "cancel"
-                topColor: Theme.loss
-                bottomColor: Theme.badge
-                button: root.setup ? root.setup.removeHeroButton : null
+            Row {
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                spacing: 4
+                IconButton {
+                    objectName: heroStrip.visible ? "" : "setupHeroPage"
+                    width: 32
+                    height: 32
+                    name: "visored-helm"
+                    button: root.setup ? root.setup.heroPageButton : null
+                }
+                IconButton {
+                    width: 32
+                    height: 32
+                    name: "cancel"
+                    topColor: Theme.loss
+                    bottomColor: Theme.badge
+                    button: root.setup ? root.setup.removeHeroButton : null
+                }
             }
         }
     }
     EntityStatsCard {
         id: enemyCard
         x: Theme.pad
-        y: heroCard.y
+        y: heroArea.y
         width: root.width - 2 * Theme.pad
         edgeColor: Theme.enemyEdge
         card: root.setup ? root.setup.enemyCard : null
@@ -236,7 +251,7 @@ Panel {
         header: versus.height
         // Over the hero's card it covers that card whole and takes the presses meant for it: a tap on it
         // is a tap on the ground, never on a hidden control of the hero's card.
-        height: heroStrip.visible ? Math.max(implicitHeight, heroCard.height) : implicitHeight
+        height: heroStrip.visible ? Math.max(implicitHeight, heroArea.height) : implicitHeight
         PressArea {
             z: -1
             anchors.fill: parent
@@ -330,6 +345,7 @@ Panel {
     }
 
     Row {
+        id: startRow
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.pad

@@ -3,8 +3,9 @@
 // what the guild comes back to, the hall with its quests and codex, the world map and the guild's last
 // area, a finished fight collected, a team set-up, the roster, a hero's page, the workshop and its tree.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+
+#include <QQuickItem>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +66,23 @@ void ClosePopups(UIManager& ui) {
   ui.TutorialPanel->Close();
 }
 
+// The visible item of that object name, if any.
+QQuickItem* FindShown(QQuickItem* item, const QString& name) {
+  if (!item->isVisible()) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = FindShown(child, name)) return found;
+  return nullptr;
+}
+
 class LateTour : public ScreenTour {
  protected:
+  // Where the named item is drawn in the window; empty when none is shown.
+  QRectF DrawnRect(const QString& name) {
+    QQuickItem* item = FindShown(Window().Window()->contentItem(), name);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  }
+
   // The campaign plays once for the test, before the tour's own game is made.
   static void SetUpTestSuite() {
     if (!Late().save.empty()) return;
@@ -169,6 +185,13 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
          }
          ui.TutorialPanel->Close();
          Frames(90);
+         PumpFor(20);
+         // A late hero's card, however many lines it has, ends above the start button.
+         const QRectF card = DrawnRect(QStringLiteral("setupHeroCard"));
+         const QRectF start = DrawnRect(QStringLiteral("setupStart"));
+         ASSERT_FALSE(card.isEmpty());
+         ASSERT_FALSE(start.isEmpty());
+         EXPECT_LE(card.bottom(), start.top()) << "the hero's card runs under the start button";
        }},
       // Back from the set-up and the arena's information to the area, then to the roster.
       {"late-roster",
