@@ -1,7 +1,7 @@
 // The tour of a late guild: the one the scripted campaign player leaves at the end of its road (every
 // area it cleared, a full roster, a grown workshop), opened the morning after its last visit. It shows
-// what the guild comes back to, the hall with its quests and codex, the world map and the guild's last
-// area, a finished fight collected, a team set-up, the roster, a hero's page, the workshop and its tree.
+// what the guild comes back to, the hall with its quests and codex, the roster and a hero's page, the
+// world map and the guild's last area, a finished fight collected, a team set-up, the workshop and its tree.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -133,8 +133,23 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
          ui.QuestPage->Disable(false, true, true, false);
          dynamic_cast<UICodexPage&>(ui.Codex->Panel()).Open();
        }},
+      // The roster as the guild comes back to it, its heroes still in their fights, and a hero's page.
+      {"late-roster",
+       [](UIManager& ui) {
+         ui.Codex->Disable(false, true, true, false);
+         ClosePopups(ui);
+         ui.RosterTabButton->button()->click();
+         ClosePopups(ui);
+       }},
+      {"late-hero",
+       [](UIManager& ui) {
+         dynamic_cast<UIAdventurerRosterIcon*>(ui.RosterTiles().front())->portraitButton()->click();
+         ui.TutorialPanel->Close();
+         ContinuePastNewStats(ui);
+       }},
       {"late-world-map",
        [](UIManager& ui) {
+         ClosePopups(ui);  // the hero page first: a tab's press over it would only close it
          ui.MapTabButton->button()->click();
          ClosePopups(ui);
          MapOf(ui).ShowWorldMap();
@@ -193,24 +208,12 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
          ASSERT_FALSE(start.isEmpty());
          EXPECT_LE(card.bottom(), start.top()) << "the hero's card runs under the start button";
        }},
-      // Back from the set-up and the arena's information to the area, then to the roster.
-      {"late-roster",
+      // Back from the set-up and the arena's information, then to the workshop.
+      {"late-workshop",
        [](UIManager& ui) {
          const auto screens = BackButtonManager::Instance()->GetCurrentScreens(Tabs::Map);
          for (UIBackableObject* screen : screens)
            if (!screen->MainScreen()) screen->Disable(false, true, true, false);
-         ClosePopups(ui);
-         ui.RosterTabButton->button()->click();
-         ClosePopups(ui);
-       }},
-      {"late-hero",
-       [](UIManager& ui) {
-         dynamic_cast<UIAdventurerRosterIcon*>(ui.RosterTiles().front())->portraitButton()->click();
-         ui.TutorialPanel->Close();
-         ContinuePastNewStats(ui);
-       }},
-      {"late-workshop",
-       [](UIManager& ui) {
          ClosePopups(ui);
          ui.WorkshopTabButton->button()->click();
          ClosePopups(ui);
