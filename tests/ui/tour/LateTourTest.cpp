@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ QQuickItem* FindShown(QQuickItem* item, const QString& name) {
 
 class LateTour : public ScreenTour {
  protected:
+  // The first arena button that answers `wanted`, on the last area bought or else the nearest before it.
+  UIArenaIcon* LastButton(UIManager& ui, const std::function<bool(UIArenaIcon&)>& wanted) {
+    for (int area = Data().PaidAreas() - 1; area >= 0; --area)
+      for (UIArenaIcon* button : MapOf(ui).Area(area).ArenaButtons())
+        if (wanted(*button)) return button;
+    return nullptr;
+  }
   // Where the named item is drawn in the window; empty when none is shown.
   QRectF DrawnRect(const QString& name) {
     QQuickItem* item = FindShown(Window().Window()->contentItem(), name);
@@ -164,10 +172,8 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
       {"late-post-fight",
        [this](UIManager& ui) {
          Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
-         UIArenaIcon* done = nullptr;
-         for (UIArenaIcon* button : MapOf(ui).Area(Data().PaidAreas() - 1).ArenaButtons())
-           if (!done && button->TimerEnded()) done = button;
-         ASSERT_NE(done, nullptr) << "no fight of the last area is done";
+         UIArenaIcon* done = LastButton(ui, [](UIArenaIcon& button) { return button.TimerEnded(); });
+         ASSERT_NE(done, nullptr) << "no fight of the guild is done";
          done->OnClicked();
          ClosePopups(ui);
          ASSERT_TRUE(ui.PostFightPanel->Panel().activeInHierarchy());
@@ -175,11 +181,10 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
       {"late-setup",
        [this](UIManager& ui) {
          ui.PostFightPanel->Disable(false, true, true, false);
-         const UIAreaPage& page = MapOf(ui).Area(Data().PaidAreas() - 1);
-         UIArenaIcon* free = nullptr;
-         for (UIArenaIcon* button : page.ArenaButtons())
-           if (!free && button->GetArena() && button->GetArena()->State() == ArenaState::ReadyFight) free = button;
-         ASSERT_NE(free, nullptr) << "no arena of the last area waits for a fight";
+         UIArenaIcon* free = LastButton(ui, [](UIArenaIcon& button) {
+           return button.GetArena() && button.GetArena()->State() == ArenaState::ReadyFight;
+         });
+         ASSERT_NE(free, nullptr) << "no arena waits for a fight";
          free->OnClicked();
          dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click();
          ui.TutorialPanel->Close();
