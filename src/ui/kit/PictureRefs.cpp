@@ -18,12 +18,14 @@ QColor ParseColour(const std::string& text) {
 
 }  // namespace
 
-void ShowPicture(Picture& picture, const PictureRef& ref) {
-  picture.SetIcon(QString::fromStdString(ref.icon));
-  const QColor top = ParseColour(ref.primary);
-  const QColor bottom = ParseColour(ref.secondary);
-  if (top.isValid()) picture.SetTop(top);
-  if (bottom.isValid() || top.isValid()) picture.SetBottom(bottom.isValid() ? bottom : top);
+void ShowPicture(Picture& picture, const PictureRef& ref) { ShowPicture(picture, ref, picture.grey()); }
+
+void ShowPicture(Picture& picture, const PictureRef& ref, bool grey) {
+  const QColor primary = ParseColour(ref.primary);
+  const QColor secondary = ParseColour(ref.secondary);
+  const QColor top = primary.isValid() ? primary : picture.top();
+  const QColor bottom = secondary.isValid() ? secondary : primary.isValid() ? primary : picture.bottom();
+  picture.Show(QString::fromStdString(ref.icon), top, bottom, grey);
 }
 
 void ShowPicture(Picture& picture, std::string_view text) {

@@ -26,6 +26,21 @@ Picture::Picture(QObject* parent) : Widget(parent) {
   connect(this, &Picture::greyChanged, this, &Picture::Refresh);
 }
 
+void Picture::Show(const QString& icon, const QColor& top, const QColor& bottom, bool grey) {
+  const bool iconChanges = icon_ != icon;
+  const bool topChanges = top_ != top;
+  const bool bottomChanges = bottom_ != bottom;
+  const bool greyChanges = grey_ != grey;
+  icon_ = icon;
+  top_ = top;
+  bottom_ = bottom;
+  grey_ = grey;
+  if (iconChanges) Q_EMIT iconChanged();
+  if (topChanges) Q_EMIT topChanged();
+  if (bottomChanges) Q_EMIT bottomChanged();
+  if (greyChanges) Q_EMIT greyChanged();
+}
+
 void Picture::Refresh() {
   QString source = icon_.isEmpty() ? QString() : IconSource(icon_, top_, bottom_, grey_);
   if (source == source_) return;

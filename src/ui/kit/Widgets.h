@@ -134,10 +134,10 @@ class Picture : public zv::Widget {
   ZV_STATE(bool, grey, SetGrey, false)
  public:
   explicit Picture(QObject* parent = nullptr);
-  void SetColors(const QColor& top, const QColor& bottom) {
-    SetTop(top);
-    SetBottom(bottom);
-  }
+  void SetColors(const QColor& top, const QColor& bottom) { Show(icon_, top, bottom, grey_); }
+  // Icon, colours and grey at once: every change is signalled after all are set, so a view that reads
+  // them together renders the new picture once, never a half-changed one on the way.
+  void Show(const QString& icon, const QColor& top, const QColor& bottom, bool grey);
   const QString& source() const { return source_; }
  Q_SIGNALS:
   void sourceChanged();

@@ -52,16 +52,14 @@ void AchievementRow::Show(const AchievementEntry& entry, const AchievementProgre
   if (standing.secret) {
     name()->SetText(kSecretName);
     description()->SetText(kSecretText);
-    ShowPicture(*icon(), kSecretIcon);
-    icon()->SetGrey(false);
+    ShowPicture(*icon(), kSecretIcon, false);
     progress()->SetText("Secret");
     SetFraction(-1.0);
     return;
   }
   name()->SetText(entry.name);
   description()->SetText(entry.description);
-  ShowPicture(*icon(), entry.icon);
-  icon()->SetGrey(!standing.unlocked);
+  ShowPicture(*icon(), entry.icon, !standing.unlocked);
   if (standing.unlocked) {
     progress()->SetText("Unlocked");
     SetFraction(standing.target > 0 ? 1.0 : -1.0);

@@ -16,6 +16,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
+#include "ui/kit/PictureRefs.h"
 #include "ui/kit/Widgets.h"
 
 namespace zv {
@@ -393,6 +394,52 @@ TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
   visit(view.Window()->contentItem());
   EXPECT_EQ(sources.size(), 1u);
   EXPECT_TRUE(sources.begin()->contains(QStringLiteral("two-coins")));
+}
+
+// A screen changes a picture's icon, colours and grey in one go; the icon bound to it renders the new
+// picture once, not each half-changed one on the way (each render of a shadowed tile costs a blur).
+TEST(Pieces, AnIconRendersOnceWhenItsPictureChangesWhole) {
+  Picture sword;
+  ShowPicture(sword, PictureRef{"crossed-swords", "#E8EEF8", "#8A94A8"});
+  test::QmlWindow view(R"(
+    import QtQuick
+    import Zv.Kit
+    Window {
+      id: win
+      property PictureState sword
+      width: 100; height: 100; visible: true
+      Icon { objectName: "icon"; width: 48; height: 48; picture: win.sword; property int loads: 0; onSourceChanged: ++loads }
+    })",
+                       {{"sword", &sword}}, "OneRender.qml");
+  ASSERT_TRUE(view.Ready());
+  QObject* icon = view.Window()->findChild<QObject*>(QStringLiteral("icon"));
+  ASSERT_NE(icon, nullptr);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* shows;
+  } cases[] = {
+      {"a new icon in new colours",
+       [&] {
+         ShowPicture(sword, PictureRef{"visored-helm", "#F3C24F", "#A0522D"});
+       },
+       "visored-helm?top=f3c24fff&bottom=a0522dff"},
+      {"a new icon, one colour for both, greyed",
+       [&] {
+         ShowPicture(sword, PictureRef{"padlock", "#A69CB3", ""}, true);
+       },
+       "padlock?top=a69cb3ff&bottom=a69cb3ff&grey=1"},
+      {"both colours", [&] { sword.SetColors(QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66)); },
+       "padlock?top=112233ff&bottom=445566ff&grey=1"},
+  };
+  for (const auto& c : cases) {
+    icon->setProperty("loads", 0);
+    c.change();
+    EXPECT_EQ(icon->property("loads").toInt(), 1) << c.what;
+    EXPECT_TRUE(icon->property("source").toString().contains(QString::fromLatin1(c.shows)))
+        << c.what << ": " << icon->property("source").toString().toStdString();
+  }
 }
 
 // The text a TextField shows: its one text editor's.

@@ -37,7 +37,8 @@ TEST(Widgets, SettersSignalOnlyOnChange) {
   picture.SetColors(QColor(0xF0, 0xAE, 0x3C), QColor(0xB8, 0x6E, 0x12));
   picture.SetColors(QColor(0xF0, 0xAE, 0x3C), QColor(0xB8, 0x6E, 0x12));
   picture.SetGrey(false);
-  EXPECT_EQ(*source, 3);
+  // The icon, then both colours in one change.
+  EXPECT_EQ(*source, 2);
   EXPECT_EQ(picture.source(), QStringLiteral("image://icon/padlock?top=f0ae3cff&bottom=b86e12ff"));
   picture.SetGrey(true);
   EXPECT_TRUE(picture.source().endsWith(QStringLiteral("&grey=1")));

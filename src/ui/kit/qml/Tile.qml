@@ -7,10 +7,11 @@ Item {
     id: root
 
     property PictureState picture: null
-    property string name: picture ? picture.icon : ""
-    property color topColor: picture ? picture.top : Theme.text
-    property color bottomColor: picture ? picture.bottom : Theme.text
-    property bool grey: picture ? picture.grey : false
+    // Left unset, each part is the picture's, as the Icon's.
+    property string name: ""
+    property var topColor: undefined
+    property var bottomColor: undefined
+    property var grey: undefined
     property int rarity: 1
     property string note: ""
     property ButtonState button: null
@@ -26,14 +27,16 @@ Item {
         anchors.fill: parent
         radius: Theme.tileRadius
         color: Theme.rarityFill(root.rarity)
-        border.color: root.grey ? Theme.disabled : Theme.rarityFrame(root.rarity)
+        border.color: art.shownGrey ? Theme.disabled : Theme.rarityFrame(root.rarity)
         border.width: 2
         scale: area.pressed ? 0.94 : 1
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
         Icon {
+            id: art
             anchors.fill: parent
             anchors.margins: parent.width * 0.14
+            picture: root.picture
             name: root.name
             topColor: root.topColor
             bottomColor: root.bottomColor
