@@ -42,6 +42,14 @@ Team Tier3Kits(int guildLevel) {
            {"Mirley", {1304, 1312, 1323, 1332, 1343, 1353, 1358, 2302, 2202}}}};
 }
 
+Team Tier4Kits(int guildLevel) {
+  return {guildLevel,
+          {{"Misnea", {1401, 1411, 1421, 1431, 1441, 1451, 1458, 2403}},
+           {"Gliocan", {1406, 1421, 1431, 1441, 1453, 1459, 2304}},
+           {"Fios", {1402, 1422, 1433, 1442, 1452, 1458, 2406}},
+           {"Mirley", {1404, 1412, 1423, 1432, 1443, 1453, 1458, 2402, 2404}}}};
+}
+
 struct AreaCase {
   int zone;
   const char* name;
@@ -53,6 +61,7 @@ std::vector<AreaCase> Areas() {
   return {
       {3, "Greyspine Heights", Tier1Kits, Tier2Kits},
       {4, "Sunscald Expanse", Tier2Kits, Tier3Kits},
+      {5, "Cinderpeak", Tier3Kits, Tier4Kits},
   };
 }
 

@@ -33,7 +33,7 @@ const InventoryItem* Find(int id) {
 bool IsMaterial(const InventoryItem* item) { return item && !dynamic_cast<const EquippableItem*>(item); }
 
 // The areas authored so far: area n's materials are 10n01 to 10n49, its gear is of tier n - 1.
-constexpr int kAuthoredAreas[] = {1, 2, 3, 4, 6, 7, 8};
+constexpr int kAuthoredAreas[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(GameItems, MaterialsOfEveryAuthoredAreaAreInTheirRanges) {
   for (const int area : kAuthoredAreas) {

@@ -58,7 +58,7 @@ bool IsMaterialOfZone(int id, int zone) {
 bool IsAreasOwnMaterial(int id) { return id > 10100 && id < 11000 && id % 100 >= 1 && id % 100 < 50 && id != 10101; }
 
 // The ordinary areas authored so far, by zone.
-constexpr int kAuthoredAreas[] = {1, 2, 3, 4, 6, 7, 8};
+constexpr int kAuthoredAreas[] = {1, 2, 3, 4, 5, 6, 7, 8};
 
 TEST(GameWorld, EveryAuthoredAreaIsAWholePageOfTheMap) {
   for (int zone : kAuthoredAreas) {
