@@ -5,9 +5,10 @@
 //
 // The test team is the opening four, in the places a player gives them: Gliocan and Misnea in front
 // (Gliocan first where only one hero fits there), Mirley and Fios behind (Mirley first where only one
-// fits). Their guild levels follow the experience table and the arenas' experience: a guild enters
-// Rimefrost Reach at about level 20 and reaches its boss near 24, the Sunken Crowns at 25 and 29,
-// Veilspire at 30 and 34. Every path point of the level is spent on the hero's recommended path.
+// fits). The levels in the tier's own gear are those a played guild meets each boss with: about 28 in
+// Rimefrost Reach, 32 in the Sunken Crowns and 38 in Veilspire. A lone hero is judged in the tier
+// before at the level that tier is first worn: 20, 25 and 30. Every path point of the level is spent
+// on the hero's recommended path.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,9 +28,9 @@ struct LaterArea {
 };
 
 const LaterArea kLaterAreas[] = {
-    {"Rimefrost Reach", 6, {24, 5}, {20, 4}},
-    {"The Sunken Crowns", 7, {29, 6}, {25, 5}},
-    {"Veilspire", 8, {34, 7}, {30, 6}},
+    {"Rimefrost Reach", 6, {28, 5}, {20, 4}},
+    {"The Sunken Crowns", 7, {32, 6}, {25, 5}},
+    {"Veilspire", 8, {38, 7}, {30, 6}},
 };
 
 void PrintTo(const LaterArea& area, std::ostream* os) { *os << area.name; }
