@@ -172,7 +172,10 @@ TEST_P(LateTour, ShowsAGuildAtTheEndOfItsRoad) {
       {"late-post-fight",
        [this](UIManager& ui) {
          Data().CurrentReplayOptions = ReplayOptions::AlwaysHide;
-         UIArenaIcon* done = LastButton(ui, [](UIArenaIcon& button) { return button.TimerEnded(); });
+         // A finished fight, not a finished harvest: a late guild's last areas often hold only harvests.
+         UIArenaIcon* done = LastButton(ui, [](UIArenaIcon& button) {
+           return button.TimerEnded() && button.GetArena() && button.GetArena()->State() == ArenaState::Fighting;
+         });
          ASSERT_NE(done, nullptr) << "no fight of the guild is done";
          done->OnClicked();
          ClosePopups(ui);
