@@ -9,8 +9,9 @@ Item {
     id: root
 
     property MapScreensState map: null
-    readonly property var icons: ["forest", "swamp", "desert", "mountains", "cave-entrance", "castle", "crystal-cluster",
-        "magic-portal", "crown-coin"]
+    // Each area's sign, by area, from its own landscape.
+    readonly property var icons: ["forest", "swamp", "mountains", "desert", "volcano", "snowflake-1", "castle-ruins",
+        "evil-tower", "star-gate"]
     readonly property var lands: Theme.areaLands
 
     // Where area `index` stands: bottom to top, left and right in turn.

@@ -68,8 +68,9 @@ QtObject {
     readonly property color enemyBottom: "#3B1614"
     readonly property color enemyEdge: "#C9574E"
 
-    // The land colour of each map area on the world map, by area.
-    readonly property var areaLands: ["#6CC46A", "#7FA35A", "#E0B25C", "#9AA6C8", "#8D7AA8", "#C77A5A", "#5FB8C9",
+    // The land colour of each map area on the world map, by area: the woods, the fen, the grey crags, the
+    // desert's sand, the volcano's fire, the snow, the drowned sea, the void's violet and the Starwell's gold.
+    readonly property var areaLands: ["#6CC46A", "#7FA35A", "#9AA6C8", "#E0B25C", "#E0603A", "#CFE6F2", "#5FB8C9",
         "#B070D0", "#F0B445"]
 
     // The guild hall: a warm room at night.
