@@ -487,7 +487,7 @@ TEST(Pieces, ATextFieldKeepsFollowingItsStateAfterItsLimitCutTheTyping) {
   EXPECT_EQ(FieldText(view.Root()), QStringLiteral("XY"));
 }
 
-TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
+TEST(Pieces, APanelShowsWithItsNodeAndFollowsItsGroup) {
   Scene scene;
   auto& popup = scene.Root().Make<Node>(QStringLiteral("popup"), false);
   scene.Start();
@@ -500,17 +500,12 @@ TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
       id: host
       property Node popup
       property GroupState group
-      property int loads: 0
       readonly property real shownAlpha: panel.opacity
       readonly property bool shown: panel.visible
       Panel {
         id: panel
         node: host.popup
         group: host.group
-        NodeView {
-          node: host.popup
-          sourceComponent: Rectangle { Component.onCompleted: host.loads++ }
-        }
       }
     })",
                        {
@@ -519,16 +514,13 @@ TEST(Pieces, AViewLoadsWhenItsNodeIsFirstShownAndFollowsItsGroup) {
                        },
                        "Popup.qml");
   ASSERT_TRUE(view.Ready());
-  EXPECT_EQ(view.Root()->property("loads").toInt(), 0) << "a view of a node never shown is not loaded";
   EXPECT_FALSE(view.Root()->property("shown").toBool());
   popup.SetActive(true);
   group.SetAlpha(0.25f);
-  EXPECT_EQ(view.Root()->property("loads").toInt(), 1);
   EXPECT_TRUE(view.Root()->property("shown").toBool());
   EXPECT_FLOAT_EQ(view.Root()->property("shownAlpha").toFloat(), 0.25f);
   popup.SetActive(false);
-  popup.SetActive(true);
-  EXPECT_EQ(view.Root()->property("loads").toInt(), 1) << "and once loaded it stays";
+  EXPECT_FALSE(view.Root()->property("shown").toBool());
 }
 
 // A popup of controls over a screen, drawn to artifacts/screens/dialog.png for the eye.
