@@ -282,7 +282,6 @@ class GameManager final : public Singleton<GameManager>,
                                          AttributeType attributeType, bool showInfusions,
                                          const Adventurer* currentFilteringAdventurer) const;
   int GetPlayerInventoryQuantity(int id) const;
-  void RemoveAdventurersFromCombat();
   void NextArea();
   void PreviousArea();
 

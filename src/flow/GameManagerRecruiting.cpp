@@ -129,15 +129,6 @@ std::shared_ptr<Adventurer> GameManager::RecruitAdventurer(int adventurerID, boo
   return hero;
 }
 
-void GameManager::RemoveAdventurersFromCombat() {
-  for (const auto& hero : recruitedAdventurers_) {
-    if (hero) hero->SetIsInCombat(false);
-  }
-  for (ArenaButton* button : arenaIcons_) {
-    if (button) button->AbandonFight();
-  }
-}
-
 // ---- The player's inventory -----------------------------------------------------------------
 
 void GameManager::AddItemToPlayerInventory(const std::shared_ptr<InventoryItem>& item, bool refreshRecipes,

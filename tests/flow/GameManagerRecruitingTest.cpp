@@ -296,23 +296,6 @@ TEST_F(Map, ArenasAndButtonsAreFoundByIdentifier) {
   EXPECT_EQ(AdventurerGuild::Instance().ArenaKillCount("area_99_fight_01"), std::nullopt);
 }
 
-TEST_F(Map, RemovingTheHeroesFromCombatAbandonsEveryRun) {
-  AddArena("area_01_fight_01", 1, ArenaState::Fighting);
-  AddArena("area_01_fight_02", 1, ArenaState::Fighting);
-  const auto hero = game->RecruitAdventurer(1, true);
-  hero->SetIsInCombat(true);
-  for (const auto& button : buttons) {
-    button->stage = 1;
-    button->timeRemaining = 30;
-  }
-  game->RemoveAdventurersFromCombat();
-  EXPECT_FALSE(hero->IsInCombat());
-  for (const auto& button : buttons) {
-    EXPECT_EQ(button->stage, 0);
-    EXPECT_EQ(button->timeRemaining, 0);
-  }
-}
-
 // Once the game has loaded, a recipe that its hero and its material discover is announced.
 TEST(RecruitingInAStartedGame, ANewlyDiscoveredRecipeIsAnnouncedAndOpensTheWorkshop) {
   ScopedSettings settings(TableSettings());
