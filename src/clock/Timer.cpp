@@ -35,14 +35,6 @@ void Timer::StopTimer() {
   WaitingForUnregister = true;
 }
 
-void Timer::PauseTimer() {
-  if (started_) running_ = false;
-}
-
-void Timer::UnPauseTimer() {
-  if (started_ && !running_) running_ = true;
-}
-
 void Timer::Update(float dt) {
   if (!started_ || !running_) return;
   // A callback may restart, stop or destroy this timer: run copies of the callbacks, and touch nothing

@@ -28,8 +28,6 @@ class Timer {
                   TimerCallbackExcessTime excessTimer = {}, bool networkTimer = false, bool canBeBoosted = false);
   // Calls nothing; the clock drops the timer at the end of its next tick.
   void StopTimer();
-  void PauseTimer();
-  void UnPauseTimer();
   // Advances a started, running timer by dt seconds. It elapses once less than half a second is left
   // (exactly half a second included), at most once per advance. An exception from a callback leaves
   // the timer as it was before that call and goes to the caller.

@@ -74,18 +74,6 @@ TEST_F(TimerTest, LoopingTimerStartsOverAndStaysStarted) {
   EXPECT_EQ(excess, (std::vector<float>{-7}));
 }
 
-TEST_F(TimerTest, PauseKeepsTheElapsedTime) {
-  Timer t;
-  t.StartTimer(10, false);
-  t.Update(3);
-  t.PauseTimer();
-  for (int i = 0; i < 5; ++i) t.Update(100);
-  EXPECT_FLOAT_EQ(t.ElapsedDuration(), 3);
-  t.UnPauseTimer();
-  t.Update(2);
-  EXPECT_FLOAT_EQ(t.TimeRemainingf(), 5);
-}
-
 TEST_F(TimerTest, RestartWithoutCallbacksKeepsTheEarlierOnes) {
   Timer t;
   int elapsed = 0;
