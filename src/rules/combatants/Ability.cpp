@@ -41,13 +41,6 @@ Targeting Ability::ChangedTargeting() const {
   return Targeting::NONE;
 }
 
-bool Ability::GetHasBuffOrDebuffEffect() const {
-  for (const auto& effect : effects_) {
-    if (IsBuffOrDebuff(effect->EffectMode())) return true;
-  }
-  return false;
-}
-
 std::unique_ptr<Ability> Ability::Clone() const {
   auto clone = std::make_unique<Ability>();
   clone->name_ = name_;

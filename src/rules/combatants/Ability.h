@@ -69,7 +69,6 @@ class Ability {
   int Cost() const;
   // For a strike skill, the targeting its first targeted Strike effect imposes on the weapon skill.
   Targeting ChangedTargeting() const;
-  bool GetHasBuffOrDebuffEffect() const;
 
   std::unique_ptr<Ability> Clone() const;
   std::unique_ptr<Ability> Clone(Entity* owner) const;

@@ -154,7 +154,6 @@ TEST(AbilityDescription, SimpleTextOnlyWhileTheOptionIsOnAndFewAreasArePaid) {
 TEST(AbilityDescription, EffectsOnSeparateLinesAndSkipWithoutEffects) {
   Ability empty;
   EXPECT_EQ(empty.GetDescription(), "Skip your turn.");
-  EXPECT_FALSE(empty.GetHasBuffOrDebuffEffect());
 
   Ability ability;
   ability.AddEffect(EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 12));
@@ -176,7 +175,6 @@ TEST(AbilityDescription, AnnouncesEveryBuffedStatOnEveryCall) {
   ability.AddEffect(
       testing::BuffOf(EffectMode::Debuff, Targeting::Melee, Faction::Enemies, AttributeType::Aegis, 10, 2));
   ability.AddEffect(testing::BuffOf(EffectMode::Buff, Targeting::Self, Faction::Allies, AttributeType::Riposte, 5, 2));
-  EXPECT_TRUE(ability.GetHasBuffOrDebuffEffect());
 
   EXPECT_EQ(ability.GetDescription(), "Short.");  // the simple text still announces
   const std::vector<AttributeType> expected = {AttributeType::Riposte, AttributeType::Aegis, AttributeType::Riposte};
