@@ -18,12 +18,6 @@ int ParseItemIdentifier(const std::string& text) {
   return value;
 }
 
-void InventoryItem::ConvertLegacyID() {
-  if (newItemID_ != 0 || legacyItemID_.empty()) return;
-  newItemID_ = ParseItemIdentifier(legacyItemID_);
-  legacyItemID_.clear();
-}
-
 void InventoryItem::SetStackedQuantity(int quantity) {
   if (Stackable()) stackedQuantity_ = quantity;
 }
@@ -38,7 +32,6 @@ void InventoryItem::CopyFields(InventoryItem& newItem) const {
   newItem.icon_ = icon_;
   newItem.rarity_ = rarity_;
   newItem.name_ = name_;
-  newItem.legacyItemID_ = legacyItemID_;
   newItem.newItemID_ = newItemID_;
   newItem.description_ = description_;
   newItem.locationDescription_ = locationDescription_;

@@ -22,17 +22,12 @@ class InventoryItem {
   InventoryItem& operator=(const InventoryItem&) = delete;
 
   // ---- Authoring -------------------------------------------------------------------------------
-  void SetLegacyItemID(std::string id) { legacyItemID_ = std::move(id); }
-  const std::string& LegacyItemID() const { return legacyItemID_; }
   void SetItemID(int id) { newItemID_ = id; }
   void SetIcon(std::string icon) { icon_ = std::move(icon); }
   void SetAuthoredRarity(ItemRarity rarity) { rarity_ = rarity; }
   void SetName(std::string name) { name_ = std::move(name); }
   void SetDescription(std::string text) { description_ = std::move(text); }
   void SetLocationDescription(std::string text) { locationDescription_ = std::move(text); }
-  // Run once when a record is created or loaded: a legacy text identifier becomes the number. One that
-  // is not a whole decimal number throws std::invalid_argument and leaves the record unconverted.
-  void ConvertLegacyID();
 
   // 0 when not set.
   int ItemID() const { return newItemID_; }
@@ -54,7 +49,6 @@ class InventoryItem {
   virtual void CopyFields(InventoryItem& newItem) const;
 
  protected:
-  std::string legacyItemID_;
   int newItemID_ = 0;
   std::string icon_;
   // Equipment decides its rarity at the first read (see EquippableItem::Rarity).

@@ -15,7 +15,7 @@ using items_test::MakeItem;
 using items_test::SkillOf;
 using items_test::TestHero;
 
-TEST(Items, StackingNamesAndLegacyIdentifiers) {
+TEST(Items, StackingNamesAndTextIdentifiers) {
   ItemWorld world;
   InventoryItem material;
   material.SetStackedQuantity(5);
@@ -33,16 +33,10 @@ TEST(Items, StackingNamesAndLegacyIdentifiers) {
   sword.SetIsPreviewItem(true);
   EXPECT_EQ(sword.ItemName(), "Sword<color=#7BC56CFF> +12</color>");
 
-  InventoryItem legacy;
-  legacy.SetLegacyItemID(" 10105 ");
-  legacy.ConvertLegacyID();
-  EXPECT_EQ(legacy.ItemID(), 10105);
-  EXPECT_TRUE(legacy.LegacyItemID().empty());
-  InventoryItem broken;
-  broken.SetLegacyItemID("ten");
-  EXPECT_THROW(broken.ConvertLegacyID(), std::invalid_argument);
-  EXPECT_EQ(broken.ItemID(), 0);
-  EXPECT_EQ(broken.LegacyItemID(), "ten");
+  // The records name items by text: a whole decimal number, or the record is refused.
+  EXPECT_EQ(ParseItemIdentifier(" +10105 "), 10105);
+  EXPECT_THROW(ParseItemIdentifier("ten"), std::invalid_argument);
+  EXPECT_THROW(ParseItemIdentifier("101 05"), std::invalid_argument);
 }
 
 TEST(Items, CopiesOwnTheirBonusesAbilityAndRecipeAndShareInfusions) {
