@@ -40,7 +40,6 @@ int RecipeItem::AdjustedQuantity() const {
 Recipe Recipe::Clone() const {
   Recipe copy;
   copy.goldCost_ = goldCost_;
-  copy.legacyResultID_ = legacyResultID_;
   copy.newResultID_ = newResultID_;
   copy.ingredients_ = ingredients_;
   copy.adventurerType_ = adventurerType_;
@@ -50,14 +49,6 @@ Recipe Recipe::Clone() const {
     if (line->discovery) copy.hasDiscoveryIngredient_ = true;
   }
   return copy;
-}
-
-int Recipe::ResultID() const {
-  if (newResultID_ != 0) return newResultID_;
-  if (legacyResultID_.empty()) return 0;
-  newResultID_ = ParseItemIdentifier(legacyResultID_);
-  legacyResultID_.clear();
-  return newResultID_;
 }
 
 const EquippableItem* Recipe::ResultTemplate() const {

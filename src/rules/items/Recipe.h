@@ -4,7 +4,6 @@
 // ingredient lines are shared with the recipe it came from; every copy stamps the same result on them.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "rules/items/InventoryItem.h"
@@ -37,14 +36,12 @@ class Recipe {
   // AdventurerType bits of the hero who must have been recruited; 0 when none is needed.
   void SetAdventurerType(std::int32_t type) { adventurerType_ = type; }
   std::int32_t AdventurerType() const { return adventurerType_; }
-  void SetLegacyResultID(std::string id) { legacyResultID_ = std::move(id); }
 
   // A new recipe with the same lines; its discovery flags start false.
   Recipe Clone() const;
 
-  // The result item's identifier. A legacy text result is converted on first read; one that is not a
-  // whole decimal number throws std::invalid_argument.
-  int ResultID() const;
+  // The result item's identifier; 0 when not set.
+  int ResultID() const { return newResultID_; }
   void SetResultID(int id) { newResultID_ = id; }
 
   // The gold price after the workshop's crafting discount of the result's kind.
@@ -76,8 +73,7 @@ class Recipe {
   bool hasDiscoveryIngredient_ = false;
   bool ingredientFound_ = false;
   bool heroRecruited_ = false;
-  mutable std::string legacyResultID_;
-  mutable int newResultID_ = 0;
+  int newResultID_ = 0;
 };
 
 }  // namespace zv

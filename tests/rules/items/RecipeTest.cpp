@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "ItemFixture.h"
 
 namespace zv {
@@ -62,13 +60,6 @@ TEST(Recipes, GoldAndCraftingTime) {
   orphan.SetResultID(99);
   EXPECT_EQ(orphan.GoldCost(), 500);
   EXPECT_EQ(orphan.CraftingTime(), 0);
-
-  Recipe legacy;
-  legacy.SetLegacyResultID("300");
-  EXPECT_EQ(legacy.ResultID(), 300);
-  Recipe broken;
-  broken.SetLegacyResultID("sword");
-  EXPECT_THROW(broken.ResultID(), std::invalid_argument);
 }
 
 TEST(Recipes, InfusionAmountsFallWithTheWorkshopNodes) {
