@@ -105,7 +105,7 @@ UIAdventurerPage::UIAdventurerPage()
   // and the stats.
   statsPanel_.refreshEquipmentSlots = [this](UIEntityStatsPanel&) {
     slots_.Refresh(currentAdventurer_, &statsPanel_);
-    if (equipmentPanel_.card()->GetEntity()) equipmentPanel_.Refresh(currentAdventurer_);
+    OnEquipmentChanged();
   };
 }
 
@@ -307,7 +307,7 @@ void UIAdventurerPage::OpenSkillDescription() {
 }
 
 void UIAdventurerPage::OnEquipmentChanged() {
-  if (currentAdventurer_) equipmentPanel_.Refresh(currentAdventurer_);
+  if (currentAdventurer_ && equipmentPanel_.card()->GetEntity()) equipmentPanel_.Refresh(currentAdventurer_);
 }
 
 // ---- Swipe -------------------------------------------------------------------------------------

@@ -211,7 +211,9 @@ TEST_F(HeroPage, ANewPieceRedrawsTheEquipmentCardsStats) {
   helmet->BonusAttributes().push_back(heroes::Flat(AttributeType::Defense, 40));
   if (hero.GetEquippedItem(EquipmentSlot::Head)) hero.UnEquipItem(EquipmentSlot::Head, false, false, false, true);
   hero.EquipItem(helmet, EquipmentSlot::Head, false, true);
-  page.OnEquipmentChanged();
+  // The hero card redraws as its take-off buttons and the equipment selection make it, and with it the
+  // equipment card.
+  page.heroCard()->Refresh();
   EXPECT_TRUE(defenseShown());
 }
 
