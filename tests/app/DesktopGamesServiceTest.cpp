@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Artifacts.h"
@@ -27,12 +27,6 @@ namespace fs = std::filesystem;
 using Status = IGamesService::Status;
 
 Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-void WriteFile(const fs::path& path, const Bytes& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 class ListView final : public IAchievementListView {
  public:
@@ -64,7 +58,7 @@ class DesktopGamesServiceTest : public testing::Test {
     IGamesService::SavedGame game;
     service.OpenSavedGame("SaveFile", [&](Status s, IGamesService::SavedGame g) {
       status = s;
-      game = g;
+      game = std::move(g);
     });
     EXPECT_TRUE(test::PumpUntil([&] { return status.has_value(); }));
     EXPECT_EQ(status, expected);
@@ -127,7 +121,7 @@ TEST_F(DesktopGamesServiceTest, TheSignInIsThePlayersChoiceAndIsKeptInTheProfile
 
 TEST_F(DesktopGamesServiceTest, AnInteractiveSignInThatCannotBeKeptFails) {
   // The data folder cannot be made: a file stands where it would go.
-  WriteFile(root / "a", Text("in the way"));
+  test::WriteBytes(root / "a", Text("in the way"));
   DesktopFiles files(Folders("a"));
   DesktopGamesService service(files, Cloud());
   EXPECT_FALSE(SignIn(service, false));
@@ -183,7 +177,9 @@ TEST_F(DesktopGamesServiceTest, EachAchievementReportHearsWhetherItWasKept) {
   DesktopFiles files(Folders("a"));
   DesktopGamesService service(files, Cloud());
   std::vector<std::pair<std::string, bool>> answers;
-  const auto answer = [&](std::string what) { return [&answers, what](bool ok) { answers.emplace_back(what, ok); }; };
+  const auto answer = [&](const std::string& what) {
+    return [&answers, what](bool ok) { answers.emplace_back(what, ok); };
+  };
   service.CompleteAchievement("lost", answer("lost"));
   ASSERT_TRUE(SignIn(service, false));
   service.CompleteAchievement("first_fight", answer("complete"));
@@ -203,7 +199,7 @@ TEST_F(DesktopGamesServiceTest, EachAchievementReportHearsWhetherItWasKept) {
 
 TEST_F(DesktopGamesServiceTest, AnUnreadableProfileIsKeptAsideAndANewOneBegins) {
   const Bytes damaged = Text("{\"signedIn\": tr");
-  WriteFile(Folders("a").data / LocalProfile::kFileName, damaged);
+  test::WriteBytes(Folders("a").data / LocalProfile::kFileName, damaged);
   DesktopFiles files(Folders("a"));
   DesktopGamesService service(files, Cloud());
   EXPECT_EQ(files.Read(Folder::Data, "GamesProfileUnreadable.json"), damaged);
@@ -285,7 +281,7 @@ TEST_F(DesktopGamesServiceTest, ACommitThatCannotBeWrittenFailsAndLeavesTheOldCo
   // The folder goes away (a drive unplugged) and a file stands in its place.
   const fs::path away = root / "unplugged";
   fs::rename(Cloud(), away);
-  WriteFile(Cloud(), Text("in the way"));
+  test::WriteBytes(Cloud(), Text("in the way"));
   EXPECT_EQ(Commit(service, game, Text("lost"), 120), Status::Failed);
   fs::remove(Cloud());
   fs::rename(away, Cloud());
@@ -294,15 +290,16 @@ TEST_F(DesktopGamesServiceTest, ACommitThatCannotBeWrittenFailsAndLeavesTheOldCo
 }
 
 TEST_F(DesktopGamesServiceTest, ASyncConflictGoesToTheLongestPlayedTimeAndTheCommitClearsIt) {
-  WriteFile(Cloud() / "SaveFile.cloudsave", CloudFolder::Encode(Text("this machine"), 600, "Saved at: one"));
-  WriteFile(Cloud() / "SaveFile (conflicted copy).cloudsave",
-            CloudFolder::Encode(Text("other machine"), 900, "Saved at: two"));
-  WriteFile(Cloud() / "SaveFile.sync-conflict-1.cloudsave", CloudFolder::Encode(Text("older"), 300, "Saved at: 0"));
+  test::WriteBytes(Cloud() / "SaveFile.cloudsave", CloudFolder::Encode(Text("this machine"), 600, "Saved at: one"));
+  test::WriteBytes(Cloud() / "SaveFile (conflicted copy).cloudsave",
+                   CloudFolder::Encode(Text("other machine"), 900, "Saved at: two"));
+  test::WriteBytes(Cloud() / "SaveFile.sync-conflict-1.cloudsave",
+                   CloudFolder::Encode(Text("older"), 300, "Saved at: 0"));
   // A copy the sync tool has not finished: its data does not match its line, however long it played.
   Bytes half = CloudFolder::Encode(Text("unfinished copy"), 5000, "Saved at: three");
   half.resize(half.size() - 4);
-  WriteFile(Cloud() / "SaveFile (2).cloudsave", half);
-  WriteFile(Cloud() / "SaveFileOld.cloudsave", CloudFolder::Encode(Text("another game"), 9000, ""));
+  test::WriteBytes(Cloud() / "SaveFile (2).cloudsave", half);
+  test::WriteBytes(Cloud() / "SaveFileOld.cloudsave", CloudFolder::Encode(Text("another game"), 9000, ""));
 
   DesktopFiles files(Folders("a"));
   DesktopGamesService service(files, Cloud());
@@ -313,8 +310,9 @@ TEST_F(DesktopGamesServiceTest, ASyncConflictGoesToTheLongestPlayedTimeAndTheCom
 
   // A copy that arrives after the open did not lose to the committed version: it stays. Nor did one
   // that the sync tool replaced since, under a name the open had read.
-  WriteFile(Cloud() / "SaveFile (3).cloudsave", CloudFolder::Encode(Text("late"), 100, ""));
-  WriteFile(Cloud() / "SaveFile.sync-conflict-1.cloudsave", CloudFolder::Encode(Text("newer"), 5000, "Saved at: 4"));
+  test::WriteBytes(Cloud() / "SaveFile (3).cloudsave", CloudFolder::Encode(Text("late"), 100, ""));
+  test::WriteBytes(Cloud() / "SaveFile.sync-conflict-1.cloudsave",
+                   CloudFolder::Encode(Text("newer"), 5000, "Saved at: 4"));
   ASSERT_EQ(Commit(service, game, Text("resolved"), 960), Status::Success);
   EXPECT_EQ(CloudFiles(),
             (std::vector<std::string>{"SaveFile (2).cloudsave", "SaveFile (3).cloudsave", "SaveFile.cloudsave",
@@ -328,7 +326,7 @@ TEST_F(DesktopGamesServiceTest, ASyncConflictGoesToTheLongestPlayedTimeAndTheCom
 // Two exchanges under way at once (an upload and a load the player asked for) each keep their own open:
 // neither uses up nor replaces the other's.
 TEST_F(DesktopGamesServiceTest, TwoOpensOfOneSavedGameAreEachTheirOwn) {
-  WriteFile(Cloud() / "SaveFile.cloudsave", CloudFolder::Encode(Text("start"), 600, "Saved at: one"));
+  test::WriteBytes(Cloud() / "SaveFile.cloudsave", CloudFolder::Encode(Text("start"), 600, "Saved at: one"));
   DesktopFiles files(Folders("a"));
   DesktopGamesService service(files, Cloud());
   ASSERT_TRUE(SignIn(service, false));
@@ -429,7 +427,7 @@ TEST_F(DesktopGamesServiceTest, TheCloudFolderIsASettingOfTheMachine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    WriteFile(root / "settings.ini", Text(std::string("[cloud]\n") + c.line + "\n"));
+    test::WriteBytes(root / "settings.ini", Text(std::string("[cloud]\n") + c.line + "\n"));
     EXPECT_EQ(DesktopSettings::Read(root / "settings.ini", folders).cloudFolder, c.folder);
   }
 }

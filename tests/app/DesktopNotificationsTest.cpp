@@ -94,6 +94,7 @@ class NotificationServer : public QObject {
   std::vector<Shown> shown;
   std::vector<quint32> closed;
 
+  // NOLINTNEXTLINE(readability-redundant-access-specifiers): moc reads this section's functions as slots
  public slots:
   quint32 Notify(const QString& app, quint32 replaces, const QString& icon, const QString& summary, const QString& body,
                  const QStringList& actions, const QVariantMap& hints, int timeout) {

@@ -108,6 +108,7 @@ class LinkCatcher : public QObject {
   Q_OBJECT
  public:
   std::vector<std::string> opened;
+  // NOLINTNEXTLINE(readability-redundant-access-specifiers): moc reads this section's functions as slots
  public slots:
   void Open(const QUrl& url) { opened.push_back(url.toEncoded().toStdString()); }
 };
@@ -155,8 +156,9 @@ TEST(DesktopShareSheet, OpensAWrittenFileWithTheDesktopsProgramForIt) {
 
 // A PCM WAV file of the given length, with an extra chunk before the sound as some editors write.
 void WriteWav(const fs::path& path, double seconds) {
-  const std::uint32_t rate = 8000, byteRate = rate * 2;
-  std::uint32_t dataSize = static_cast<std::uint32_t>(seconds * byteRate);
+  const std::uint32_t rate = 8000;
+  const std::uint32_t byteRate = rate * 2;
+  auto dataSize = static_cast<std::uint32_t>(seconds * byteRate);
   std::string out;
   auto u32 = [&](std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
@@ -216,7 +218,8 @@ TEST_F(DesktopAudioTest, WithoutASoundDeviceSourcesAreSilentAndNothingIsLogged) 
   std::string runtime = (folder / "runtime").string();
   const char* oldRuntime = std::getenv("XDG_RUNTIME_DIR");
   const char* oldServer = std::getenv("PULSE_SERVER");
-  std::string savedRuntime = oldRuntime ? oldRuntime : "", savedServer = oldServer ? oldServer : "";
+  std::string savedRuntime = oldRuntime ? oldRuntime : "";
+  std::string savedServer = oldServer ? oldServer : "";
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   unsetenv("PULSE_SERVER");
   std::vector<std::string> messages;

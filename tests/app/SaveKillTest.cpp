@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -15,6 +17,15 @@
 namespace zv {
 
 namespace {
+
+// The next serial the child reported: the bytes of an int on its output, which the caller has seen
+// arrive.
+int NextReport(QProcess& child) {
+  int serial = 0;
+  const QByteArray bytes = child.read(sizeof serial);
+  std::memcpy(&serial, bytes.constData(), std::min(static_cast<std::size_t>(bytes.size()), sizeof serial));
+  return serial;
+}
 
 // A state of some size, so that a write takes long enough to be cut.
 void Fill(SaveData_New& state, int serial) {
@@ -69,7 +80,7 @@ TEST(SaveKill, EveryKilledSaveLeavesALoadableSave) {
     for (int seen = 0; seen < reports;) {
       while (child.bytesAvailable() < static_cast<qint64>(sizeof(int))) ASSERT_TRUE(child.waitForReadyRead(10000));
       while (child.bytesAvailable() >= static_cast<qint64>(sizeof(int)) && seen < reports) {
-        child.read(reinterpret_cast<char*>(&last), sizeof last);
+        last = NextReport(child);
         ++seen;
       }
     }
@@ -78,8 +89,7 @@ TEST(SaveKill, EveryKilledSaveLeavesALoadableSave) {
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
     // Reports the child made before it died count too.
-    while (child.bytesAvailable() >= static_cast<qint64>(sizeof(int)))
-      child.read(reinterpret_cast<char*>(&last), sizeof last);
+    while (child.bytesAvailable() >= static_cast<qint64>(sizeof(int))) last = NextReport(child);
 
     DesktopFiles files({folder, folder / "cache"});
     Platform platform;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -73,7 +72,7 @@ CampaignPlayer::CampaignPlayer(CampaignOptions options)
     if (arena->IsReflection()) reflectionsAuthored_ = true;
   }
   // Areas are authored in order: the first gap ends the campaign.
-  while (zones.count(authoredAreas_ + 1) != 0) ++authoredAreas_;
+  while (zones.contains(authoredAreas_ + 1)) ++authoredAreas_;
   for (int zone : zones)
     if (zone > authoredAreas_) unreachable_.push_back(zone);
 }
@@ -813,7 +812,7 @@ UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& take
       for (const RewardItem& reward : arena->Rewards()) gives.insert(reward.Item);
       int score = 0;
       for (int item : gives)
-        if (wanted.count(item) != 0) ++score;
+        if (wanted.contains(item)) ++score;
       const bool better = score > bestScore || (score == bestScore && area == bestArea &&
                                                 arena->ArenaLevel() < best->GetArena()->ArenaLevel());
       if (better) {
@@ -1026,7 +1025,7 @@ void CampaignPlayer::NoteArrival(const Adventurer& hero) {
     worn.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
   }
   for (AreaLog& log : areas_)
-    if (log.boughtAt >= 0 && log.clearedAt < 0 && log.arrivalGear.count(hero.AdventurerID()) == 0)
+    if (log.boughtAt >= 0 && log.clearedAt < 0 && !log.arrivalGear.contains(hero.AdventurerID()))
       log.arrivalGear[hero.AdventurerID()] = worn;
 }
 
@@ -1122,9 +1121,7 @@ void CampaignPlayer::SaveArtifact(const std::string& name) {
   }
   const Bytes bytes = world_->SaveFileBytes();
   if (bytes.empty()) return;
-  std::filesystem::create_directories(options_.savesFolder);
-  std::ofstream out(std::filesystem::path(options_.savesFolder) / (name + ".dqx"), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteBytes(std::filesystem::path(options_.savesFolder) / (name + ".dqx"), bytes);
 }
 
 }  // namespace zv::test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,7 +78,7 @@ std::string Days(double seconds) {
   return text;
 }
 
-std::string Percent(double share) { return std::to_string(static_cast<int>(share * 100 + 0.5)) + "%"; }
+std::string Percent(double share) { return std::to_string(std::lround(share * 100)) + "%"; }
 
 struct SeedRun {
   std::uint64_t seed = 0;

@@ -55,21 +55,21 @@ struct Game final : ClockGame, DailyBackup, DailyQuestBoard, ClockScreens {
     return list;
   }
   void ForceSaveOrQueue() override {
-    events.push_back("save");
+    events.emplace_back("save");
     if (onForceSave) onForceSave();
   }
   bool RecoveredThisRun() const override { return recovered; }
-  void Backup() override { events.push_back("backup"); }
-  void ClearQuests() override { events.push_back("clear quests"); }
+  void Backup() override { events.emplace_back("backup"); }
+  void ClearQuests() override { events.emplace_back("clear quests"); }
   void AddDailyQuests(int count, bool show) override {
     events.push_back("add " + std::to_string(count) + (show ? " shown" : ""));
     if (onAddQuests) onAddQuests();
   }
   void SetServerText(const std::string& text) override { serverText = text; }
-  void RefreshRandomArenas() override { events.push_back("reflections"); }
-  void RefreshQuestPage() override { events.push_back("quest page"); }
+  void RefreshRandomArenas() override { events.emplace_back("reflections"); }
+  void RefreshQuestPage() override { events.emplace_back("quest page"); }
   void ShowDailyRewards(const std::string& adTickets, const std::string& restTickets) override {
-    events.push_back("daily rewards");
+    events.emplace_back("daily rewards");
     rewards.emplace_back(adTickets, restTickets);
   }
   int Count(const std::string& event) const {
@@ -143,7 +143,8 @@ TEST_F(GameClock, FrameTimesGiveAtMostOneTickPerFrame) {
 }
 
 TEST_F(GameClock, BoostedFightsRunFasterAndTheCreditIsAddedNotMultiplied) {
-  Timer fight, rest;
+  Timer fight;
+  Timer rest;
   fight.StartTimer(1000, false, {}, {}, {}, false, true);
   rest.StartTimer(1000, false);
   game.boosted = true;
@@ -231,7 +232,8 @@ TEST_F(GameClock, EachSpanAwayReachesEachTimerOnce) {
 }
 
 TEST_F(GameClock, ACreditHandedOutBeforeATickIsNotGivenAgain) {
-  Timer rest, other;
+  Timer rest;
+  Timer other;
   rest.StartTimer(100000, false);
   game.initialized = false;
   Away(600);
@@ -241,7 +243,8 @@ TEST_F(GameClock, ACreditHandedOutBeforeATickIsNotGivenAgain) {
   EXPECT_FLOAT_EQ(rest.ElapsedDuration(), 601);
 
   // A save made by a callback in the middle of a tick, and a tick broken by an exception.
-  Timer saver, thrower;
+  Timer saver;
+  Timer thrower;
   saver.StartTimer(1, false, [&] { clock.CreditPendingTime(); });
   other.StartTimer(100000, false);
   Away(300);
@@ -321,10 +324,10 @@ TEST_F(GameClock, AMachineAsleepWhileTheGameRanIsTimeAway) {
 TEST_F(GameClock, OneNewDayHoweverManyDaysPassed) {
   const DateTime unset;
   struct Case {
-    const char* name;
+    const char* name{};
     DateTime slot, global;
-    int slotNewDays, globalNewDays;
-    bool setBack;
+    int slotNewDays{}, globalNewDays{};
+    bool setBack{};
   };
   const Case cases[] = {
       {"slot yesterday, whole save today", At(13, 23), At(14, 1), 1, 0, false},

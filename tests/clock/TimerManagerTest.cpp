@@ -16,7 +16,9 @@ class TimerManagerTest : public ::testing::Test {
 };
 
 TEST_F(TimerManagerTest, TickAdvancesStartedTimersAndDropsFinishedOnes) {
-  Timer a, b, stopped;
+  Timer a;
+  Timer b;
+  Timer stopped;
   a.StartTimer(2, false);
   b.StartTimer(10, false);
   stopped.StartTimer(10, false);
@@ -42,7 +44,9 @@ TEST_F(TimerManagerTest, StoppedAndRestartedWithinATickStaysRegistered) {
 }
 
 TEST_F(TimerManagerTest, BoostAndCreditsAddUpAndTheCreditsAreSpentOnce) {
-  Timer fight, rest, midnight;
+  Timer fight;
+  Timer rest;
+  Timer midnight;
   fight.StartTimer(1000, false, {}, {}, {}, false, true);
   rest.StartTimer(1000, false);
   midnight.StartTimer(1000, false, {}, {}, {}, true, false);
@@ -58,7 +62,9 @@ TEST_F(TimerManagerTest, BoostAndCreditsAddUpAndTheCreditsAreSpentOnce) {
 }
 
 TEST_F(TimerManagerTest, CallbacksMayStartAndStopOtherTimers) {
-  Timer first, second, started;
+  Timer first;
+  Timer second;
+  Timer started;
   first.StartTimer(1, false, [&] {
     second.StopTimer();
     started.StartTimer(5, false);
@@ -95,7 +101,8 @@ TEST_F(TimerManagerTest, ATimerDestroyedWhileRegisteredLeavesTheClock) {
 }
 
 TEST_F(TimerManagerTest, AnExceptionEndsTheTickAndKeepsTheCredits) {
-  Timer bad, after;
+  Timer bad;
+  Timer after;
   bad.StartTimer(1, false, [] { throw std::runtime_error("boom"); });
   after.StartTimer(10, false);
   clock.secondsSinceSave = 5;

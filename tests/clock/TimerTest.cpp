@@ -51,7 +51,7 @@ TEST_F(TimerTest, OneAdvanceElapsesOnceAndReportsTheOvershoot) {
   Timer t;
   std::vector<std::string> calls;
   t.StartTimer(
-      60, false, [&] { calls.push_back("elapsed"); },
+      60, false, [&] { calls.emplace_back("elapsed"); },
       [&](float dt) { calls.push_back("frame " + std::to_string(int(dt))); },
       [&](float excess) { calls.push_back("excess " + std::to_string(int(excess))); });
   t.Update(50);
@@ -122,7 +122,8 @@ TEST_F(TimerTest, ACallbackExceptionLeavesTheTimerElapsed) {
 
 TEST_F(TimerTest, ACallbackMayRestartItsOwnTimerWithNewCallbacks) {
   Timer t;
-  int first = 0, second = 0;
+  int first = 0;
+  int second = 0;
   t.StartTimer(2, false, [&] {
     ++first;
     t.StartTimer(3, false, [&] { ++second; });

@@ -77,7 +77,7 @@ struct BrokenAbility {
 };
 
 TEST(AbilityRecords, BreachesNameTheirRecordAndField) {
-  const auto rune = [](std::function<void(json&)> edit) {
+  const auto rune = [](const std::function<void(json&)>& edit) {
     return [edit](json& a) {
       a["double_blow"] = Rune();
       edit(a["double_blow"]);

@@ -56,14 +56,14 @@ void EditJson(Files& files, const char* path, const std::function<void(json&)>& 
   files[path] = j.dump(2);
 }
 
-std::function<void(Files&)> Tuning(std::function<void(json&)> edit) {
+std::function<void(Files&)> Tuning(const std::function<void(json&)>& edit) {
   return [edit](Files& f) { EditJson(f, kTuning, edit); };
 }
-std::function<void(Files&)> Presentation(std::function<void(json&)> edit) {
+std::function<void(Files&)> Presentation(const std::function<void(json&)>& edit) {
   return [edit](Files& f) { EditJson(f, kPresentation, edit); };
 }
 constexpr const char* kAchievements = "data/settings/achievements.json";
-std::function<void(Files&)> Achievements(std::function<void(json&)> edit) {
+std::function<void(Files&)> Achievements(const std::function<void(json&)>& edit) {
   return [edit](Files& f) { EditJson(f, kAchievements, edit); };
 }
 // The fixture lists the achievements in the order of their fields.
@@ -97,7 +97,7 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
       {"key given twice",
        [](Files& f) {
          f[kPresentation] = f[kPresentation].replace(f[kPresentation].find("\"guildTips\""), 0,
-                                                     "\"guildTips2\": \"a\", \"guildTips2\": \"b\", ");
+                                                     R"("guildTips2": "a", "guildTips2": "b", )");
        },
        kPresentation, "TutorialSettings", "guildTips2", "given twice"},
       {"record given twice in one file",
@@ -190,7 +190,7 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
       {"hidden input that is a code",
        Presentation([](json& j) { j["RedemptionSettings"]["ReflectionsInput"] = "hello"; }), kPresentation,
        "RedemptionSettings", "ReflectionsInput", "is a code of the table too"},
-      {"not JSON", [](Files& f) { f[kTuning] = "{\"GlobalSettings\": {\"PlantTimer\": 5,}}"; }, kTuning, "", "",
+      {"not JSON", [](Files& f) { f[kTuning] = R"({"GlobalSettings": {"PlantTimer": 5,}})"; }, kTuning, "", "",
        "not valid JSON"},
       {"a hero without its identity", [](Files& f) { f["data/heroes/solas.json"] = R"({"Solas": {}})"; },
        "data/heroes/solas.json", "Solas", "adventurerID", "must be 1 to 22"},

@@ -384,7 +384,7 @@ class GameBestGearTest : public GameFightsTest {
         std::unique_ptr<Arena> arena = reflection.Clone(*enemies_);
         arena->SetDailyArenaType(kTypes[zone]);
         arena->RefreshEnemies(0);
-        won += FightOnce(kLateLevel, lineup, *arena, static_cast<std::uint64_t>(d * kPerDay + i + 1)).winningSide ==
+        won += FightOnce(kLateLevel, lineup, *arena, static_cast<std::uint64_t>(d) * kPerDay + i + 1).winningSide ==
                LeftRight::Left;
       }
     }
@@ -624,7 +624,8 @@ TEST_F(GameBestGearThresholdsTest, TheStatsOfTheAchievementsCanBeReached) {
     mode_ = GameMode::Endless;
     const FixedGameContext endless = ContextAt(kLateLevel);
     ScopedGameContext scoped(endless);
-    int low = 15, high = 15;
+    int low = 15;
+    int high = 15;
     std::pair<std::int64_t, std::string> reached;
     while (high <= 4000) {
       reached = MostOf(threshold.type, [high](int id) { return AtLevel(id, high); });

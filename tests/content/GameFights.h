@@ -406,6 +406,7 @@ class GameFightsTest : public GameRecordsTest {
   Lineup ByRow(const std::vector<HeroKit>& team, const GuildStage& stage) {
     return [this, team, stage](const OpenPlaces& open) {
       std::vector<bool> front;
+      front.reserve(team.size());
       for (const HeroKit& kit : team) front.push_back(kit.front);
       const std::vector<int> placeOf = PlacesByRow(front, open);
       std::vector<Fielded> side;

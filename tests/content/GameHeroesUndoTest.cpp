@@ -211,7 +211,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
           if (!hero.CanEquipItem(*item, slot)) return false;
           EquipLikeScreen(hero, item, slot);
           EXPECT_TRUE(Settled(hero));
-          undo.push_back([&hero, slot] { hero.UnEquipItem(slot, false, true, false, true); });
+          undo.emplace_back([&hero, slot] { hero.UnEquipItem(slot, false, true, false, true); });
           ++kept_[0];
           return true;
         }
@@ -222,7 +222,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
         if (hero.GetEquippedItem(key) || (twoHanded && hero.GetEquippedItem(S::Offhand))) return false;
         hero.EquipItem(item, slot, false, false);
         if (!Keep(before, [&hero, key] { hero.UnEquipItem(key, false, false, false, false); })) return false;
-        undo.push_back([&hero, key] { hero.UnEquipItem(key, false, true, false, true); });
+        undo.emplace_back([&hero, key] { hero.UnEquipItem(key, false, true, false, true); });
         ++kept_[0];
         return true;
       }
@@ -249,7 +249,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
               hero.EquipItem(item, back, false, false);
             }))
           return false;
-        undo.push_back(putBack);
+        undo.emplace_back(putBack);
         ++kept_[1];
         return true;
       }
@@ -262,7 +262,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
         if (host->GetInfusion(slot)) return false;
         host->AddInfusion(infusion, slot);
         if (!Keep(before, [host, slot] { host->RemoveInfusion(slot); })) return false;
-        undo.push_back([host, slot] { host->RemoveInfusion(slot); });
+        undo.emplace_back([host, slot] { host->RemoveInfusion(slot); });
         ++kept_[2];
         return true;
       }
@@ -277,7 +277,7 @@ class GameHeroesUndoTest : public GameRecordsTest {
               ApplyPaths();
             }))
           return false;
-        undo.push_back([this, path, old] {
+        undo.emplace_back([this, path, old] {
           hero_->PathBonuses()[path] = old;
           ConfirmPaths();
         });

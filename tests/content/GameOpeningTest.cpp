@@ -108,7 +108,8 @@ TEST_F(GameOpeningTest, EveryArenaOfTheSecondAreaAsksForATeamInCraftedGear) {
   ASSERT_GE(Heroes().size(), 4u);
   const std::vector<const Adventurer*> team = {Heroes()[0].get(), Heroes()[3].get(), Heroes()[2].get(),
                                                Heroes()[1].get()};
-  int arenas = 0, beyondStartingGear = 0;
+  int arenas = 0;
+  int beyondStartingGear = 0;
   for (const auto& arena : Content().records.arenas) {
     if (arena->ZoneID() != 2) continue;
     SCOPED_TRACE(arena->ID());
@@ -149,6 +150,7 @@ TEST_F(GameOpeningTest, EachLaterHeroWinsTheFirstArenaOfItsAreaInATeam) {
     std::stable_sort(team.begin(), team.end(),
                      [&](const Adventurer* a, const Adventurer* b) { return sturdiness(a) > sturdiness(b); });
     std::vector<int> gear;
+    gear.reserve(team.size());
     for (const Adventurer* member : team) gear.push_back(member == &hero ? kBroughtGear : area - 1);
     pathLevel_ = GuildLevelOnReaching(area);
     EXPECT_GE(WinRate(team, arenaID, gear), 0.8);

@@ -66,7 +66,8 @@ TEST(GameWorld, EveryAuthoredAreaIsAWholePageOfTheMap) {
     const std::vector<const Arena*> arenas = ArenasOfZone(zone);
     EXPECT_GE(arenas.size(), 7u);
     std::set<ItemRarity> rarities;
-    int bosses = 0, openings = 0;
+    int bosses = 0;
+    int openings = 0;
     for (const Arena* arena : arenas) {
       rarities.insert(arena->Rarity());
       bosses += arena->IsBoss();

@@ -145,7 +145,7 @@ TEST(ItemRecords, EquipmentOfEveryKindLoadsWithItsFieldsAndRecipe) {
   ASSERT_TRUE(load.Ok()) << Describe(load.errors);
   const LoadedContent& c = *load.content;
 
-  const Weapon* maul = FindAs<Weapon>(c, 50);
+  const auto* maul = FindAs<Weapon>(c, 50);
   ASSERT_TRUE(maul);
   EXPECT_FALSE(maul->Stackable());
   EXPECT_EQ(maul->BaseName(), "Maul");
@@ -177,24 +177,24 @@ TEST(ItemRecords, EquipmentOfEveryKindLoadsWithItsFieldsAndRecipe) {
   EXPECT_FALSE(recipe.RecipeItems()[1]->discovery);
   EXPECT_TRUE(recipe.Clone().HasDiscoveryIngredient());
 
-  const Armor* coat = FindAs<Armor>(c, 51);
+  const auto* coat = FindAs<Armor>(c, 51);
   ASSERT_TRUE(coat);
   EXPECT_EQ(coat->defense, 30);
   EXPECT_EQ(coat->evasion, 0);
   EXPECT_EQ(coat->runePoints, 2);
   EXPECT_EQ(coat->AbilityValue(), nullptr);
-  const Augment* charm = FindAs<Augment>(c, 52);
+  const auto* charm = FindAs<Augment>(c, 52);
   ASSERT_TRUE(charm);
   EXPECT_EQ(charm->power, 3);
   EXPECT_EQ(charm->accuracy, 2);
-  const Amplifier* spark = FindAs<Amplifier>(c, 53);
+  const auto* spark = FindAs<Amplifier>(c, 53);
   ASSERT_TRUE(spark);
   EXPECT_EQ(spark->Tier(), 2);
   EXPECT_TRUE(spark->RecipeValue().RecipeItems().empty());
-  const Infusion* ember = FindAs<Infusion>(c, 54);
+  const auto* ember = FindAs<Infusion>(c, 54);
   ASSERT_TRUE(ember);
   EXPECT_EQ(ember->Slot(), EquipmentSlot::Infusion);
-  const EquippableRune* rune = FindAs<EquippableRune>(c, 55);
+  const auto* rune = FindAs<EquippableRune>(c, 55);
   ASSERT_TRUE(rune);
   ASSERT_TRUE(rune->AbilityValue());
   EXPECT_EQ(rune->ItemName(), "Jab");

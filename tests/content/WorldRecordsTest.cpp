@@ -181,10 +181,10 @@ struct Breach {
 };
 
 TEST(WorldRecords, BreachesNameTheirRecordAndField) {
-  const auto wolf = [](std::function<void(json&)> edit) {
+  const auto wolf = [](const std::function<void(json&)>& edit) {
     return [edit](json&, json& enemies, json&) { edit(enemies["Wolf"]); };
   };
-  const auto meadow = [](std::function<void(json&)> edit) {
+  const auto meadow = [](const std::function<void(json&)>& edit) {
     return [edit](json&, json&, json& arenas) { edit(arenas["area_01_fight_01"]); };
   };
   const Breach cases[] = {
@@ -273,8 +273,9 @@ TEST(WorldRecords, BreachesNameTheirRecordAndField) {
   for (const Breach& c : cases) {
     SCOPED_TRACE(c.what);
     Files files = WorldFiles();
-    json skills = json::parse(files[kSkills]), enemies = json::parse(files[kEnemies]),
-         arenas = json::parse(files[kArenas]);
+    json skills = json::parse(files[kSkills]);
+    json enemies = json::parse(files[kEnemies]);
+    json arenas = json::parse(files[kArenas]);
     c.edit(skills, enemies, arenas);
     files[kSkills] = skills.dump();
     files[kEnemies] = enemies.dump();

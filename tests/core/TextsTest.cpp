@@ -33,7 +33,8 @@ TEST(ExtensionMethods, DescriptionsOfSingleMembersOnly) {
 }
 
 TEST(ExtensionMethods, RuneSlots) {
-  int active = 0, passive = 0;
+  int active = 0;
+  int passive = 0;
   for (int i = 0; i <= ToInt(EquipmentSlot::ActiveRune5); ++i) {
     auto slot = static_cast<EquipmentSlot>(i);
     active += ExtensionMethods::IsActiveRune(slot);

@@ -292,7 +292,7 @@ TEST_F(Achievements, DamageCountsFromItsThresholdOncePerRun) {
 }
 
 TEST_F(Achievements, AHerosEffectiveStatsCompleteTheStatAchievements) {
-  const auto hero = [](std::int64_t health, std::int64_t power) {
+  const auto hero = [](int health, int power) {
     auto made = std::make_shared<Adventurer>();
     made->Record().entityName = "Misnea";
     made->Record().baseMaxEndurance = health;

@@ -157,7 +157,7 @@ TEST_F(Adverts, OnAPhoneTheNetworksTakeTurnsAndEachFinishedAdvertPaysOnce) {
   EXPECT_EQ(platform.interstitialAdverts.shown.size(), 1u) << "the interstitial network's turn";
   EXPECT_EQ(platform.videoAdverts.shown.size(), 1u);
   platform.Pump();
-  EXPECT_EQ(game->PlayerGold(), gold + 2 * plant);
+  EXPECT_EQ(game->PlayerGold(), gold + std::int64_t{2} * plant);
   EXPECT_EQ(Data().GoldAdCharges(), 0);
   EXPECT_EQ(Watched(), 2);
 }
@@ -257,7 +257,7 @@ TEST_F(Adverts, AGoldAdvertRestartsAStoppedRechargeAndLeavesARunningOneAlone) {
   game->PlantTimer().StopTimer();
   game->ShowAd(AdType::Gold);
   ASSERT_TRUE(game->PlantTimer().Started());
-  const float period = static_cast<float>(GlobalSettings::Instance().PlantTimer);
+  const auto period = static_cast<float>(GlobalSettings::Instance().PlantTimer);
   EXPECT_FLOAT_EQ(game->PlantTimer().TimeRemainingf(), period);
   game->PlantTimer().StartTimer(100, false);
   game->ShowAd(AdType::Gold);

@@ -30,7 +30,7 @@ struct World final : HolderScenes, AuthoredContent {
     active = name;
   }
   AuthoredRecords LoadAll() override {
-    calls.push_back("records");
+    calls.emplace_back("records");
     AuthoredRecords records;
     records.adventurers.resize(static_cast<std::size_t>(heroes));
     records.enemies.resize(5);

@@ -82,7 +82,7 @@ class Tables : public TablesTest {
 };
 
 TEST_F(Tables, RecruitingACopyPaysTheGoldPriceEquipsItsStartingItemsAndIsSavedSoon) {
-  helmet->BonusAttributes().push_back(BonusAttribute(false, 40, AttributeType::Health));
+  helmet->BonusAttributes().emplace_back(false, 40, AttributeType::Health);
   Template(1).HeroRecord().startingItems = {helmet};
   Data().GuildLevel() = 7;
   game->RecruitedAdventurers().push_back(HeroTemplate(9, "Earlier")->CloneAdventurer());

@@ -70,8 +70,8 @@ class BrokenAdverts final : public GameAdverts {
 class Notifications final : public GameNotifications {
  public:
   std::vector<std::string> calls;
-  void CancelAll() override { calls.push_back("cancel"); }
-  void ScheduleAll() override { calls.push_back("schedule"); }
+  void CancelAll() override { calls.emplace_back("cancel"); }
+  void ScheduleAll() override { calls.emplace_back("schedule"); }
 };
 
 // What the test's own thread logs; the save writer logs its lines from a thread of its own.
@@ -395,10 +395,10 @@ TEST_F(GameManagerTest, AutosavesAndTheirCloudUploadsKeepTheirRhythm) {
     game.Update(dt);
     world.save->WaitForWriter();
     world.platform.Pump();
-    if (SavePasses() > before && saves.size() < 3) saves.push_back(frame * dt);
+    if (SavePasses() > before && saves.size() < 3) saves.push_back(static_cast<float>(frame) * dt);
     if (world.platform.gamesService.commits > commits) {
       commits = world.platform.gamesService.commits;
-      uploads.push_back(frame * dt);
+      uploads.push_back(static_cast<float>(frame) * dt);
     }
   }
   ASSERT_EQ(saves.size(), 3u);

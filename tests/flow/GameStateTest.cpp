@@ -381,7 +381,7 @@ TEST_F(GameStateTest, InfusionsGoBackIntoTheirOwnHosts) {
 
   int free = 0;
   for (const auto& infusion : Equipment(late::kInfusion))
-    free += static_cast<Infusion&>(*infusion).InfusedItem == nullptr;
+    free += dynamic_cast<Infusion&>(*infusion).InfusedItem == nullptr;
   EXPECT_EQ(free, 2);
 }
 

@@ -53,7 +53,8 @@ TEST_F(GemUpgrades, CalledDirectlyWithTooFewGemsTheLevelStillRisesAndTheGemsStop
 
 TEST_F(GemUpgrades, ARestUpgradeEndsEveryRunningRestAndLeavesTheOthers) {
   workshop.InitRosterPage();
-  Adventurer resting, fresh;
+  Adventurer resting;
+  Adventurer fresh;
   resting.SetIsResting(true);
   workshop.tiles[0]->hero = &resting;
   workshop.tiles[0]->remaining = 300;

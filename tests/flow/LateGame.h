@@ -180,12 +180,12 @@ inline SavedSlot Slot(int seed, DateTime now) {
     hero.Wounds = 0.05f * static_cast<float>(id % 6);
     hero.LastKnownWounds = hero.Wounds;
     hero.StatPointsRemaining = id % 4;
-    hero.LevelUpBonuses = {{false, 40.0f + id, AttributeType::Power, 0},
+    hero.LevelUpBonuses = {{false, 40.0f + static_cast<float>(id), AttributeType::Power, 0},
                            {false, 25.0f, AttributeType::Defense, 0},
                            {true, 5.0f, AttributeType::Health, 0}};
     hero.PathBonuses = {Array<std::int32_t>{10, 5, 0, 1}, Array<std::int32_t>{0, 2, 3, 0},
                         Array<std::int32_t>{id % 5, 0, 0, 0}};
-    hero.CombatStats->damageDealt = 10'000 * id;
+    hero.CombatStats->damageDealt = std::int64_t{10'000} * id;
     hero.CombatStats->hitsGiven = id;
     hero.Position = static_cast<CombatPosition>(1 + id % 4);
     hero.CurrentEquipmentSet = id % SerializedAdventurer::kEquipmentSets;
@@ -196,7 +196,7 @@ inline SavedSlot Slot(int seed, DateTime now) {
     hero.EquipmentSets[0].assign(5, saved);
     hero.EquipmentSets[2].assign(2, saved);
     hero.IsResting = id % 4 == 0;
-    hero.RestingTimeRemaining = hero.IsResting ? 1800.0f + id : 0;
+    hero.RestingTimeRemaining = hero.IsResting ? 1800.0f + static_cast<float>(id) : 0;
     slot.Adventurers.push_back(std::move(hero));
   }
 

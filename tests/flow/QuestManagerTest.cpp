@@ -34,7 +34,7 @@ struct Game final : QuestGame {
                     std::to_string(int(delay)) + " coin " + std::to_string(ToInt(coin)));
   }
   void AddGems(std::int64_t gems, RewardOrigin, float) override { calls.push_back("gems " + std::to_string(gems)); }
-  void Save(bool force) override { calls.push_back(force ? "save!" : "save"); }
+  void Save(bool force) override { calls.emplace_back(force ? "save!" : "save"); }
 
   Arena& AddArena(const std::string& id, int zone, ItemRarity rarity = ItemRarity::Common, bool boss = false,
                   bool veviz = false) {
@@ -53,14 +53,14 @@ struct Screens final : QuestScreens {
   std::vector<std::string> calls;
   std::string title;
   std::vector<std::shared_ptr<DailyQuest>> shown;
-  void RefreshQuestPapers() override { calls.push_back("papers"); }
-  void RefreshQuestPage() override { calls.push_back("page"); }
+  void RefreshQuestPapers() override { calls.emplace_back("papers"); }
+  void RefreshQuestPage() override { calls.emplace_back("page"); }
   void ShowNewQuests(const std::string& t, const std::vector<std::shared_ptr<DailyQuest>>& quests) override {
-    calls.push_back("panel");
+    calls.emplace_back("panel");
     title = t;
     shown = quests;
   }
-  void DecreaseGuildTabNotification() override { calls.push_back("tab-1"); }
+  void DecreaseGuildTabNotification() override { calls.emplace_back("tab-1"); }
 };
 
 SettingsSet QuestSettings() {
@@ -89,7 +89,7 @@ class Quests : public ::testing::Test {
 
   // Each quest takes a type draw (two unless it is Defeat) and a difficulty roll.
   void Script(std::initializer_list<int> draws) { random.ints.insert(random.ints.end(), draws); }
-  std::shared_ptr<DailyQuest> Add(DailyQuest quest) {
+  std::shared_ptr<DailyQuest> Add(const DailyQuest& quest) {
     quests.LoadQuests({quest.ToStored()});
     return quests.ActiveQuests().back();
   }

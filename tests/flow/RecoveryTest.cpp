@@ -30,7 +30,7 @@ class RecoveryTest : public ::testing::Test {
     SaveData_New root = late::State(world.platform.clock.utc);
     root.Slots.resize(1);
     root.CurrentSlot().PlayerGoldLong = gold;
-    root.CurrentSlot().Adventurers.push_back(SerializedAdventurer());
+    root.CurrentSlot().Adventurers.emplace_back();
     root.CurrentSlot().Adventurers.back().ID = 99;
     return WriteSaveData(root);
   }

@@ -51,10 +51,10 @@ class RecordingWallet final : public WalletScreens {
   void ShowWorkshopExp(int finalExp, int levelUps) override {
     calls.push_back("workshop exp " + std::to_string(finalExp) + " +" + std::to_string(levelUps));
   }
-  void RefreshRecruitButtons() override { calls.push_back("recruit buttons"); }
-  void RefreshGetGemsButton() override { calls.push_back("gem slot button"); }
-  void RefreshLevelUpImage() override { calls.push_back("upgrade tree button"); }
-  void OpenRateUs() override { calls.push_back("rate us"); }
+  void RefreshRecruitButtons() override { calls.emplace_back("recruit buttons"); }
+  void RefreshGetGemsButton() override { calls.emplace_back("gem slot button"); }
+  void RefreshLevelUpImage() override { calls.emplace_back("upgrade tree button"); }
+  void OpenRateUs() override { calls.emplace_back("rate us"); }
   void ShowTutorial(AutoTutorials tutorial) override { calls.push_back("tutorial " + std::to_string(ToInt(tutorial))); }
 
   bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -75,15 +75,15 @@ class RecipePopup final : public NewRecipeScreens {
 class RecordingAchievements final : public GameAchievements {
  public:
   std::vector<std::string> calls;
-  void OnGoldCollected() override { calls.push_back("gold"); }
-  void OnGuildLevelUp() override { calls.push_back("guild level"); }
-  void OnWorkshopLevelUp() override { calls.push_back("workshop level"); }
-  void OnAdventurerRecruited() override { calls.push_back("recruited"); }
+  void OnGoldCollected() override { calls.emplace_back("gold"); }
+  void OnGuildLevelUp() override { calls.emplace_back("guild level"); }
+  void OnWorkshopLevelUp() override { calls.emplace_back("workshop level"); }
+  void OnAdventurerRecruited() override { calls.emplace_back("recruited"); }
   void OnStatsChanged(const Adventurer& hero) override { calls.push_back("stats " + hero.GetName()); }
-  void OnEnemyDefeated(const Arena&) override { calls.push_back("enemy defeated"); }
-  void OnHarvestCompleted() override { calls.push_back("harvest"); }
-  void OnEquipmentUpgraded(const EquippableItem&) override { calls.push_back("upgraded"); }
-  void OnEquipmentCrafted(const EquippableItem&) override { calls.push_back("crafted"); }
+  void OnEnemyDefeated(const Arena&) override { calls.emplace_back("enemy defeated"); }
+  void OnHarvestCompleted() override { calls.emplace_back("harvest"); }
+  void OnEquipmentUpgraded(const EquippableItem&) override { calls.emplace_back("upgraded"); }
+  void OnEquipmentCrafted(const EquippableItem&) override { calls.emplace_back("crafted"); }
   // The fight's reports are counted apart: fights run in many of these tests.
   void OnDamageDealt(std::int64_t) override { ++damageReports; }
   void OnRoundDamageDealt(std::int64_t) override { ++damageReports; }
@@ -162,7 +162,7 @@ class TablesTest : public ::testing::Test {
     std::vector<std::string> lines;
     for (const auto& e : platform.analytics.events) {
       std::string line = e.name;
-      for (const auto& [key, value] : e.values) line += " " + key + "=" + value;
+      for (const auto& [key, value] : e.values) line.append(" ").append(key).append("=").append(value);
       lines.push_back(line);
     }
     return lines;

@@ -43,7 +43,7 @@ RenderOptions Quick() {
 std::vector<float> Sine(int rate, double hertz, double seconds) {
   std::vector<float> clip(static_cast<std::size_t>(seconds * rate));
   for (std::size_t i = 0; i < clip.size(); ++i)
-    clip[i] = static_cast<float>(0.5 * std::sin(2 * kPi * hertz * i / rate));
+    clip[i] = static_cast<float>(0.5 * std::sin(2 * kPi * hertz * static_cast<double>(i) / rate));
   return clip;
 }
 

@@ -24,10 +24,10 @@ TEST(FakePlatform, AnswersComeOnALaterPumpAndAnswersGivenWhilePumpingWaitForTheN
   FakePlatform fakes;
   std::vector<std::string> seen;
   fakes.gamesService.SignIn(true, [&](bool ok) {
-    seen.push_back(ok ? "signed in" : "refused");
+    seen.emplace_back(ok ? "signed in" : "refused");
     // A caller that asks again from inside an answer hears back a frame later.
-    fakes.gamesService.OpenSavedGame("SaveFile", [&](IGamesService::Status status, IGamesService::SavedGame) {
-      seen.push_back(status == IGamesService::Status::Success ? "opened" : "not opened");
+    fakes.gamesService.OpenSavedGame("SaveFile", [&](IGamesService::Status status, const IGamesService::SavedGame&) {
+      seen.emplace_back(status == IGamesService::Status::Success ? "opened" : "not opened");
     });
   });
   EXPECT_TRUE(seen.empty());
@@ -55,7 +55,7 @@ TEST(FakeGamesService, KeepsCommittedSavesAndRefusesWhenSignedOutOrFailing) {
     read = std::move(b);
   });
   service.failWith = Status::TimedOut;
-  service.ReadSavedGame({"SaveFile", 0, ""}, [&](Status s, Bytes) { record(s); });
+  service.ReadSavedGame({"SaveFile", 0, ""}, [&](Status s, const Bytes&) { record(s); });
   service.Pump();
 
   EXPECT_EQ(statuses,

@@ -636,7 +636,7 @@ TEST_F(SaveLoadTest, EmptyLegacyFileGivesAFreshRoot) {
 // A legacy id that is not a number fails the migration like an unreadable main file: the backup is read.
 TEST_F(SaveLoadTest, LegacyFileThatCannotMigrateFallsBackToTheBackup) {
   SaveData legacy = LegacyGuild();
-  legacy.SavedRecipes.push_back("twelve");
+  legacy.SavedRecipes.emplace_back("twelve");
   files.Put(SaveLoad::kLegacyFileName, codec::Write(legacy));
   EXPECT_ANY_THROW(Service().Data());  // no backup: the legacy file is tried again and fails again
   files.Put(SaveLoad::kBackupFileName, Stream(20));

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -154,8 +155,7 @@ TEST(SaveStream, FullStateSurvivesWriteAndRead) {
   const SaveData_New state = FullState();
   const Bytes bytes = WriteSaveData(state);
   // Kept for checking by hand against other readers of the format.
-  std::ofstream(test::ArtifactPath("save/full-state.bin"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  test::WriteBytes(test::ArtifactPath("save/full-state.bin"), bytes);
   const SaveData_New back = ReadSaveData(bytes);
   EXPECT_TRUE(back == state);
   // Equality compares dates by ticks; the kind is stored too.
@@ -189,7 +189,8 @@ TEST(SaveStream, NewRootSurvivesWriteAndRead) {
 TEST(SaveStream, TypesMatchByNameWhateverTheLibrary) {
   Bytes bytes = WriteSaveData(FullState());
   // Same length, so every length prefix stays right.
-  const std::string from = "Zivarevovazo, Version=1.0.0.0", to = "Another.Game, Version=7.3.0.1";
+  const std::string from = "Zivarevovazo, Version=1.0.0.0";
+  const std::string to = "Another.Game, Version=7.3.0.1";
   ASSERT_EQ(from.size(), to.size());
   int replaced = 0;
   for (auto it = bytes.begin(); (it = std::search(it, bytes.end(), from.begin(), from.end())) != bytes.end();
@@ -418,8 +419,8 @@ struct Stream {
     return *this;
   }
   Stream& I32(std::int32_t v) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-    b.insert(b.end(), p, p + 4);
+    const auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof v>>(v);
+    b.insert(b.end(), bytes.begin(), bytes.end());
     return *this;
   }
   Stream& Str(const std::string& s) {
@@ -586,7 +587,7 @@ TEST(SaveStream, MutatedStreamsAreReadOrRefusedCleanly) {
           bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
           break;
         default: {
-          const std::int32_t v = static_cast<std::int32_t>(random());
+          const auto v = static_cast<std::int32_t>(random());
           if (at + 4 <= bytes.size()) std::memcpy(bytes.data() + at, &v, 4);
         }
       }

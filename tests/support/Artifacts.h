@@ -1,7 +1,10 @@
 #pragma once
 // Where tests put the pictures, saves and reports they make.
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace zv::test {
 
@@ -9,6 +12,14 @@ inline std::filesystem::path ArtifactPath(const std::string& relative) {
   std::filesystem::path path = std::filesystem::path(ZV_ARTIFACTS_DIR) / relative;
   std::filesystem::create_directories(path.parent_path());
   return path;
+}
+
+// Writes the bytes to a file, making its folder first.
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a file stream takes the bytes as chars
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace zv::test

@@ -19,7 +19,7 @@ TEST(EffectDuration, TemporalExtendsLongEffectsExceptAllySideHarm) {
   SetStat(*hero, AttributeType::Temporal, 250);
   struct Case {
     AbilityEffectRecord record;
-    int duration;
+    int duration{};
   };
   const Case cases[] = {
       {BuffOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, AttributeType::NONE, 10, 6),
@@ -56,8 +56,8 @@ TEST(EffectScaling, WorkshopLevelsByKindOfSkill) {
   struct Case {
     AbilityEffectRecord record;
     AbilityEffectType flags;
-    Entity* owner;
-    float value;
+    Entity* owner{};
+    float value{};
   };
   const auto damage = EffectOf(EffectMode::Damage, Targeting::Melee, Faction::Enemies, 100);
   const Case cases[] = {
@@ -208,9 +208,9 @@ TEST(EffectScaledValue, ProwessAddsFlatAndNegativeProwessShrinksByItsShare) {
 TEST(EffectShowThisSkill, SideEffectsOfSelfSkills) {
   struct Case {
     AbilityEffectRecord side;
-    bool withDamage;
+    bool withDamage{};
     AbilityEffectType flags;
-    bool shown;
+    bool shown{};
   };
   const auto selfBuff = BuffOf(EffectMode::Buff, Targeting::Self, Faction::Allies, AttributeType::Power, 5, 2);
   const Case cases[] = {

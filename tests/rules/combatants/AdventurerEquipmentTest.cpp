@@ -135,7 +135,7 @@ TEST_F(EquipmentTest, TakingATitansTwoHanderOffLeavesARealOffHandItem) {
 TEST_F(EquipmentTest, AnItemMovedIntoAPassiveSlotTakesItsBonusesOffAgain) {
   auto hero = MakeHero();
   auto charm = MakeItem<Armor>(15, S::Head, {Flat(A::Power, 6), Percent(A::Health, 10)});
-  const int health = hero->GetAttributeValue(A::Health, false);
+  const int64 health = hero->GetAttributeValue(A::Health, false);
   for (S slot : {S::PassiveRune1, S::PassiveRune2, S::Head}) {
     SCOPED_TRACE(static_cast<int>(slot));
     hero->EquipItem(charm, slot, false, true);

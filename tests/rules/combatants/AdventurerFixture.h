@@ -138,7 +138,7 @@ inline std::unique_ptr<Ability> SkillOf(const std::string& name, int cost, Abili
 }
 
 template <typename Kind>
-std::shared_ptr<Kind> MakeItem(int id, EquipmentSlot slot, std::vector<BonusAttribute> bonuses = {}) {
+std::shared_ptr<Kind> MakeItem(int id, EquipmentSlot slot, const std::vector<BonusAttribute>& bonuses = {}) {
   auto item = std::make_shared<Kind>();
   item->SetItemID(id);
   item->SetName("Item " + std::to_string(id));

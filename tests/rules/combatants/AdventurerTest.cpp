@@ -15,7 +15,7 @@ class AdventurerTest : public HeroTest {};
 
 TEST_F(AdventurerTest, RecruitmentFollowsTheModeTheConditionAndThePremiumFlag) {
   struct Case {
-    const char* what;
+    const char* what{};
     GameMode mode;
     RC condition;
     bool premium = false;

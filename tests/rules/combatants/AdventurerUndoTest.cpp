@@ -131,7 +131,7 @@ class UndoTest : public HeroTest {
           if (there != nullptr && there != hero.DefaultRune()) return false;
           if (!hero.CanEquipItem(*item, slot)) return false;
           EquipLikeScreen(hero, item, slot);
-          undo.push_back([&hero, slot] { hero.UnEquipItem(slot, false, true, false, true); });
+          undo.emplace_back([&hero, slot] { hero.UnEquipItem(slot, false, true, false, true); });
           return true;
         }
         const S slot = item->Slot();
@@ -142,7 +142,7 @@ class UndoTest : public HeroTest {
           return false;
         }
         hero.EquipItem(item, slot, false, true);
-        undo.push_back([&hero, key] { hero.UnEquipItem(key, false, true, false, true); });
+        undo.emplace_back([&hero, key] { hero.UnEquipItem(key, false, true, false, true); });
         return true;
       }
       case 1: {  // take off something worn
@@ -156,7 +156,7 @@ class UndoTest : public HeroTest {
         const bool rune = GuildUtils::IsSlotActiveRuneSlot(slot);
         const S back = item->TwoHanded() ? S::Weapon2h : slot;
         hero.UnEquipItem(slot, false, true, false, true);
-        undo.push_back([&hero, item, back, rune] {
+        undo.emplace_back([&hero, item, back, rune] {
           if (rune) {
             EquipLikeScreen(hero, item, back);
           } else {
@@ -172,7 +172,7 @@ class UndoTest : public HeroTest {
         const int slot = static_cast<int>(pick(static_cast<std::size_t>(host->InfusionSlots())));
         if (host->GetInfusion(slot)) return false;
         host->AddInfusion(infusion, slot);
-        undo.push_back([host, slot] { host->RemoveInfusion(slot); });
+        undo.emplace_back([host, slot] { host->RemoveInfusion(slot); });
         return true;
       }
       default: {  // move points on a path node and confirm
@@ -181,7 +181,7 @@ class UndoTest : public HeroTest {
         const auto before = hero.PathBonuses()[path];
         hero.PathBonuses()[path][node] = static_cast<int>(pick(25));
         ApplyPaths();
-        undo.push_back([this, path, before] {
+        undo.emplace_back([this, path, before] {
           hero_->PathBonuses()[path] = before;
           ApplyPaths();
         });

@@ -41,10 +41,10 @@ constexpr auto kStack = BonusValueType::Stacking;
 
 TEST(Attribute, OnlyTheStrongestTemporaryBuffAndDebuffCount) {
   struct Case {
-    const char* what;
-    int64 base;
+    const char* what{};
+    int64 base{};
     std::initializer_list<Bonus> bonuses;
-    int64 value;
+    int64 value{};
   };
   const Case cases[] = {
       {"no bonus", 400, {}, 400},

@@ -21,7 +21,8 @@ struct Sides {
   Sides(int heroes, int enemies) : log(std::make_shared<CombatLog>()) {
     for (int i = 0; i < heroes; ++i) left.push_back(MakeCombatant({.health = 1000}));
     for (int i = 0; i < enemies; ++i) right.push_back(MakeCombatant<TestEnemy>({.health = 1000}));
-    std::vector<Entity*> l, r;
+    std::vector<Entity*> l;
+    std::vector<Entity*> r;
     for (std::size_t i = 0; i < left.size(); ++i) l.push_back(Place(*left[i], i));
     for (std::size_t i = 0; i < right.size(); ++i) r.push_back(Place(*right[i], i));
     fight = std::make_unique<Fight>(l, r, nullptr, 0, false);

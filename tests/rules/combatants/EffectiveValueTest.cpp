@@ -6,7 +6,6 @@
 namespace zv {
 namespace {
 
-using test::BaseStats;
 using test::MakeCombatant;
 using test::SetStat;
 using test::TestEnemy;

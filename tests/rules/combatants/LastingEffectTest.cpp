@@ -8,7 +8,6 @@ namespace zv {
 namespace {
 
 using testing::BuffOf;
-using testing::EffectOf;
 using testing::MakeCombatant;
 using testing::SetStat;
 using testing::SkillOf;

@@ -33,9 +33,9 @@ class ApplyEffectTest : public ::testing::Test {
   }
   ~ApplyEffectTest() override { Fight::SetAchievements(nullptr); }
 
-  void Land(Ability& skill, Entity& target, int64 value, AttackResult result = AttackResult::Hit,
+  void Land(Ability& skill, Entity& target, int64 amount, AttackResult result = AttackResult::Hit,
             LeftRight side = LeftRight::Left, float ratio = 1.0f, Entity* taunting = nullptr) {
-    fight->ApplyEffect(target, *skill.Effects()[0], value, result, side, ratio, taunting, true);
+    fight->ApplyEffect(target, *skill.Effects()[0], amount, result, side, ratio, taunting, true);
   }
 
   std::unique_ptr<Entity> hero = MakeCombatant("Hero", 5000);

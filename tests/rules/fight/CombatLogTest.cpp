@@ -21,9 +21,9 @@ bool TagsBalanced(const std::string& text) {
     if (end == std::string::npos) return false;
     const std::string tag = text.substr(at + 1, end - at - 1);
     if (tag == "b") {
-      open.push_back("b");
+      open.emplace_back("b");
     } else if (tag.rfind("color=", 0) == 0) {
-      open.push_back("color");
+      open.emplace_back("color");
     } else if (tag == "/b" || tag == "/color") {
       if (open.empty() || open.back() != tag.substr(1)) return false;
       open.pop_back();
@@ -522,7 +522,7 @@ CombatLog ThreeRounds(bool sneak = false) {
   CombatLog log;
   log.StartLog();
   if (sneak) log.AddFullLine(AddedLine(AddedLineType::SneakAttack));
-  for (int round = 1; round <= 3; ++round) {
+  for (int64 round = 1; round <= 3; ++round) {
     log.AddFullLine(AddedLine(AddedLineType::NewTurn, {round}));
     CombatLogLine hit = Strike(LineType::Damage, AttackResult::Hit);
     hit.enduranceChanged = round * 100;

@@ -181,6 +181,7 @@ TEST_F(RandomFightsTest, FightsBetweenRandomTeamsEndCleanly) {
     std::vector<Entity*> everyone = local.Heroes();
     for (Entity* enemy : local.Enemies()) everyone.push_back(enemy);
     std::vector<std::vector<int64>> before;
+    before.reserve(everyone.size());
     for (Entity* entity : everyone) before.push_back(StatPrint(*entity));
 
     const bool practice = n % 3 == 0;

@@ -257,7 +257,7 @@ TEST_F(FightTest, OffensiveStrikesSpendTheDamagePools) {
 class CyberTest : public FightTest {
  protected:
   CyberTest() {
-    Ability* special = new Ability();
+    auto* special = new Ability();
     special->SetAbilityName("Cyber Attack");
     special->AddEffect(Attack(Targeting::Melee, 0));
     Fight::SetCybermancy(std::unique_ptr<Ability>(special));

@@ -46,7 +46,10 @@ TEST(RestCosts, ByWoundsLeavingOutHeroesInAFight) {
   set.global.MinPlantGold = 100;  // guild level 1: a full rest costs 500
   ScopedSettings settings(set);
   ASSERT_EQ(IAPSettings::Instance().GoldMaxRestCost(), 500);
-  TestHero hurt(1), half(2), fresh(3), fighting(4);
+  TestHero hurt(1);
+  TestHero half(2);
+  TestHero fresh(3);
+  TestHero fighting(4);
   hurt.SetWounds(1.0f);
   half.SetWounds(0.5f);
   fighting.SetWounds(1.0f);
@@ -123,7 +126,9 @@ TEST(Dismantling, RarityUpgradeMaterialsByBaseRarity) {
     world.catalog.items.erase(200);
     auto piece = world.Piece({Line(c.ingredient, 1)});
     piece->SetRarityUpgradesCount(c.upgrades);
-    bool common = false, rare = false, epic = false;
+    bool common = false;
+    bool rare = false;
+    bool epic = false;
     GuildUtils::GetRarityUpgradedEquipmentMaterials(*piece, common, rare, epic);
     EXPECT_EQ(common, c.common);
     EXPECT_EQ(rare, c.rare);
@@ -141,7 +146,9 @@ TEST(Dismantling, ALowTierInfusionCountsItsRarityStepsFromItsTier) {
   copy->SetRarityUpgradesCount(1);
   EXPECT_EQ(copy->Rarity(), ItemRarity::Epic);
   EXPECT_EQ(copy->BaseRarity(), ItemRarity::Rare);
-  bool common = true, rare = false, epic = true;
+  bool common = true;
+  bool rare = false;
+  bool epic = true;
   GuildUtils::GetRarityUpgradedEquipmentMaterials(*copy, common, rare, epic);
   EXPECT_FALSE(common);
   EXPECT_TRUE(rare);

@@ -28,7 +28,8 @@ struct RecipeWorld : ItemWorld {
   }
 
   template <typename T>
-  T& Template(int id, EquipmentSlot slot, int gold, std::vector<std::shared_ptr<RecipeItem>> lines, int tier = 3) {
+  T& Template(int id, EquipmentSlot slot, int gold, const std::vector<std::shared_ptr<RecipeItem>>& lines,
+              int tier = 3) {
     auto item = MakeItem<T>(id, slot);
     item->SetItemLevel(tier);
     item->RecipeValue().SetAuthoredGoldCost(gold);
@@ -100,7 +101,7 @@ TEST(Recipes, InfusionAmountsFallWithTheWorkshopNodes) {
 
 TEST(Recipes, CopiesShareTheirLines) {
   RecipeWorld world;
-  Weapon& sword = world.Template<Weapon>(300, EquipmentSlot::Weapon, 100, {Line(kOre, 2, true)});
+  auto& sword = world.Template<Weapon>(300, EquipmentSlot::Weapon, 100, {Line(kOre, 2, true)});
   const Recipe copy = world.RecipeOf(sword);
   EXPECT_EQ(copy.RecipeItems()[0], sword.RecipeValue().RecipeItems()[0]);
   EXPECT_EQ(copy.RecipeItems()[0]->resultID, 300);

@@ -72,7 +72,8 @@ struct UpgradeWorld : ItemWorld {
 
   // An authored template in the table (recipe of 1000 gold, tier 1) and a copy of it to play with.
   template <typename T>
-  std::shared_ptr<T> Craft(int id, EquipmentSlot slot, std::vector<std::shared_ptr<RecipeItem>> lines, int tier = 1) {
+  std::shared_ptr<T> Craft(int id, EquipmentSlot slot, const std::vector<std::shared_ptr<RecipeItem>>& lines,
+                           int tier = 1) {
     auto item = MakeItem<T>(id, slot);
     item->SetItemLevel(tier);
     item->RecipeValue().SetAuthoredGoldCost(1000);

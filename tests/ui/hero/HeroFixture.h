@@ -23,7 +23,9 @@ namespace zv::test {
 // What the equipment slots asked of the other screens.
 struct RecordedHeroLinks {
   RecordedHeroLinks() {
-    links.showItemCard = [this](std::shared_ptr<InventoryItem> item) { calls.push_back("card " + item->ItemName()); };
+    links.showItemCard = [this](const std::shared_ptr<InventoryItem>& item) {
+      calls.push_back("card " + item->ItemName());
+    };
     links.openEquipmentSelection = [this](UIAdventurerEquipmentIcon& icon, Adventurer& hero, UIEntityStatsPanel*,
                                           bool attunement) {
       calls.push_back("select " + std::to_string(ToInt(icon.Slot())) + " of " + hero.GetName() +
@@ -31,7 +33,7 @@ struct RecordedHeroLinks {
     };
     links.openInfusion = [this](InventoryItem& item) { calls.push_back("infuse " + item.ItemName()); };
     links.fightSetupShown = [this] { return setupShown; };
-    links.abilityUnselected = [this] { calls.push_back("unselected"); };
+    links.abilityUnselected = [this] { calls.emplace_back("unselected"); };
     HeroLinks::Install(&links);
   }
   ~RecordedHeroLinks() { HeroLinks::Install(nullptr); }

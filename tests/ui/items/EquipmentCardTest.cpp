@@ -118,6 +118,7 @@ TEST_F(EquipmentCard, TheGridFollowsTheKindAndShrinksPastSixLines) {
   for (const Case& c : {Case{S::Weapon, 3, true, 3, 1.0f}, Case{S::Weapon, 4, true, 4, 0.75f},
                         Case{S::Head, 3, false, 2, 1.0f}, Case{S::Head, 4, false, 2, 0.75f}}) {
     std::vector<BonusAttribute> bonuses;
+    bonuses.reserve(static_cast<std::size_t>(c.bonuses));
     for (int i = 0; i < c.bonuses; ++i) bonuses.push_back(Bonus(static_cast<A>(1 + i), 5));
     std::shared_ptr<EquippableItem> piece;
     if (c.slot == S::Weapon) {
@@ -141,6 +142,7 @@ TEST_F(EquipmentCard, AWeaponNamesItsAbilityWhenItHasRoomAndOnlyAWeaponsSquareTa
   };
   for (const Case& c : {Case{2, true}, Case{3, false}}) {
     std::vector<BonusAttribute> bonuses;
+    bonuses.reserve(static_cast<std::size_t>(c.bonuses));
     for (int i = 0; i < c.bonuses; ++i) bonuses.push_back(Bonus(static_cast<A>(1 + i), 5));
     auto weapon = Piece<Weapon>(40, S::Weapon, bonuses);
     weapon->SetAbilityValue(Skill("Cleave", AbilityEffectType::Weapon, 0));

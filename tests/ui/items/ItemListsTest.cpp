@@ -22,7 +22,7 @@ using S = EquipmentSlot;
 // The selection screen as the list sees it.
 class FakeSelectionScreen final : public InventoryPanelOwner {
  public:
-  UIItemIcon* EquipmentIcon() const override { return hasSlot ? const_cast<UIItemIcon*>(&slot) : nullptr; }
+  UIItemIcon* EquipmentIcon() const override { return hasSlot ? &slot : nullptr; }
   void SetCurrentlySelectedPanel(EquipmentCardBase& panel) override { selectedPanel = &panel; }
   void SetCurrentlySelectedItem(std::shared_ptr<InventoryItem> item) override {
     selectedItem = std::move(item);
@@ -30,7 +30,7 @@ class FakeSelectionScreen final : public InventoryPanelOwner {
   }
 
   bool hasSlot = true;
-  UIItemIcon slot;
+  mutable UIItemIcon slot;  // handed out by the const EquipmentIcon, as the real screen's own
   EquipmentCardBase* selectedPanel = nullptr;
   std::shared_ptr<InventoryItem> selectedItem;
   int cleared = 0;
@@ -104,7 +104,7 @@ TEST_F(ItemLists, ATapSelectsASecondTapClearsAndTheHighlightFollowsItsItem) {
   scene.Tick(0.02f);
   EXPECT_EQ(list.RowShowing(1), nullptr);
   for (int i = 0; i < list.Scroll().PoolSize(); ++i) {
-    EXPECT_FALSE(static_cast<EquipmentCardBase&>(list.Scroll().View(i)).Selected());
+    EXPECT_FALSE(dynamic_cast<EquipmentCardBase&>(list.Scroll().View(i)).Selected());
   }
   list.Scroll().Content().SetContentY(0);
   scene.Tick(0.02f);

@@ -51,7 +51,7 @@ class ItemScreensTest : public tables_test::TablesTest {
   Adventurer& Hero(int i) { return *game->RecruitedAdventurers()[static_cast<std::size_t>(i)]; }
 
   template <typename T>
-  static std::shared_ptr<T> Piece(int id, EquipmentSlot slot, std::vector<BonusAttribute> bonuses = {},
+  static std::shared_ptr<T> Piece(int id, EquipmentSlot slot, const std::vector<BonusAttribute>& bonuses = {},
                                   std::string name = "Piece") {
     auto piece = std::make_shared<T>();
     piece->SetItemID(id);

@@ -30,7 +30,8 @@ TEST(Icons, RendersAKnownIconTintedFromTopToBottom) {
   IconStyle gold{QColor(0xF0, 0xAE, 0x3C), QColor(0xB8, 0x6E, 0x12), false, false};
   const QImage image = set.Render(QStringLiteral("padlock"), gold, 96);
   ASSERT_EQ(image.size(), QSize(96, 96));
-  const QColor top = Opaque(image, 0, 40), bottom = Opaque(image, 70, 96);
+  const QColor top = Opaque(image, 0, 40);
+  const QColor bottom = Opaque(image, 70, 96);
   EXPECT_EQ(top.alpha(), 255);
   EXPECT_GT(top.red(), bottom.red()) << "the gradient runs from the light colour at the top";
   EXPECT_NEAR(bottom.red(), 0xB8, 24);

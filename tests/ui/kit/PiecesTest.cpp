@@ -41,7 +41,9 @@ TEST(Pieces, DrawTogetherOnTheCanvasWithoutWarnings) {
   ScopedLogListener listener([&](const LogEntry& e) {
     if (e.level != LogLevel::Plain) errors.push_back(e.message);
   });
-  Label gold, gems, title;
+  Label gold;
+  Label gems;
+  Label title;
   gold.SetText(QStringLiteral("12,480"));
   gems.SetText(QStringLiteral("215"));
   title.SetText(QStringLiteral("Costs <color=#FF6864>1,250</color> gold and <b>3</b> gems <img src=x>"));
@@ -137,7 +139,12 @@ QRectF SceneRect(const QQuickItem& item) { return item.mapRectToScene(QRectF(0, 
 // that the tickets stay in sight; where there is room the count stands in full.
 TEST(Pieces, TheTopBarsCountsGiveWayToTheTicketsWhenTheBarIsNarrow) {
   Button back;
-  Label restTickets, adTickets, gold, goldShort, gems, gemsShort;
+  Label restTickets;
+  Label adTickets;
+  Label gold;
+  Label goldShort;
+  Label gems;
+  Label gemsShort;
   restTickets.SetText(QStringLiteral("x3"));
   adTickets.SetText(QStringLiteral("x20"));
   gold.SetText(QStringLiteral("147,063"));
@@ -338,7 +345,7 @@ TEST(Pieces, EveryPressShowsAtOnce) {
   test::PumpFor(100);
 
   struct Press {
-    const char* piece;
+    const char* piece{};
     QRect area;
   };
   const Press presses[] = {

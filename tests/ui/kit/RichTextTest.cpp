@@ -21,7 +21,7 @@ TEST(RichText, ConvertsTheGameTagsAndEscapesEverythingElse) {
       {"<B>loud</B>", "<b>loud</b>"},
       // Tags left open are closed; tags crossing each other are kept well nested.
       {"<b>open", "<b>open</b>"},
-      {"<b><color=#E3991F>a</b>b</color>", "<b><font color=\"#E3991F\">a</font></b><font color=\"#E3991F\">b</font>"},
+      {"<b><color=#E3991F>a</b>b</color>", R"(<b><font color="#E3991F">a</font></b><font color="#E3991F">b</font>)"},
       // A closing tag with nothing open is text.
       {"a</b>", "a&lt;/b&gt;"},
       {"</color>", "&lt;/color&gt;"},

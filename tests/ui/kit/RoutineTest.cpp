@@ -17,13 +17,14 @@ struct Guard {
 };
 
 Routine Steps(std::vector<std::string>& log, float seconds) {
-  log.push_back("start");
+  log.emplace_back("start");
   co_await WaitEndOfFrame();
-  log.push_back("frame end");
+  log.emplace_back("frame end");
   co_await WaitSeconds(seconds);
-  log.push_back("waited");
+  log.emplace_back("waited");
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the guard writes through it as the routine's frame goes
 Routine Forever(bool* destroyed, int* frames) {
   Guard guard{destroyed};
   for (;;) {
@@ -112,6 +113,7 @@ TEST(Routine, EndsWhenItsOwnerIsDeactivatedAndStartsNoneWhileInactive) {
   EXPECT_EQ(owner.Routines().Count(), 0u);
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the guard writes through it as the routine's frame goes
 Routine CloseOwner(Node& owner, bool* destroyed, bool* ranOn) {
   Guard guard{destroyed};
   co_await WaitEndOfFrame();
@@ -124,7 +126,8 @@ Routine CloseOwner(Node& owner, bool* destroyed, bool* ranOn) {
 TEST(Routine, MayDeactivateItsOwnOwner) {
   Scene scene;
   scene.Start();
-  bool destroyed = false, ranOn = false;
+  bool destroyed = false;
+  bool ranOn = false;
   auto& owner = scene.Root().Make<Node>(QStringLiteral("owner"));
   owner.StartRoutine(CloseOwner(owner, &destroyed, &ranOn));
   scene.Tick(0.016f);

@@ -78,7 +78,8 @@ TEST_F(ArenaInformation, TheEmpowerWindowCyclesThroughTheBoughtLevelsAndShowsIts
   FakeSetupIcon icon(arena);
   information.Activate(&arena, &icon);
   EXPECT_TRUE(information.empowerButton()->shown());
-  std::vector<int> up, down;
+  std::vector<int> up;
+  std::vector<int> down;
   for (int i = 0; i < 4; ++i) {
     information.IncrementEmpower();
     up.push_back(information.CurrentEmpower());

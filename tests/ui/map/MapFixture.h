@@ -205,7 +205,7 @@ class MapWorld {
   }
 
   // What the team setup does: lock the button, compute the fight, hand it over.
-  void Fight(UIArenaIcon& button, std::vector<Entity*> heroes, bool practice = false, int empower = 0) {
+  void Fight(UIArenaIcon& button, const std::vector<Entity*>& heroes, bool practice = false, int empower = 0) {
     GameManager& game = Game();
     button.Lock();
     game.SetLocked(true);

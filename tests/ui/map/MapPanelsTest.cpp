@@ -116,7 +116,7 @@ TEST_F(MapPanelsTest, AHarvestGivesMoreMaterialWithTheLevelAndTheSpeedrunFactor)
     const int harvests = Data().HarvestsCompleted;
     harvest.Activate(arena);
     EXPECT_EQ(map.Game().GetPlayerInventoryQuantity(kMaterial), held + c.quantity);
-    EXPECT_EQ(map.Game().PlayerGold(), gold + c.goldFactor * arena.HarvestGold());
+    EXPECT_EQ(map.Game().PlayerGold(), gold + std::int64_t{c.goldFactor} * arena.HarvestGold());
     EXPECT_EQ(harvest.goldAmount()->text(), QString::number(arena.HarvestGold()));
     EXPECT_EQ(Data().HarvestsCompleted, harvests + 1);
     EXPECT_EQ(harvest.itemIcon()->quantity()->text(), "x" + QString::number(c.quantity));

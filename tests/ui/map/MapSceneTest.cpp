@@ -68,7 +68,8 @@ TEST_F(MapScene, TheAspectsAndPortalsStandOnThePagesThatOpenThemAndVevizIsOneBut
   };
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
-    const std::string aspect = "area_09_fight_0" + std::to_string(n), portal = "area_10_fight_0" + std::to_string(n);
+    const std::string aspect = "area_09_fight_0" + std::to_string(n);
+    const std::string portal = "area_10_fight_0" + std::to_string(n);
     EXPECT_EQ(find(aspect).first, n + 3);
     const auto [page, button] = find(portal);
     EXPECT_EQ(page, n + 3);

@@ -28,7 +28,7 @@ class FakePostFightLinks final : public PostFightLinks {
     recentFights.push_back(arena.ID());
   }
   void StartRest(Entity& hero) override { restsStarted.push_back(&hero); }
-  void UseHealingPotion(Entity& hero, int cost) override { potions.push_back({&hero, cost}); }
+  void UseHealingPotion(Entity& hero, int cost) override { potions.emplace_back(&hero, cost); }
   void SetCalculatingShown(bool shown) override { calculating = shown; }
   void OfferTutorial(AutoTutorials tutorial) override { tutorials.push_back(tutorial); }
   void ShowItemCard(const InventoryItem& item) override { cards.push_back(item.ItemID()); }
@@ -108,7 +108,7 @@ TEST_F(PostFight, AVictoryPaysOnceHandsTheFightBackAndOffersTheRepeat) {
   // The experience counts up over one second and stops at what was gained.
   EXPECT_EQ(panel->expObtained()->text(), "Exp Gained: 0");
   Frames(0.5f);
-  EXPECT_NEAR(panel->expObtained()->text().mid(12).toInt(), kArenaExp / 2, 2);
+  EXPECT_NEAR(panel->expObtained()->text().mid(12).toInt(), kArenaExp / 2.0, 2);
   Frames(1.0f);
   EXPECT_EQ(panel->expObtained()->text(), QStringLiteral("Exp Gained: %1").arg(kArenaExp));
   EXPECT_FALSE(panel->goldRewardIcon()->shown() == false) << "the gold picture is revealed";

@@ -264,7 +264,7 @@ TEST_F(Reflections, BuyingAKindSpendsItsGemsAndShowsTodaysVariantAtCountZero) {
   EXPECT_TRUE(voids.unlockIcon()->shown());
   bool reported = false;
   for (const auto& event : platform.analytics.events)
-    reported = reported || (event.name == "Gem_Spent" && event.values.count("AspectReflectionReflections") &&
+    reported = reported || (event.name == "Gem_Spent" && event.values.contains("AspectReflectionReflections") &&
                             event.values.at("AspectReflectionReflections") == "1500");
   EXPECT_TRUE(reported);
   // A second tap while the dialog fades out spends nothing more.

@@ -285,7 +285,7 @@ TEST(ShareCapture, TheCentreOfTheScreenThatTheLayoutCovers) {
   struct Case {
     QSize screen;
     QSize layout;
-    float scale;
+    float scale{};
     QRect rect;
   };
   for (const Case& c :

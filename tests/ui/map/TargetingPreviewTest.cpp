@@ -114,6 +114,7 @@ class Targeting_ : public SetupScreens {
   }
   static std::vector<bool> Lit(const TargetingPreview& preview, LeftRight side) {
     std::vector<bool> out;
+    out.reserve(4);
     for (int i = 0; i < 4; ++i) out.push_back(preview.Highlighted(side, i));
     return out;
   }

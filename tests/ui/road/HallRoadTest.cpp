@@ -38,7 +38,8 @@ TEST_F(HallRoad, ThePropsThePaperTheCarpetTheCatAndTheDoorAnswerAFinger) {
   // With heroes recruited the chair and the table take taps too, so they would catch any overlap.
   QQuickItem* carpet = player->Named(QStringLiteral("hallCarpet"));
   ASSERT_TRUE(carpet);
-  const qreal w = carpet->width(), h = carpet->height();
+  const qreal w = carpet->width();
+  const qreal h = carpet->height();
   const QPointF presses[] = {{w * 0.12, h / 2}, {w * 0.3, h / 2}, {w / 2, h / 2}, {w * 0.7, h / 2},
                              {w * 0.88, h / 2}, {w / 2, 10},      {w / 2, h - 10}};
   int count = 0;

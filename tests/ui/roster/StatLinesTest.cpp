@@ -132,7 +132,8 @@ TEST_F(StatLines, APickerIntroducesNothingAndFiltersItsOwnScreen) {
   for (bool crafting : {true, false}) {
     SCOPED_TRACE(crafting);
     UIStatSelectionPanel picker({AttributeType::Power, AttributeType::Luck, AttributeType::Speed}, crafting);
-    RecordingFilter craftingList, infusionList;
+    RecordingFilter craftingList;
+    RecordingFilter infusionList;
     picker.SetTargets(&craftingList, &infusionList);
     scene.Root().Adopt(picker);
     picker.Open();

@@ -45,8 +45,8 @@ class GuildHall : public GameScene {
     return shown;
   }
   void InstallScreens() {
-    Ui().hooks.openQuestPage = [this] { opened.push_back("quests"); };
-    Ui().hooks.openCodex = [this] { opened.push_back("codex"); };
+    Ui().hooks.openQuestPage = [this] { opened.emplace_back("quests"); };
+    Ui().hooks.openCodex = [this] { opened.emplace_back("codex"); };
   }
   void CleanUp() {
     Ui().hooks.openQuestPage = nullptr;

@@ -171,7 +171,7 @@ TEST(InterfaceRootAssembly, AModuleCanHandOverItsOwnTabRoot) {
   ScopedSettings settings;
   Scene scene;
   BackButtonManager back;
-  UIManager& ui = scene.Root().Make<UIManager>(back);
+  auto& ui = scene.Root().Make<UIManager>(back);
   Node& mapRoot = ui.Make<Node>(QStringLiteral("MapScreens"), false);
   UIBackableObject screen(mapRoot, {.tab = Tabs::Map, .mainScreen = true});
   Node& plain = ui.MapTab();

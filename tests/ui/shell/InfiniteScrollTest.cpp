@@ -143,7 +143,7 @@ TEST_F(RecyclingList, TouchingTheListClosesTheFilterPanelsAndAClickReportsItsRow
 
   crafting.screen.Enable(false, true, false);
   equipment.screen.Enable(false, true, false);
-  static_cast<RowNode&>(list.View(0)).button.click();
+  dynamic_cast<RowNode&>(list.View(0)).button.click();
   EXPECT_EQ(clicked, std::vector<int>{11});
   EXPECT_FALSE(crafting.active());
   EXPECT_FALSE(equipment.active());
@@ -176,7 +176,7 @@ TEST_F(RecyclingList, ATallerViewportAddsViewsToThePool) {
 TEST_F(RecyclingList, TheViewDrawsThePooledRowsInPlace) {
   InfiniteScroll& list = MakeList(560);
   Connection named = list.FillItem.Subscribe([](int index, Node& view) {
-    static_cast<RowNode&>(view).title()->SetText(QStringLiteral("Row %1").arg(index + 1));
+    dynamic_cast<RowNode&>(view).title()->SetText(QStringLiteral("Row %1").arg(index + 1));
   });
   list.InitData(40);
   scene.Tick(0.016f);

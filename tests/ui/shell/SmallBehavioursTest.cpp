@@ -124,7 +124,8 @@ TEST_F(Behaviours, TheIconBoxGrowsByARowForEachSixActiveIcons) {
 
 TEST_F(Behaviours, ObjectsAreHiddenWhenThePanelOpensOrShownWhenItCloses) {
   Node panel(QStringLiteral("Panel"), false);
-  Node a(QStringLiteral("A")), b(QStringLiteral("B"), false);
+  Node a(QStringLiteral("A"));
+  Node b(QStringLiteral("B"), false);
   HideObjectsOnEnable hides(QStringLiteral("Hides"), {&a}, true);
   HideObjectsOnEnable shows(QStringLiteral("Shows"), {&b}, false);
   panel.Adopt(hides);

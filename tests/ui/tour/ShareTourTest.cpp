@@ -66,7 +66,7 @@ TEST_P(ShareTour, ShowsTheShareCardTheErrorReportAndTheFeedbackForm) {
        [&](UIManager& ui) {
          ui.AdventurerPage->Disable(false, true, true, false);
          ui.optionsButton()->click();
-         UIOptionsMenu& menu = PanelOf<UIOptionsMenu>(ui.OptionsMenu);
+         auto& menu = PanelOf<UIOptionsMenu>(ui.OptionsMenu);
          menu.aboutTab()->click();
          ASSERT_TRUE(menu.feedbackButton()->shown());
          menu.feedbackButton()->click();

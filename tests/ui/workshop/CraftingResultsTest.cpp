@@ -40,7 +40,8 @@ TEST_F(ResultsTest, ACollectedCraftShowsThePieceItsNextUpgradeAndGrantsTwoFifths
   SetGold(1000);
   ASSERT_TRUE(CraftAxe());
   WinUntilDone();
-  const int level = Data().WorkshopLevel(), exp = Data().WorkshopExp();
+  const int level = Data().WorkshopLevel();
+  const int exp = Data().WorkshopExp();
   ASSERT_NE(Page().Collect(Gold(0)), nullptr);
   UIPostCraftingPanel& popup = Results();
   EXPECT_TRUE(popup.activeInHierarchy());
@@ -80,7 +81,8 @@ TEST_F(ResultsTest, AnUpgradeGrantsAQuarterOfItsLevelsGoldAndTheOfferRefusesPiec
   GiveUpgradeMaterials(*axe);
   ASSERT_TRUE(Upgrade(axe));
   WinUntilDone();
-  const int level = Data().WorkshopLevel(), exp = Data().WorkshopExp();
+  const int level = Data().WorkshopLevel();
+  const int exp = Data().WorkshopExp();
   ASSERT_NE(Page().Collect(Gold(0)), nullptr);
   ASSERT_EQ(axe->UpgradeLevel(), 6);
   EXPECT_EQ(Results().title()->text(), "Upgrade Completed!");
@@ -127,7 +129,8 @@ TEST_F(ResultsTest, ADismantlingShowsItsGoldInPlainDigitsAndItsMaterialsAndGrant
   const int gold = Gold(0).DismantlingGold;
   const auto returned = static_cast<int>(Gold(0).DismantlingItems.size());
   WinUntilDone();
-  const int level = Data().WorkshopLevel(), exp = Data().WorkshopExp();
+  const int level = Data().WorkshopLevel();
+  const int exp = Data().WorkshopExp();
   ASSERT_NE(Page().Collect(Gold(0)), nullptr);
   UIPostCraftingPanel& popup = Results();
   EXPECT_EQ(popup.dismantleTitle()->text(), "Dismantling Completed!");

@@ -187,7 +187,7 @@ class WorkshopProperty : public WorkshopTest {
       if (!infusion || item->ItemID() != kInfusion) continue;
       ++infusions;
       if (EquippableItem* host = infusion->InfusedItem) {
-        if (!held.count(host)) return ::testing::AssertionFailure() << "an infusion sits in a piece nobody holds";
+        if (!held.contains(host)) return ::testing::AssertionFailure() << "an infusion sits in a piece nobody holds";
         if (host->GetInfusion(infusion->InfusedSlot) != infusion)
           return ::testing::AssertionFailure() << "an infusion names a slot that holds another";
       }
@@ -199,7 +199,8 @@ class WorkshopProperty : public WorkshopTest {
         const Infusion* infusion = host->GetInfusion(i);
         if (infusion && (infusion->InfusedItem != host || infusion->InfusedSlot != i))
           return ::testing::AssertionFailure() << "a piece holds an infusion that sits elsewhere";
-        if (infusion && !held.count(infusion)) return ::testing::AssertionFailure() << "a piece holds a lost infusion";
+        if (infusion && !held.contains(infusion))
+          return ::testing::AssertionFailure() << "a piece holds a lost infusion";
       }
     }
 
@@ -208,7 +209,7 @@ class WorkshopProperty : public WorkshopTest {
       for (const auto& [slot, item] : hero->EquippedItems()) {
         // A hero's own ability sits in its first rune slot without being an item the player holds.
         if (!item || item->ItemID() == 0) continue;
-        if (!held.count(item.get()))
+        if (!held.contains(item.get()))
           return ::testing::AssertionFailure() << "a worn piece is not held: " << item->ItemName() << " in slot "
                                                << static_cast<int>(slot) << " of " << hero->GetName();
         if (auto [at, fresh] = worn.emplace(item.get(), hero.get()); !fresh && at->second != hero.get())
@@ -220,7 +221,7 @@ class WorkshopProperty : public WorkshopTest {
     for (UIWorkshopItemIcon* icon : Page().AllIcons()) {
       EquippableItem* item = icon->Equipment();
       if (!item || icon->CurrentMode == WorkMode::Crafting) continue;
-      if (!held.count(item)) return ::testing::AssertionFailure() << "a job holds a piece the player lost";
+      if (!held.contains(item)) return ::testing::AssertionFailure() << "a job holds a piece the player lost";
       if (!inJobs.insert(item).second) return ::testing::AssertionFailure() << "two jobs hold one piece";
       const bool marked = icon->CurrentMode == WorkMode::Upgrading ? item->IsUpgrading : item->IsDismantling;
       if (!marked) return ::testing::AssertionFailure() << "a job's piece is not marked";
@@ -229,7 +230,7 @@ class WorkshopProperty : public WorkshopTest {
     }
     for (const ItemPtr& item : Game().PlayerInventory().EquippableItems()) {
       const auto* equip = dynamic_cast<const EquippableItem*>(item.get());
-      if (equip && (equip->IsUpgrading || equip->IsDismantling) && !inJobs.count(equip))
+      if (equip && (equip->IsUpgrading || equip->IsDismantling) && !inJobs.contains(equip))
         return ::testing::AssertionFailure() << "a piece is marked for a job that does not exist";
     }
     return ::testing::AssertionSuccess();
@@ -319,6 +320,7 @@ TEST_F(WorkshopProperty, RandomRunsKeepEveryPieceAndNeverOverspend) {
       {"restart", 1, [&] { Restart(); }},
   };
   std::vector<int> weights;
+  weights.reserve(operations.size());
   for (const Operation& op : operations) weights.push_back(op.weight);
 
   for (const unsigned seed : {11u, 2024u, 77777u}) {
