@@ -170,6 +170,9 @@ class Shaker {
     std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
     for (step_ = 0; step_ < actions; ++step_) {
       const Action& action = kActions[choose(random_)];
+      // What is drawn and enabled is looked at as the player would see it, the writer done.
+      world_.WaitForWriter();
+      world_.AwaitLayout();
       const auto began = std::chrono::steady_clock::now();
       (this->*action.run)();
       spent_[action.name] += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -483,9 +486,13 @@ class Shaker {
     event.setTimestamp(stamp_);
     QCoreApplication::sendEvent(&window, &event);
   }
-  // A player waits for a transition that swallows presses to end.
+  // A player waits for a transition that swallows presses to end, and for the writer (see
+  // ShakeWorld::WaitForWriter).
   void WaitStill() {
+    world_.WaitForWriter();
     for (int i = 0; i < 120 && world_.Scenes().ui() && world_.Ui().blocking(); ++i) Settle(1);
+    world_.WaitForWriter();
+    world_.AwaitLayout();
   }
   void Tap(QQuickItem* item, int frames) {
     if (!item) return;
@@ -522,6 +529,7 @@ class Shaker {
   }
 
   void PressBack() {
+    world_.WaitForWriter();
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(world_.Window().Window(), &down);

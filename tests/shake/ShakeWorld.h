@@ -3,9 +3,12 @@
 // loading scene, the main scene and every screen, the window following each new main scene, the
 // window's events (minimise, restore, the back key) wired to the game as the program wires them, and
 // a player's hand on the window. It quits and starts again over the same data folder.
+#include <QAnimationDriver>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,34 @@ inline const LoadedContent& ShakeContent() {
   if (!load.content) throw std::runtime_error("the game's records do not load");
   return *load.content;
 }
+
+// The views' animations and timers (fades, slides, a control's wait before it takes presses) on the
+// game's frames instead of the wall clock, so that what a frame shows does not hang on how fast the
+// machine drew it: each frame of the game moves them on by its own time.
+class FrameAnimations final : public QAnimationDriver {
+ public:
+  FrameAnimations() { install(); }
+  ~FrameAnimations() override { uninstall(); }
+  FrameAnimations(const FrameAnimations&) = delete;
+  FrameAnimations& operator=(const FrameAnimations&) = delete;
+
+  void Advance(double seconds) {
+    now_ += std::llround(seconds * 1000);
+    advance();
+  }
+  // Since the animations started, as the animation timer reads it.
+  qint64 elapsed() const override { return now_ - startedAt_; }
+
+ protected:
+  void start() override {
+    startedAt_ = now_;
+    QAnimationDriver::start();
+  }
+
+ private:
+  qint64 now_ = 0;
+  qint64 startedAt_ = 0;
+};
 
 class ShakeWorld {
  public:
@@ -94,7 +125,11 @@ class ShakeWorld {
     });
     running_ = true;
     hand = std::make_unique<Player>(
-        *window_->Window(), [this](int n) { Frames(n); }, [this] { return !scenes_->ui() || !Ui().blocking(); });
+        *window_->Window(), [this](int n) { Frames(n); },
+        [this] {
+          WaitForWriter();
+          return !scenes_->ui() || !Ui().blocking();
+        });
     hand->Settle(10);
     return true;
   }
@@ -121,6 +156,7 @@ class ShakeWorld {
       platform.clock.Advance(dt);
       scene_.Tick(dt);
       scenes_->AfterFrame();
+      animations_.Advance(dt);
     }
   }
   // Runs frames until a main scene with its interface set up is there (after a start, a reload or a
@@ -135,9 +171,23 @@ class ShakeWorld {
       platform.clock.Advance(1.0 / 60.0);
       scene_.Tick(1.0f / 60.0f);
       scenes_->AfterFrame();
+      animations_.Advance(1.0 / 60.0);
       if (i % 30 == 0) QCoreApplication::processEvents();
     }
     return false;
+  }
+
+  // A busy game lets some presses go (a finished fight's collect, the post-fight panel's buttons) while
+  // its writer puts a save on disk, and a finger comes long after a write of a few milliseconds on any
+  // machine. The player waits here for the writer before it acts, with no frame of the game passing, so
+  // that a seed takes the same path however loaded the machine is.
+  void WaitForWriter() {
+    if (GameManager* game = scenes_ ? scenes_->Game() : nullptr) game->SaveService().WaitForWriter();
+  }
+  // The window lays its items out when it next draws, which comes on the wall clock: the player looks at
+  // it only once it has, so that where a control stands does not hang on the machine's speed either.
+  void AwaitLayout() {
+    if (window_ && window_->Window()) QQuickTest::qWaitForPolish(window_->Window());
   }
 
   bool Running() const { return running_; }
@@ -155,6 +205,7 @@ class ShakeWorld {
   bool quitAsked = false;  // the exit panel's quit was pressed
 
  private:
+  FrameAnimations animations_;
   Scene scene_;
   std::unique_ptr<GameScenes> scenes_;
   std::unique_ptr<QmlWindow> window_;
