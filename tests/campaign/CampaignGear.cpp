@@ -166,7 +166,7 @@ void CampaignPlayer::Upgrade() {
     for (Adventurer* hero : heroes)
       for (EquipmentSlot slot : kGearSlots) {
         const EquippableItem* on = hero->GetEquippedItem(slot);
-        if (!on || on->IsUpgrading || on->IsDismantling || tried.count(on) != 0) continue;
+        if (!on || on->IsUpgrading || on->IsDismantling || tried.contains(on)) continue;
         if (!UIWorkshopPanel::CanUpgradeFurther(*on)) continue;
         if (slot == EquipmentSlot::Offhand && on == hero->GetEquippedItem(EquipmentSlot::Weapon)) continue;
         for (const auto& item : game.PlayerInventory().EquippableItems())
@@ -367,7 +367,7 @@ void CampaignPlayer::Equip() {
       for (const EquippableItem* rune : free) {
         if (open.empty()) break;
         const int cost = rune->AbilityValue()->Cost();
-        if (cost > focus || worn.count(rune->ItemID()) != 0) continue;
+        if (cost > focus || worn.contains(rune->ItemID())) continue;
         runes.emplace_back(open.front(), rune);
         open.erase(open.begin());
         worn.insert(rune->ItemID());

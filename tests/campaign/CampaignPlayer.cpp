@@ -843,7 +843,7 @@ void CampaignPlayer::StartFights() {
         wounds += hero->CurrentWounds();
         strength += Strength(*hero);
       }
-      const int lost = secondStageLosses_.count(run) != 0 ? secondStageLosses_[run] : 0;
+      const int lost = secondStageLosses_.contains(run) ? secondStageLosses_[run] : 0;
       if (lost >= 2 || (lost >= 1 && wounds / static_cast<double>(held.size()) >= 0.5)) {
         if (GiveUp(*button)) {
           secondStageLosses_.erase(run);
@@ -879,7 +879,7 @@ void CampaignPlayer::StartFights() {
         // Lost twice with the strongest: another line-up, each leaving out one of the strongest five;
         // and a day after the last loss, another try whether the team has grown or not.
         const int losses = lossesAt_[arena.ID()];
-        const bool nextDay = lostAt_.count(arena.ID()) != 0 && Elapsed() - lostAt_[arena.ID()] >= kDay;
+        const bool nextDay = lostAt_.contains(arena.ID()) && Elapsed() - lostAt_[arena.ID()] >= kDay;
         if (losses >= 2 && std::ssize(free) >= 5) {
           const int out = losses % 5;
           if (triedLineups_[arena.ID()].insert(out).second || nextDay) {
