@@ -55,7 +55,7 @@ TEST(EffectScaling, WorkshopLevelsByKindOfSkill) {
 
   struct Case {
     AbilityEffectRecord record;
-    AbilityEffectType flags;
+    AbilityEffectType flags{};
     Entity* owner{};
     float value{};
   };
@@ -209,7 +209,7 @@ TEST(EffectShowThisSkill, SideEffectsOfSelfSkills) {
   struct Case {
     AbilityEffectRecord side;
     bool withDamage{};
-    AbilityEffectType flags;
+    AbilityEffectType flags{};
     bool shown{};
   };
   const auto selfBuff = BuffOf(EffectMode::Buff, Targeting::Self, Faction::Allies, AttributeType::Power, 5, 2);

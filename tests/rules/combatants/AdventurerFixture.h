@@ -156,8 +156,8 @@ inline std::shared_ptr<EquippableRune> MakeRune(int id, int cost, AbilityEffectT
   return rune;
 }
 
-inline std::shared_ptr<Weapon> MakeWeapon(int id, bool twoHanded, std::vector<BonusAttribute> bonuses = {}) {
-  auto weapon = MakeItem<Weapon>(id, twoHanded ? EquipmentSlot::Weapon2h : EquipmentSlot::Weapon, std::move(bonuses));
+inline std::shared_ptr<Weapon> MakeWeapon(int id, bool twoHanded, const std::vector<BonusAttribute>& bonuses = {}) {
+  auto weapon = MakeItem<Weapon>(id, twoHanded ? EquipmentSlot::Weapon2h : EquipmentSlot::Weapon, bonuses);
   weapon->SetTwoHanded(twoHanded);
   weapon->SetAbilityValue(SkillOf("Swing " + std::to_string(id), 0, AbilityEffectType::Weapon));
   return weapon;

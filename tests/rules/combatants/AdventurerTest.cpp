@@ -16,8 +16,8 @@ class AdventurerTest : public HeroTest {};
 TEST_F(AdventurerTest, RecruitmentFollowsTheModeTheConditionAndThePremiumFlag) {
   struct Case {
     const char* what{};
-    GameMode mode;
-    RC condition;
+    GameMode mode{};
+    RC condition{};
     bool premium = false;
     bool veviz = false;
     int recruited = 0;

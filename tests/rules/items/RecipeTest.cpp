@@ -33,7 +33,7 @@ struct RecipeWorld : ItemWorld {
     auto item = MakeItem<T>(id, slot);
     item->SetItemLevel(tier);
     item->RecipeValue().SetAuthoredGoldCost(gold);
-    item->RecipeValue().RecipeItems() = std::move(lines);
+    item->RecipeValue().RecipeItems() = lines;
     return catalog.Add(item);
   }
   // The run-time recipe of a template, as the game's recipe table holds it.

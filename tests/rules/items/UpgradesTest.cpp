@@ -77,7 +77,7 @@ struct UpgradeWorld : ItemWorld {
     auto item = MakeItem<T>(id, slot);
     item->SetItemLevel(tier);
     item->RecipeValue().SetAuthoredGoldCost(1000);
-    item->RecipeValue().RecipeItems() = std::move(lines);
+    item->RecipeValue().RecipeItems() = lines;
     T& stored = catalog.Add(item);
     return CopyOf(stored);
   }

@@ -117,7 +117,7 @@ TEST_F(ArenaRewardsTest, MissingItemsAreFavouredByHowManyAreMissing) {
   for (const Case& c : cases) {
     player.held.clear();
     std::vector<RewardItem> pool;
-    pool.reserve(static_cast<std::size_t>(c.missing + c.held));
+    pool.reserve(static_cast<std::size_t>(c.missing) + static_cast<std::size_t>(c.held));
     for (int i = 0; i < c.missing; ++i) pool.push_back(Pool(100 + i, 0));
     for (int i = 0; i < c.held; ++i) {
       pool.push_back(Pool(200 + i, 0));

@@ -58,7 +58,7 @@ class ItemScreensTest : public tables_test::TablesTest {
     piece->SetSlot(slot);
     piece->SetName(std::move(name));
     piece->SetItemLevel(1);
-    piece->BonusAttributes() = std::move(bonuses);
+    piece->BonusAttributes() = bonuses;
     return piece;
   }
   static BonusAttribute Bonus(AttributeType type, int value, bool percent = false) {

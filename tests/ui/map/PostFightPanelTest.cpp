@@ -62,8 +62,8 @@ class PostFight : public ::testing::Test {
   ~PostFight() override { PostFightLinks::Install(nullptr); }
 
   // Fights with these heroes, ends the countdown and taps the button, as the player collects.
-  FightResults Collect(UIArenaIcon& button, std::vector<Entity*> heroes, bool practice = false) {
-    map.Fight(button, std::move(heroes), practice);
+  FightResults Collect(UIArenaIcon& button, const std::vector<Entity*>& heroes, bool practice = false) {
+    map.Fight(button, heroes, practice);
     button.ReduceTimer(1'000'000);
     map.Settle();
     button.OnClicked();

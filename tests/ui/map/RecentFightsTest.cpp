@@ -58,8 +58,8 @@ class RecentFights : public ::testing::Test {
 
   SaveData_New& Data() { return map.Game().SavedState(); }
   // A fight of these heroes, collected and paid on the post-fight panel as the player does.
-  FightResults Collect(UIArenaIcon& button, std::vector<Entity*> heroes) {
-    map.Fight(button, std::move(heroes));
+  FightResults Collect(UIArenaIcon& button, const std::vector<Entity*>& heroes) {
+    map.Fight(button, heroes);
     button.ReduceTimer(1'000'000);
     map.Settle();
     button.OnClicked();

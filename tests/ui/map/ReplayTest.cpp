@@ -26,8 +26,8 @@ class Replay : public ::testing::Test {
   }
 
   // A fight of the hero, collected as the player does, with the button still holding it.
-  FightResults Collect(UIArenaIcon& button, std::vector<Entity*> heroes) {
-    map.Fight(button, std::move(heroes));
+  FightResults Collect(UIArenaIcon& button, const std::vector<Entity*>& heroes) {
+    map.Fight(button, heroes);
     button.ReduceTimer(1'000'000);
     map.Settle();
     button.OnClicked();

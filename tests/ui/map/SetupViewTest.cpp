@@ -52,9 +52,10 @@ class SetupView : public SetupScreens {
   }
   std::unique_ptr<QmlWindow> Open(int height) {
     const QByteArray qml = QByteArray(kWindow).replace("HEIGHT", QByteArray::number(height));
-    return std::unique_ptr<QmlWindow>(
-        new QmlWindow(qml.constData(), {{"setup", &setup}, {"info", &information}, {"calculating", &calculating}},
-                      "Setup.qml", &InstallScreens));
+    return std::make_unique<QmlWindow>(qml.constData(),
+                                       std::initializer_list<QmlWindow::Property>{
+                                           {"setup", &setup}, {"info", &information}, {"calculating", &calculating}},
+                                       "Setup.qml", &InstallScreens);
   }
   // Every item drawn in the window, through the visual tree (repeated views included).
   static std::vector<QQuickItem*> Items(QQuickItem* root) {
