@@ -3,11 +3,11 @@
 // loading scene, the main scene and every screen, the window following each new main scene, the
 // window's events (minimise, restore, the back key) wired to the game as the program wires them, and
 // a player's hand on the window. It quits and starts again over the same data folder.
+#include <QtQuickTest/quicktest.h>
 #include <QAnimationDriver>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QtQuickTest/quicktest.h>
 #include <cmath>
 #include <memory>
 #include <string>
