@@ -44,7 +44,7 @@ TEST_P(AreaPageLayout, NoArenaButtonCoversAnotherOrLeavesItsPage) {
   window.Window()->resize(405, GetParam());
   PumpFor(50);
 
-  MapScreens& map = dynamic_cast<MapScreens&>(*Ui().mapScreens);
+  auto& map = dynamic_cast<MapScreens&>(*Ui().mapScreens);
   const QVariantList pages = map.areas();
   ASSERT_GE(pages.size(), 4);
   for (qsizetype zone = 0; zone < pages.size(); ++zone) {
