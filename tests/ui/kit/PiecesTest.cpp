@@ -419,7 +419,7 @@ TEST(Pieces, AnIconRendersOnceWhenItsPictureChangesWhole) {
     })",
                        {{"sword", &sword}}, "OneRender.qml");
   ASSERT_TRUE(view.Ready());
-  QObject* icon = view.Window()->findChild<QObject*>(QStringLiteral("icon"));
+  auto* icon = view.Window()->findChild<QObject*>(QStringLiteral("icon"));
   ASSERT_NE(icon, nullptr);
 
   const struct {
