@@ -28,7 +28,6 @@ class Connection {
   void Disconnect() {
     if (disconnect_) std::exchange(disconnect_, nullptr)();
   }
-  bool Connected() const { return static_cast<bool>(disconnect_); }
 
  private:
   std::function<void()> disconnect_;

@@ -156,7 +156,6 @@ void Scene::Tick(float dt) {
   if (!started_) Start();
   dt_ = dt;
   time_ += static_cast<double>(dt);
-  ++frames_;
   std::vector<QPointer<Node>> nodes;
   Collect(*root_, nodes);
   for (auto& node : nodes)

@@ -67,7 +67,6 @@ class Node : public QObject {
 
   // Routines (see Routine.h) run while the node is active in the hierarchy.
   RoutineRunner::Id StartRoutine(Routine routine);
-  void StopRoutine(RoutineRunner::Id id) { routines_.Stop(id); }
   void StopAllRoutines() { routines_.StopAll(); }
   RoutineRunner& Routines() { return routines_; }
 
@@ -122,7 +121,6 @@ class Scene {
 
   double Time() const { return time_; }
   float DeltaTime() const { return dt_; }
-  long long FrameCount() const { return frames_; }
   const double* TimeSource() const { return &time_; }
 
  private:
@@ -130,7 +128,6 @@ class Scene {
   std::unique_ptr<Node> root_;
   double time_ = 0;
   float dt_ = 0;
-  long long frames_ = 0;
   bool started_ = false;
 };
 

@@ -103,7 +103,6 @@ class UIParticleTrigger : public zv::Node {
 
   QVariantList particles() const;
   ParticleEmitter& Particles(int index) { return *particles_.at(static_cast<std::size_t>(index)); }
-  int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   Q_INVOKABLE void pointerDown();
 

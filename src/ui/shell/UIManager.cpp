@@ -371,24 +371,6 @@ void UIManager::ResetMapTab() {
   if (ZoneManager* zones = ZoneManager::Instance()) zones->SetCurrentArea(-1);
 }
 
-UITabButton* UIManager::GetButtonByTab(Tabs tab) {
-  switch (tab) {
-    case Tabs::Guild:
-      return GuildTabButton;
-    case Tabs::Roster:
-      return RosterTabButton;
-    case Tabs::Map:
-      return MapTabButton;
-    case Tabs::Workshop:
-      return WorkshopTabButton;
-    case Tabs::Store:
-      return StoreTabButton;
-    case Tabs::Global:
-      return nullptr;
-  }
-  return nullptr;
-}
-
 Node* UIManager::guildTabNode() const { return tabs_[static_cast<std::size_t>(Tabs::Guild)]; }
 
 QVariantList UIManager::questPapers() {

@@ -382,7 +382,6 @@ class UIManager final : public Node,
   void OpenFirstAdventurer();
   void Clear();
   void ResetMapTab();
-  UITabButton* GetButtonByTab(Tabs tab);
   void AddGold(std::int64_t initialGold, std::int64_t finalGold, float delay);
   void AddGems(int initial, int final, float delay);
   void AddGuildExp(int finalExp, int levelUps);
