@@ -1,6 +1,6 @@
 #pragma once
 // What the hero screens ask of screens that other modules own: the item card, the equipment selection,
-// the infusion screen, the stats description card and whether the team setup shows. The hero module's
+// the stats description card and whether the team setup shows. The hero module's
 // build function installs one over the interface root; until then (and in tests that install none)
 // every call is skipped and every question has the quiet answer.
 #include <functional>
@@ -21,8 +21,6 @@ struct HeroLinks {
   // The equipment selection for a slot of a hero's card; `showAttunement` for the active rune slots.
   std::function<void(UIAdventurerEquipmentIcon&, Adventurer&, UIEntityStatsPanel*, bool showAttunement)>
       openEquipmentSelection;
-  // The infusion screen for a worn piece.
-  std::function<void(InventoryItem&)> openInfusion;
   // The stats description card of a combatant or of an ability.
   std::function<void(Entity&)> describeEntity;
   std::function<void(Ability&)> describeAbility;

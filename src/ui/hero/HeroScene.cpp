@@ -11,7 +11,6 @@
 #include "ui/hero/UILevelUpPanel.h"
 #include "ui/hero/UISharePanel.h"
 #include "ui/items/UIEquipmentSelectionPanel.h"
-#include "ui/items/UIInfusionPanel.h"
 #include "ui/items/UIItemDescriptionPanel.h"
 #include "ui/map/UIFightSetupPanel.h"
 #include "ui/roster/UIAdventurerRosterIcon.h"
@@ -143,9 +142,6 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   };
   links.describeAbility = [&ui](Ability& ability) {
     if (auto* card = PanelOf<UIEntityStatsPanel>(ui.StatsDescriptionPanel)) card->Init(&ability);
-  };
-  links.openInfusion = [&ui](InventoryItem& piece) {
-    if (auto* infusion = PanelOf<UIInfusionPanel>(ui.InfusionPanel)) infusion->Refresh(piece);
   };
 
   // The pages stand between the bars; where the screen under them hides the tab bar they reach the bottom.

@@ -161,11 +161,6 @@ void UIAdventurerEquipmentIcon::OnClick() {
     links.openEquipmentSelection(*this, *adventurer_, StatsPanel, ExtensionMethods::IsActiveRune(slot_));
 }
 
-void UIAdventurerEquipmentIcon::OnTappedInInfusionScreen() {
-  const HeroLinks& links = HeroLinks::Current();
-  if (Item() && links.openInfusion) links.openInfusion(*Item());
-}
-
 HeroEquipmentSlots::HeroEquipmentSlots(int runeSlots, QString name) : Node(std::move(name)) {
   for (EquipmentSlot slot : {EquipmentSlot::Head, EquipmentSlot::Chest, EquipmentSlot::Hands, EquipmentSlot::Feet,
                              EquipmentSlot::Aura, EquipmentSlot::Weapon, EquipmentSlot::Offhand})

@@ -56,8 +56,6 @@ class UIAdventurerEquipmentIcon : public zv::UIItemIcon {
   void RefreshInfusionSlots(const EquippableItem* equip);
   void RefreshRecommandations();
   void OnClick() override;
-  // The slot's button on the infusion screen's row: that screen for the worn piece.
-  void OnTappedInInfusionScreen();
 
   InfusionSlotState& InfusionSlot(int k) { return *infusionSlots_.at(static_cast<std::size_t>(k)); }
   QVariantList infusionSlotObjects() const;

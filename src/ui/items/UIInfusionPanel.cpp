@@ -149,10 +149,6 @@ void UIInfusionPanel::Refresh(const std::shared_ptr<EquippableItem>& item, bool 
   RefreshButton();
 }
 
-void UIInfusionPanel::Refresh(const InventoryItem& item) {
-  if (auto piece = HeldPiece(item)) Refresh(piece, false);
-}
-
 void UIInfusionPanel::ResetInfusionSelection() {
   int index = currentlySelectedPanel_ ? FirstFreeSlot() : LastOccupiedSlot();
   if (index < 0) index = currentlySelectedInfusionIndex_;

@@ -66,8 +66,6 @@ class UIInfusionPanel : public zv::Node, public StatFilterTarget {
 
   // Opens the screen on a piece; `resetSelection` scrolls the list back to the top.
   void Refresh(const std::shared_ptr<EquippableItem>& item, bool resetSelection);
-  // Opens the screen on the player's piece that `item` is, from a hero's equipment row.
-  void Refresh(const InventoryItem& item);
   // An infusion row was tapped: a second tap on the selected row clears it.
   void SetCurrentlySelectedPanel(EquipmentCardBase& panel);
   void ChangeStatFilter(AttributeType type) override;

@@ -31,7 +31,6 @@ struct RecordedHeroLinks {
       calls.push_back("select " + std::to_string(ToInt(icon.Slot())) + " of " + hero.GetName() +
                       (attunement ? " with focus" : ""));
     };
-    links.openInfusion = [this](InventoryItem& item) { calls.push_back("infuse " + item.ItemName()); };
     links.fightSetupShown = [this] { return setupShown; };
     links.abilityUnselected = [this] { calls.emplace_back("unselected"); };
     HeroLinks::Install(&links);
