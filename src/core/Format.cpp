@@ -32,6 +32,44 @@ std::string FormatN0(double value) {
 
 namespace {
 
+// A finite float to seven significant digits, correctly rounded from its binary value ("%.6e"): the
+// sign, the seven digits and the power of ten of the first one.
+struct SevenDigits {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+SevenDigits ToSevenDigits(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+  SevenDigits out;
+  out.negative = buffer[0] == '-';
+  const char* p = buffer + (out.negative ? 1 : 0);
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') out.digits.push_back(*p);
+  }
+  out.exponent = std::atoi(p + 1);
+  return out;
+}
+
+// Cuts a digit string to its first `keep` digits, the dropped ones rounding halves away from zero.
+// True when the carry ran through every kept digit and wrote a new leading "1" (one digit longer).
+bool CutDigits(std::string& digits, std::size_t keep) {
+  if (digits.size() <= keep) return false;
+  const bool up = digits[keep] >= '5';
+  digits.resize(keep);
+  if (!up) return false;
+  std::size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i > 0) {
+    ++digits[i - 1];
+    return false;
+  }
+  digits.insert(digits.begin(), '1');
+  return true;
+}
+
 std::string GroupDigits(const std::string& digits) {
   std::string out;
   out.reserve(digits.size() + digits.size() / 3);
@@ -50,16 +88,7 @@ std::string FormatSingle(float value, int decimals, bool grouped) {
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (decimals < 0) decimals = 0;
 
-  // Seven significant digits, correctly rounded from the binary value: "d.dddddde+XX".
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-  const bool negative = buffer[0] == '-';
-  const char* p = buffer + (negative ? 1 : 0);
-  std::string mantissa;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') mantissa.push_back(*p);
-  }
-  const int exponent = std::atoi(p + 1);
+  const auto [negative, mantissa, exponent] = ToSevenDigits(value);
 
   // All digits with the decimal point after `point` of them.
   std::string digits;
@@ -73,21 +102,9 @@ std::string FormatSingle(float value, int decimals, bool grouped) {
   }
 
   // Round the decimal digits at `decimals` places, halves away from zero.
-  const int end = point + decimals;
-  const auto cut = static_cast<std::size_t>(end);
+  const auto cut = static_cast<std::size_t>(point + decimals);
   if (digits.size() > cut) {
-    const bool up = digits[cut] >= '5';
-    digits.resize(cut);
-    if (up) {
-      std::size_t i = digits.size();
-      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-      if (i == 0) {
-        digits.insert(digits.begin(), '1');
-        ++point;
-      } else {
-        ++digits[i - 1];
-      }
-    }
+    if (CutDigits(digits, cut)) ++point;
   } else {
     digits.append(cut - digits.size(), '0');
   }
@@ -102,6 +119,36 @@ std::string FormatSingle(float value, int decimals, bool grouped) {
   out += grouped ? GroupDigits(whole) : whole;
   if (decimals > 0) out += "." + fraction;
   return out;
+}
+
+std::string FormatSignificant(float value, int digits) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (value == 0.0f) return "0";
+  auto [negative, mantissa, exponent] = ToSevenDigits(value);
+  if (CutDigits(mantissa, static_cast<std::size_t>(digits))) {
+    mantissa.pop_back();
+    ++exponent;
+  }
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+  std::string text = negative ? "-" : "";
+  if (exponent >= -4 && exponent < digits) {
+    if (exponent < 0) {
+      text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+      const std::size_t point = static_cast<std::size_t>(exponent) + 1;
+      if (mantissa.size() < point) mantissa.append(point - mantissa.size(), '0');
+      text += mantissa.substr(0, point);
+      if (mantissa.size() > point) text += "." + mantissa.substr(point);
+    }
+    return text;
+  }
+  text += mantissa.substr(0, 1);
+  if (mantissa.size() > 1) text += "." + mantissa.substr(1);
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  text += std::string("E") + (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+  return text;
 }
 
 }  // namespace zv

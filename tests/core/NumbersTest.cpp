@@ -99,6 +99,28 @@ TEST(Format, SinglesKeepSevenDigitsThenRoundHalvesAway) {
   for (const Case& c : cases) EXPECT_EQ(FormatSingle(c.value, c.decimals, c.grouped), c.text) << c.value;
 }
 
+TEST(Format, SignificantDigitsRoundHalvesAwayAndTurnToExponentsOutsideTheRange) {
+  struct Case {
+    float value;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.125f, 2, "0.13"},  // an exact tie goes up
+      {-2.25f, 2, "-2.3"},
+      {1.15f, 3, "1.15"},  // 1.1499999761... is 1.150000 in seven digits
+      {0.5f, 3, "0.5"},
+      {12.5f, 2, "13"},
+      {999.6f, 3, "1E+03"},  // the carry makes a new digit and leaves the range
+      {1234.0f, 3, "1.23E+03"},
+      {0.0001f, 2, "0.0001"},
+      {0.00001f, 2, "1E-05"},
+      {0.0f, 3, "0"},
+      {std::numeric_limits<float>::quiet_NaN(), 3, "NaN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatSignificant(c.value, c.digits), c.text) << c.value;
+}
+
 TEST(DateTime, CivilFieldsRoundTrip) {
   DateTime d = DateTime::FromCivil(2024, 2, 29, 23, 59, 58);
   EXPECT_EQ(d.Year(), 2024);

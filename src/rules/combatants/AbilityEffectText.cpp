@@ -1,7 +1,4 @@
 // The texts of one effect on skill cards: target, duration, amount and the scaling it comes from.
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "core/Constants.h"
@@ -15,58 +12,6 @@ namespace zv {
 namespace {
 
 std::string Greenify(const std::string& text) { return std::string(Constants::UITEXTGREEN) + text + "</color>"; }
-
-// A number with a few significant digits, as the "G3" and "G2" formats write a single: first seven
-// significant digits, then `digits` of them with halves away from zero (0.125 gives "0.13", where
-// printf would round the exact tie to even), trailing zeros dropped, and "E+XX" outside 1E-04 .. 10^digits.
-std::string FormatSignificant(float value, int digits) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (value == 0.0f) return "0";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-  const bool negative = buffer[0] == '-';
-  const char* p = buffer + (negative ? 1 : 0);
-  std::string mantissa;
-  for (; *p != 'e'; ++p) {
-    if (*p != '.') mantissa.push_back(*p);
-  }
-  int exponent = std::atoi(p + 1);
-
-  const auto keep = static_cast<std::size_t>(digits);
-  const bool up = mantissa[keep] >= '5';
-  mantissa.resize(keep);
-  if (up) {
-    std::size_t i = keep;
-    while (i > 0 && mantissa[i - 1] == '9') mantissa[--i] = '0';
-    if (i == 0) {
-      mantissa.insert(mantissa.begin(), '1');
-      mantissa.pop_back();
-      ++exponent;
-    } else {
-      ++mantissa[i - 1];
-    }
-  }
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-
-  std::string text = negative ? "-" : "";
-  if (exponent >= -4 && exponent < digits) {
-    if (exponent < 0) {
-      text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-    } else {
-      const std::size_t point = static_cast<std::size_t>(exponent) + 1;
-      if (mantissa.size() < point) mantissa.append(point - mantissa.size(), '0');
-      text += mantissa.substr(0, point);
-      if (mantissa.size() > point) text += "." + mantissa.substr(point);
-    }
-    return text;
-  }
-  text += mantissa.substr(0, 1);
-  if (mantissa.size() > 1) text += "." + mantissa.substr(1);
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  text += std::string("E") + (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
-  return text;
-}
 
 enum class FactionWord { None, Singular, Plural };
 
