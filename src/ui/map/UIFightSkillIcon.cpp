@@ -1,7 +1,5 @@
 #include "ui/map/UIFightSkillIcon.h"
 
-#include <algorithm>
-
 #include "core/settings/UISettings.h"
 #include "rules/combatants/Ability.h"
 #include "ui/kit/PictureRefs.h"
@@ -47,21 +45,14 @@ void UIFightSkillIcon::UnSelect() {
 }
 
 void UIFightSkillIcon::RefreshBorder() {
-  currentColor_ = Qt::white;
-  currentMode_ = Mode::Disabled;
+  pulse_.Stop();
   const UISettings& ui = UISettings::Instance();
   const auto frame = selected_ ? ui.GetSkillBorderHighlight(position_) : ui.GetSkillBorder(position_);
   ShowPicture(borderImage_, frame.value_or(PictureRef{}));
 }
 
-void UIFightSkillIcon::SetRed() { StartPulse(QColor::fromRgbF(1, 0, 0, 1)); }
-void UIFightSkillIcon::SetGreen() { StartPulse(QColor::fromRgbF(0, 1, 0, 1)); }
-
-void UIFightSkillIcon::StartPulse(const QColor& tint) {
-  currentColor_ = tint;
-  currentMode_ = Mode::GoingUp;
-  currentRatio_ = 1;
-}
+void UIFightSkillIcon::SetRed() { pulse_.Start(QColor::fromRgbF(1, 0, 0, 1)); }
+void UIFightSkillIcon::SetGreen() { pulse_.Start(QColor::fromRgbF(0, 1, 0, 1)); }
 
 void UIFightSkillIcon::OnDisable() {
   // A skill that is no longer in sight is no longer described.
@@ -73,25 +64,9 @@ void UIFightSkillIcon::OnDisable() {
 }
 
 void UIFightSkillIcon::Update(float dt) {
-  switch (currentMode_) {
-    case Mode::Disabled:
-      SetBorderColor(Qt::white);
-      SetScale(1);
-      return;
-    case Mode::GoingUp:
-      currentRatio_ += dt;
-      if (currentRatio_ >= 1) currentMode_ = Mode::GoingDown;
-      break;
-    case Mode::GoingDown:
-      currentRatio_ -= dt;
-      if (currentRatio_ <= 0) currentMode_ = Mode::GoingUp;
-      break;
-  }
-  const float glow = currentRatio_ * currentRatio_;
-  const auto channel = [glow](float base) { return std::min(1.0f, base + glow); };
-  SetBorderColor(QColor::fromRgbF(channel(currentColor_.redF()), channel(currentColor_.greenF()),
-                                  channel(currentColor_.blueF()), 1));
-  SetScale(1 + (1 - glow) * kPulseGrowth);
+  const GlowPulse::Look look = pulse_.Step(dt);
+  SetBorderColor(look.border);
+  SetScale(look.scale);
 }
 
 }  // namespace zv

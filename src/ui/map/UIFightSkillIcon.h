@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Enums.h"
+#include "ui/kit/GlowPulse.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 
@@ -29,7 +30,7 @@ class UIFightSkillIcon : public zv::Node {
   Q_PROPERTY(int turn READ Turn CONSTANT)
 
  public:
-  enum class Mode { GoingUp = 0, GoingDown = 1, Disabled = 2 };
+  using Mode = GlowPulse::Mode;
   // How much larger the icon grows at the full colour of a pulse.
   static constexpr float kPulseGrowth = 0.075f;
 
@@ -48,8 +49,8 @@ class UIFightSkillIcon : public zv::Node {
   bool Selected() const { return selected_; }
   SkillIconPosition Position() const { return position_; }
   int Turn() const { return turn_; }
-  Mode CurrentMode() const { return currentMode_; }
-  float CurrentRatio() const { return currentRatio_; }
+  Mode CurrentMode() const { return pulse_.CurrentMode(); }
+  float CurrentRatio() const { return pulse_.CurrentRatio(); }
 
   // The ability popup, which the team setup reaches for its icons: open it for this icon's skill, and
   // close it. Either may be missing.
@@ -62,14 +63,10 @@ class UIFightSkillIcon : public zv::Node {
   void Update(float dt) override;
 
  private:
-  void StartPulse(const QColor& tint);
-
   SkillIconPosition position_;
   int turn_;
   Ability* ability_ = nullptr;
-  Mode currentMode_ = Mode::Disabled;
-  float currentRatio_ = 0;
-  QColor currentColor_ = Qt::white;
+  GlowPulse pulse_{kPulseGrowth};
   Connection tapped_;
 };
 

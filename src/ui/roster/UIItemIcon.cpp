@@ -91,41 +91,17 @@ void UIItemIcon::SetSelected(bool value) {
 
 void UIItemIcon::RefreshBorder() {
   Show(border_, selected_ ? GetHighlightSprite() : GetBorderSprite());
-  currentColor_ = Qt::white;
-  currentMode_ = Mode::Disabled;
+  pulse_.Stop();
 }
 
 void UIItemIcon::SetIcon(const PictureRef& picture) { ShowPicture(itemIcon_, picture); }
 
-void UIItemIcon::StartPulse(const QColor& tint) {
-  currentColor_ = tint;
-  currentMode_ = Mode::GoingUp;
-  currentRatio_ = 1;
-}
-
 void UIItemIcon::OnClick() { OnClickedEvent(*this); }
 
 void UIItemIcon::Update(float dt) {
-  switch (currentMode_) {
-    case Mode::GoingUp:
-      currentRatio_ += dt;
-      if (currentRatio_ >= 1) currentMode_ = Mode::GoingDown;
-      break;
-    case Mode::GoingDown:
-      currentRatio_ -= dt;
-      if (currentRatio_ <= 0) currentMode_ = Mode::GoingUp;
-      break;
-    case Mode::Disabled:
-      SetBorderColor(Qt::white);
-      SetScale(1);
-      return;
-  }
-  // Not clamped: the frame on which the ratio passes an end uses the value it reached.
-  const float glow = currentRatio_ * currentRatio_;
-  const auto channel = [glow](float base) { return std::min(1.0f, base + glow); };
-  SetBorderColor(QColor::fromRgbF(channel(currentColor_.redF()), channel(currentColor_.greenF()),
-                                  channel(currentColor_.blueF()), 1));
-  SetScale(1 + 0.05f * (1 - glow));
+  const GlowPulse::Look look = pulse_.Step(dt);
+  SetBorderColor(look.border);
+  SetScale(look.scale);
 }
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 
 #include "core/Event.h"
 #include "core/PictureRef.h"
+#include "ui/kit/GlowPulse.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 
@@ -32,7 +33,7 @@ class UIItemIcon : public zv::Node {
   ZV_STATE(float, scale, SetScale, 1.0f)
 
  public:
-  enum class Mode { GoingUp = 0, GoingDown = 1, Disabled = 2 };
+  using Mode = GlowPulse::Mode;
 
   explicit UIItemIcon(QString name = QStringLiteral("ItemIcon"), bool active = true);
   ~UIItemIcon() override;
@@ -44,8 +45,8 @@ class UIItemIcon : public zv::Node {
   bool Selected() const { return selected_; }
   void RefreshBorder();
   void SetIcon(const PictureRef& picture);
-  void SetRed() { StartPulse(QColor(255, 0, 0)); }
-  void SetGreen() { StartPulse(QColor(0, 255, 0)); }
+  void SetRed() { pulse_.Start(QColor(255, 0, 0)); }
+  void SetGreen() { pulse_.Start(QColor(0, 255, 0)); }
   virtual void SetClickable(bool clickable) { button_.SetInteractable(clickable); }
   virtual void OnClick();
 
@@ -53,8 +54,8 @@ class UIItemIcon : public zv::Node {
   bool useDefaultSprites = true;
   // A free tag; the path screen keeps the path number of its icons here.
   int PathID = 0;
-  Mode CurrentMode() const { return currentMode_; }
-  float CurrentRatio() const { return currentRatio_; }
+  Mode CurrentMode() const { return pulse_.CurrentMode(); }
+  float CurrentRatio() const { return pulse_.CurrentRatio(); }
 
   // Handlers are called with the tapped widget.
   Event<UIItemIcon&> OnClickedEvent;
@@ -69,13 +70,9 @@ class UIItemIcon : public zv::Node {
   void Update(float dt) override;
 
  private:
-  void StartPulse(const QColor& tint);
-
   std::shared_ptr<InventoryItem> item_;
   bool selected_ = false;
-  Mode currentMode_ = Mode::Disabled;
-  float currentRatio_ = 0;
-  QColor currentColor_ = Qt::white;
+  GlowPulse pulse_{0.05f};
   Connection tapped_;
 };
 
