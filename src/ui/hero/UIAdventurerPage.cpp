@@ -16,14 +16,6 @@ namespace zv {
 
 namespace {
 
-// Parts of the page that come and go with it: on no stack.
-ScreenSettings Part() {
-  ScreenSettings settings;
-  settings.enableBackButton = false;
-  settings.useRaycastBlocker = false;
-  return settings;
-}
-
 GameManager& Game() { return *GameManager::Instance(); }
 
 const QColor kSetWorn(Qt::white);
@@ -46,7 +38,8 @@ std::vector<std::int32_t>& PurchasedSkins(const Adventurer& hero) {
 }  // namespace
 
 UIAdventurerEquipmentPanel::UIAdventurerEquipmentPanel()
-    : Node(QStringLiteral("AdventurerEquipmentPanel")), card_(QStringLiteral("StatsCard"), false, Part()) {
+    : Node(QStringLiteral("AdventurerEquipmentPanel")),
+      card_(QStringLiteral("StatsCard"), false, ScreenSettings::OnNoStack()) {
   Adopt(card_);
 }
 
@@ -61,7 +54,7 @@ UIAdventurerPage::UIAdventurerPage()
       // A Global page: the roster tiles, the team setup on the map and the interface root all open it
       // over the tab they are on, and the back key or a tab button closes it there.
       backable_(*this, {.tab = Tabs::Global, .tipCategory = TipCategory::Character}),
-      statsPanel_(QStringLiteral("HeroCard"), true, Part()),
+      statsPanel_(QStringLiteral("HeroCard"), true, ScreenSettings::OnNoStack()),
       guidePanel_(QStringLiteral("GuidePanel")),
       confirmBuySkinPanel_(QStringLiteral("ConfirmBuySkinPanel")),
       confirmBuySkinButton_(QStringLiteral("ConfirmBuySkinButton"), *confirmBuySkinPanel_.confirm()) {

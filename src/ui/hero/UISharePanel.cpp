@@ -10,14 +10,6 @@ namespace zv {
 
 namespace {
 
-// Parts of the card that open and close with it, on no stack.
-ScreenSettings Part() {
-  ScreenSettings settings;
-  settings.enableBackButton = false;
-  settings.useRaycastBlocker = false;
-  return settings;
-}
-
 template <typename Labels>
 QVariantList Objects(const Labels& labels) {
   QVariantList list;
@@ -31,7 +23,7 @@ UISharePanel::UISharePanel()
     : Node(QStringLiteral("SharePanel"), false),
       // Shown for one frame while it is captured: on no stack, and it takes no input.
       backable_(*this, {.tab = Tabs::Global, .enableBackButton = false, .useRaycastBlocker = false}),
-      statsPanel_(QStringLiteral("ShareHeroCard"), true, Part()) {
+      statsPanel_(QStringLiteral("ShareHeroCard"), true, ScreenSettings::OnNoStack()) {
   Adopt(statsPanel_);
   Adopt(equipmentPanel_);
   for (int i = 0; i < kPathRows; ++i) {

@@ -2,21 +2,9 @@
 
 namespace zv {
 
-namespace {
-
-// The notice is on no stack, takes no input and has no clips.
-ScreenSettings NoticeSettings() {
-  ScreenSettings settings;
-  settings.enableBackButton = false;
-  settings.useRaycastBlocker = false;
-  return settings;
-}
-
-}  // namespace
-
 AutoFade::AutoFade(QString name, float fadeSpeed, float startupDuration)
     : Node(std::move(name), false),
-      backable_(*this, NoticeSettings()),
+      backable_(*this, ScreenSettings::OnNoStack()),  // takes no input and has no clips
       fadeSpeed_(fadeSpeed),
       startupDuration_(startupDuration) {
   backable_.group()->SetAlpha(0);

@@ -2,23 +2,10 @@
 
 namespace zv {
 
-namespace {
-
-// Over every tab, on no screen stack: the back key never reaches an overlay.
-ScreenSettings OverlaySettings() {
-  ScreenSettings s;
-  s.tab = Tabs::Global;
-  s.enableBackButton = false;
-  s.useRaycastBlocker = false;
-  return s;
-}
-
-}  // namespace
-
-GuidedStep::GuidedStep(QString name) : Node(std::move(name), false), backable_(*this, OverlaySettings()) {}
+GuidedStep::GuidedStep(QString name) : Node(std::move(name), false), backable_(*this, ScreenSettings::OnNoStack()) {}
 
 GuidedTutorial::GuidedTutorial(const QString& name, int steps, Widget& blocker)
-    : Node(name, false), backable_(*this, OverlaySettings()), blocker_(blocker) {
+    : Node(name, false), backable_(*this, ScreenSettings::OnNoStack()), blocker_(blocker) {
   for (int n = 1; n <= steps; ++n) {
     auto& step = steps_.emplace_back(std::make_unique<GuidedStep>(name + QStringLiteral("Step") + QString::number(n)));
     Adopt(*step);

@@ -35,6 +35,15 @@ struct ScreenSettings {
   TipCategory tipCategory = TipCategory::None;
   bool hideTopBar = false;  // while on the current tab's stack
   bool hideBotBar = false;
+
+  // A piece that comes and goes with the screen around it, or floats over every tab: on no screen
+  // stack (the back key never reaches it) and raising no input blocker.
+  static ScreenSettings OnNoStack() {
+    ScreenSettings settings;
+    settings.enableBackButton = false;
+    settings.useRaycastBlocker = false;
+    return settings;
+  }
 };
 
 class UIBackableObject : public zv::Node {
