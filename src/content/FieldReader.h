@@ -4,7 +4,8 @@
 // out keeps the fresh-record value. Strict: an unknown key, a value of the wrong type, a number out of
 // range, a picture whose icon the game does not embed or a colour that is not "#RRGGBB[AA]" is an error
 // naming the file, the record and the field. Reading goes on after an error, so that one pass reports
-// every fault.
+// every fault. A record may list keys it no longer has (`kRetiredFields`): older files that still carry
+// one load, and the value is passed over.
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +29,11 @@ using IconNames = std::set<std::string, std::less<>>;
 template <typename T>
 concept HasFieldTable = requires(T& record) {
   T::VisitFields(record, [](const char*, auto&) {});
+};
+
+template <typename T>
+concept HasRetiredFields = requires {
+  {T::kRetiredFields.begin()};
 };
 
 template <typename T>
@@ -97,6 +104,8 @@ class FieldReader {
     if (!json.is_object()) return WrongType(json, path, "an object");
     std::set<std::string, std::less<>> names;
     T::VisitFields(out, [&](const char* name, auto&) { names.emplace(name); });
+    if constexpr (HasRetiredFields<T>)
+      for (const std::string_view retired : T::kRetiredFields) names.emplace(retired);
     for (const auto& [key, value] : json.items())
       if (!names.contains(key)) Fail(Join(path, key.c_str()), "unknown key");
     T::VisitFields(out, [&](const char* name, auto& field) {

@@ -23,9 +23,9 @@ TEST(ContentLoader, AGoodFixtureLoadsWithFreshValuesForWhatIsLeftOut) {
   EXPECT_EQ(s.iap.CostMaxPurify, 25);
   EXPECT_EQ(s.gameModes.SoloModeStartingInventory, std::vector<std::string>{"21"});
   EXPECT_EQ(s.quests.HealingQuestMaxProgressPerLevel, (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(s.quests.MaxQuests, 10);
   EXPECT_EQ(s.upgrades.timeBase.size(), 15u);  // the fresh table
   EXPECT_FLOAT_EQ(s.upgrades.dismantleRareItemRatio, 0.25f);
+  EXPECT_EQ(s.quests.MaxQuests, 10);
   EXPECT_EQ(s.ui.statIconPower, (PictureRef{"castle", "#FFC137", ""}));
   EXPECT_EQ(s.ui.AreaUnlockBackgrounds[8].icon, "peaks");
   EXPECT_FALSE(s.ui.statIconLuck.IsSet());
@@ -223,6 +223,23 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
     EXPECT_FALSE(load.content.has_value());
     EXPECT_TRUE(fixture::HasError(load.errors, c.record, c.field, c.message, c.file));
   }
+}
+
+// Keys a record gave up are passed over in older files, and stay out of the records; a key
+// that was never a field is still an error.
+TEST(ContentLoader, RetiredKeysOfOlderFilesLoadAndAreIgnored) {
+  Files files;
+  EditJson(files, kPresentation, [](json& j) {
+    j["UISettings"]["grayScaleMaterial"] = "grayscale";
+    j["UISettings"]["potionSprite"] = {{"icon", "moon"}};  // not even checked against the icon list
+  });
+  const ContentLoad load = files.Load();
+  EXPECT_TRUE(load.Ok()) << Describe(load.errors);
+
+  EditJson(files, kPresentation, [](json& j) { j["UISettings"]["potionSprites"] = "x"; });
+  const ContentLoad misspelt = files.Load();
+  ASSERT_EQ(misspelt.errors.size(), 1u) << Describe(misspelt.errors);
+  EXPECT_EQ(misspelt.errors[0].field, "potionSprites");
 }
 
 TEST(ContentLoader, OneLoadReportsEveryFaultAndAnErrorReadsAsOneLine) {

@@ -81,7 +81,7 @@ TEST(UISettings, StatLookupsUseTheStatsWord) {
     ++visited;
   });
   EXPECT_EQ(names.size(), static_cast<std::size_t>(visited));
-  EXPECT_TRUE(names.contains("statIconWounds"));
+  EXPECT_TRUE(names.contains("statIconHealingReceived"));
   EXPECT_TRUE(names.contains("statDescriptionVoidLink"));
   EXPECT_TRUE(names.contains("fadeTime"));
 }

@@ -17,7 +17,7 @@ struct StatFields {
 };
 
 // By AttributeType number. A stat's field carries the stat's word, which for a few stats is an older name.
-// NONE has none, and no stat shows the Wounds fields.
+// NONE has none.
 constexpr std::array<StatFields, kAttributeCount + 1> kStatFields = {{
     {nullptr, nullptr},
     {&UISettings::statIconPower, &UISettings::statDescriptionPower},

@@ -1,8 +1,10 @@
 #pragma once
 // What the screens share: pictures, texts of the game modes and stats, rarity frames, equipment-slot
 // pictures, currency icons and the areas' names. Fresh-record values; the authored record replaces them.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Enums.h"
@@ -13,16 +15,15 @@ namespace zv {
 // The pictures (P) and texts (S) of the record, in their authored order. The fields keep these names.
 // clang-format off
 #define ZV_UI_SETTINGS_FIELDS(P, S) \
-  P(largeNotificationTexture) \
   P(voidPortalStage1) P(voidPortalStage2) P(voidPortalStage3) P(voidPortalStage4) \
-  P(buttonSprite) P(buttonSpriteHighlight) P(buttonSpriteGray) P(tabIcon) P(tabIconHiglight) \
+  P(buttonSprite) P(buttonSpriteHighlight) P(tabIcon) P(tabIconHiglight) \
   P(modeClassic) P(modeHard) P(modeNightmare) P(modeSolo) P(modeLimited) P(modeGL1) P(modeSpeed) \
   P(modeCustom) P(modeEndless) \
   S(modeClassicDescription) S(modeHardDescription) S(modeHardLockedDescription) S(modeNightmareDescription) \
   S(modeNightmareLockedDescription) S(modeSoloDescription) S(modeLimitedDescription) S(modeGL1Description) \
   S(modeSpeedDescription) S(modeCustomDescription) S(modeEndlessDescription) S(modeEndlessLockedDescription) \
   P(healthBarGreen) P(healthBarPurple) \
-  P(equipmentBackground) P(itemBackground) P(itemBackgroundReflection) P(itemBackgroundVoidReflection) \
+  P(itemBackground) P(itemBackgroundReflection) P(itemBackgroundVoidReflection) \
   P(itemBackgroundWhiteFill) P(itemBackgroundReflectionWhiteFill) P(itemBackgroundVoidReflectionWhiteFill) \
   P(fancyItemBackground) P(craftingItemBackground) P(craftingItemBackgroundSelected) \
   P(itemSlotHead) P(itemSlotChest) P(itemSlotHands) P(itemSlotFeet) P(itemSlotAura) P(itemSlotWeapon1h) \
@@ -40,18 +41,18 @@ namespace zv {
   P(skilllBorderLeft) P(skilllBorderMiddle) P(skilllBorderNeutral) P(skilllBorderRight) \
   P(skilllBorderLeftHighlight) P(skilllBorderMiddleHighlight) P(skilllBorderNeutralHighlight) \
   P(skilllBorderRightHighlight) \
-  P(levelUpIcon) P(levelUpIconGlow) P(fightInProgressIcon) P(fightInProgressIconGray) \
+  P(fightInProgressIcon) P(fightInProgressIconGray) \
   P(fightInProgressIconCommon) P(fightInProgressIconRare) P(fightInProgressIconEpic) \
   P(fightInProgressIconGodly) P(fightInProgressIconVeviz) P(fightInProgressIconVoid) \
   P(fightInProgressIconVoidRef) \
-  P(purifyIcon) P(purifyIconGray) \
+  P(purifyIconGray) \
   P(purifyInProgressIconCommon) P(purifyInProgressIconRare) P(purifyInProgressIconEpic) \
   P(purifyInProgressIconGodly) P(purifyInProgressIconVeviz) P(purifyInProgressIconVoid) \
   P(purifyInProgressIconVoidRef) \
   P(restInProgressIcon) P(restInProgressIconGray) \
   P(statIconPower) P(statIconAccuracy) P(statIconDefense) P(statIconEvasion) P(statIconAttunement) \
   P(statIconHealth) P(statIconCritical) P(statIconLuck) P(statIconSpeed) P(statIconLifesteal) \
-  P(statIconBerserk) P(statIconTaunt) P(statIconLoneWolf) P(statIconWounds) P(statIconHealingReceived) \
+  P(statIconBerserk) P(statIconTaunt) P(statIconLoneWolf) P(statIconHealingReceived) \
   P(statIconWeaponMastery) P(statIconRuneMastery) P(statIconDotDuration) P(statIconCruelty) \
   P(statIconConfidence) P(statIconWindfury) P(statIconReflect) P(statIconRiposte) P(statIconTitan) \
   P(statIconExalted) P(statIconDivinity) P(statIconDampening) P(statIconHybrid) P(statIconAegis) \
@@ -61,7 +62,7 @@ namespace zv {
   S(statDescriptionPower) S(statDescriptionAccuracy) S(statDescriptionDefense) S(statDescriptionEvasion) \
   S(statDescriptionAttunement) S(statDescriptionHealth) S(statDescriptionCritical) S(statDescriptionLuck) \
   S(statDescriptionSpeed) S(statDescriptionLifesteal) S(statDescriptionBerserk) S(statDescriptionTaunt) \
-  S(statDescriptionLoneWolf) S(statDescriptionWounds) S(statDescriptionHealingReceived) \
+  S(statDescriptionLoneWolf) S(statDescriptionHealingReceived) \
   S(statDescriptionWeaponMastery) S(statDescriptionRuneMastery) S(statDescriptionDotDuration) \
   S(statDescriptionCruelty) S(statDescriptionConfidence) S(statDescriptionWindfury) S(statDescriptionReflect) \
   S(statDescriptionRiposte) S(statDescriptionTitan) S(statDescriptionExalted) S(statDescriptionDivinity) \
@@ -70,13 +71,13 @@ namespace zv {
   S(statDescriptionCybermancy) S(statDescriptionSpellweave) S(statDescriptionAbsorb) S(statDescriptionBalance) \
   S(statDescriptionMindOverBody) S(statDescriptionSneak) S(statDescriptionWhiteflame) \
   S(statDescriptionIntensity) S(statDescriptionAdapt) S(statDescriptionVoidLink) \
-  P(potionSprite) P(goldSprite) P(goldSpriteCircleFancy) P(goldSpriteCircleFancyGray) P(goldSpriteCircle) \
-  P(goldSpriteCircleGray) P(gemSprite) P(gemSpriteGray) P(gemSpriteFancy) P(gemSpriteFancyGray) P(plusIcon) \
+  P(goldSprite) P(goldSpriteCircleFancy) P(goldSpriteCircleFancyGray) \
+  P(goldSpriteCircleGray) P(gemSprite) P(gemSpriteFancy) P(gemSpriteFancyGray) P(plusIcon) \
   P(waitingIcon) P(noNetworkIcon) P(progressEmptyCircle) P(progressFilledCircle) P(questSpeedIcon) \
   P(questSpeedIconGray) P(empowerIcon) P(empowerIconGray) P(smallButtonSpriteDark) P(smallButtonSpriteLight) \
   P(workshopIcon) P(craftingImage) P(upgradingImage) P(dismantlingImage) \
   P(PurificationAdventurer_5) P(PurificationAdventurer_6) P(PurificationAdventurer_7) \
-  P(PurificationAdventurer_8) P(PurificationAdventurer_9) \
+  P(PurificationAdventurer_8) \
   P(WatchAdIcon) P(HealingIcon) P(HelpButton)
 // clang-format on
 
@@ -88,7 +89,6 @@ struct UISettings {
 #undef ZV_UI_TEXT
 
   float fadeTime = 0.25f;              // seconds the panels take to fade
-  std::string grayScaleMaterial;       // how greyed pictures are drawn
   std::vector<std::string> AreaNames;  // one per area
   std::vector<std::string> AreaDescriptions;
   std::vector<PictureRef> AreaUnlockBackgrounds;
@@ -108,13 +108,28 @@ struct UISettings {
 
   static const UISettings& Instance();
 
+  // Pictures and texts no screen shows (a greyed picture is drawn by the kit itself), still accepted
+  // in older files.
+  static constexpr std::array<std::string_view, 13> kRetiredFields = {"largeNotificationTexture",
+                                                                      "buttonSpriteGray",
+                                                                      "equipmentBackground",
+                                                                      "levelUpIcon",
+                                                                      "levelUpIconGlow",
+                                                                      "purifyIcon",
+                                                                      "statIconWounds",
+                                                                      "statDescriptionWounds",
+                                                                      "potionSprite",
+                                                                      "goldSpriteCircle",
+                                                                      "gemSpriteGray",
+                                                                      "PurificationAdventurer_9",
+                                                                      "grayScaleMaterial"};
+
   template <typename Self, typename Visitor>
   static void VisitFields(Self& s, Visitor&& v) {
 #define ZV_UI_VISIT(name) v(#name, s.name);
     ZV_UI_SETTINGS_FIELDS(ZV_UI_VISIT, ZV_UI_VISIT)
 #undef ZV_UI_VISIT
     v("fadeTime", s.fadeTime);
-    v("grayScaleMaterial", s.grayScaleMaterial);
     v("AreaNames", s.AreaNames);
     v("AreaDescriptions", s.AreaDescriptions);
     v("AreaUnlockBackgrounds", s.AreaUnlockBackgrounds);
