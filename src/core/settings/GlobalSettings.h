@@ -2,7 +2,9 @@
 // The global tuning record: gold advert, rest, stat scaling, empower bonuses, prices and the experience
 // tables. The values here are those of a fresh record; the authored record replaces them. Tables are
 // growable: authored ones may be longer than a fresh record's.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Enums.h"
@@ -37,7 +39,6 @@ struct GlobalSettings {
   int DefenseScalingValue = 5;
   int RunePointScalingValue = 1;
   int CritStartingValue = 50;
-  int StatPointsPerLevel = 5;
 
   std::string DefaultAbility;  // ability identifier: used where a hero, enemy or rune has none
   std::string Cybermancy;      // ability identifier: the fight-wide special attack
@@ -56,7 +57,6 @@ struct GlobalSettings {
   int EmpowerBaseTimerBonus = 50;
 
   int StartingGold = 100;
-  float LuckGoldRatio = 3;
   std::vector<int> AdventurerCosts = std::vector<int>(22, 0);
   std::vector<int> AreaCosts = std::vector<int>(5, 0);
   std::vector<int> CraftingIconCosts = std::vector<int>(8, 0);
@@ -77,6 +77,9 @@ struct GlobalSettings {
   int GetScalingValuePerAttribute(AttributeType type) const;
 
   static const GlobalSettings& Instance();
+
+  // Tuning no rule reads, still accepted in older files.
+  static constexpr std::array<std::string_view, 2> kRetiredFields = {"StatPointsPerLevel", "LuckGoldRatio"};
 
   // The authored fields, by name, for the content reader.
   template <typename Self, typename Visitor>
@@ -104,7 +107,6 @@ struct GlobalSettings {
     v("DefenseScalingValue", s.DefenseScalingValue);
     v("RunePointScalingValue", s.RunePointScalingValue);
     v("CritStartingValue", s.CritStartingValue);
-    v("StatPointsPerLevel", s.StatPointsPerLevel);
     v("DefaultAbility", s.DefaultAbility);
     v("Cybermancy", s.Cybermancy);
     v("CyberEntity", s.CyberEntity);
@@ -118,7 +120,6 @@ struct GlobalSettings {
     v("EmpowerMaxWoundBonus", s.EmpowerMaxWoundBonus);
     v("EmpowerBaseTimerBonus", s.EmpowerBaseTimerBonus);
     v("StartingGold", s.StartingGold);
-    v("LuckGoldRatio", s.LuckGoldRatio);
     v("AdventurerCosts", s.AdventurerCosts);
     v("AreaCosts", s.AreaCosts);
     v("CraftingIconCosts", s.CraftingIconCosts);
