@@ -229,6 +229,10 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
 // that was never a field is still an error.
 TEST(ContentLoader, RetiredKeysOfOlderFilesLoadAndAreIgnored) {
   Files files;
+  EditJson(files, kTuning, [](json& j) {
+    j["IAPSettings"]["FightBoostDuration"] = 300;
+    j["IAPSettings"]["GoldCostPurify"] = {1, 2};
+  });
   EditJson(files, kPresentation, [](json& j) {
     j["UISettings"]["grayScaleMaterial"] = "grayscale";
     j["UISettings"]["potionSprite"] = {{"icon", "moon"}};  // not even checked against the icon list

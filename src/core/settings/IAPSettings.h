@@ -1,6 +1,8 @@
 #pragma once
 // The tuning record of gem prices, caps of the gem-bought upgrades, advert rewards, the fight boost,
 // practice fights and the daily tickets. Fresh-record values; the authored record replaces them.
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -10,16 +12,12 @@ struct IAPSettings {
   int CostRestingUpgrade = 250;
   int CostQuestSpeed = 250;
   int CostMultiQuest = 5;
-  int CostInstantRest = 3;
   int CostPracticeFight = 3;
   float CostInstantRestAdRatioGold = 5;  // the full-rest gold price, in gold-advert rewards
   int CostBoostItem = 5;
   int CostMinPurify = 5;
   int CostMaxPurify = 25;
-  std::vector<int> GoldCostPurify;
   std::vector<float> PurifyRarityScalings;
-  int GemCostInfusionSlot = 15;
-  int GoldCostInfusionSlot = 50000;
   int MaxDailyQuests = 10;
   int MaxMultiQuest = 5;
   int MaxQuestSpeed = 4;
@@ -31,7 +29,6 @@ struct IAPSettings {
   float BoostedItemBonus = 5;
   int StaminaBonus = 20;
   int RestingTimeReduction = 15;
-  int FightBoostDuration = 300;
   int VIPFightBoostDuration = 900;
   float FightBoostTimerFactor = 5;
   int PracticeFightRoundLimit = 50;
@@ -49,22 +46,22 @@ struct IAPSettings {
 
   static const IAPSettings& Instance();
 
+  // Tuning no rule reads, still accepted in older files: the fight boost lasts VIPFightBoostDuration.
+  static constexpr std::array<std::string_view, 5> kRetiredFields = {
+      "CostInstantRest", "GoldCostPurify", "GemCostInfusionSlot", "GoldCostInfusionSlot", "FightBoostDuration"};
+
   template <typename Self, typename Visitor>
   static void VisitFields(Self& s, Visitor&& v) {
     v("CostWorkshopSlot", s.CostWorkshopSlot);
     v("CostRestingUpgrade", s.CostRestingUpgrade);
     v("CostQuestSpeed", s.CostQuestSpeed);
     v("CostMultiQuest", s.CostMultiQuest);
-    v("CostInstantRest", s.CostInstantRest);
     v("CostPracticeFight", s.CostPracticeFight);
     v("CostInstantRestAdRatioGold", s.CostInstantRestAdRatioGold);
     v("CostBoostItem", s.CostBoostItem);
     v("CostMinPurify", s.CostMinPurify);
     v("CostMaxPurify", s.CostMaxPurify);
-    v("GoldCostPurify", s.GoldCostPurify);
     v("PurifyRarityScalings", s.PurifyRarityScalings);
-    v("GemCostInfusionSlot", s.GemCostInfusionSlot);
-    v("GoldCostInfusionSlot", s.GoldCostInfusionSlot);
     v("MaxDailyQuests", s.MaxDailyQuests);
     v("MaxMultiQuest", s.MaxMultiQuest);
     v("MaxQuestSpeed", s.MaxQuestSpeed);
@@ -76,7 +73,6 @@ struct IAPSettings {
     v("BoostedItemBonus", s.BoostedItemBonus);
     v("StaminaBonus", s.StaminaBonus);
     v("RestingTimeReduction", s.RestingTimeReduction);
-    v("FightBoostDuration", s.FightBoostDuration);
     v("VIPFightBoostDuration", s.VIPFightBoostDuration);
     v("FightBoostTimerFactor", s.FightBoostTimerFactor);
     v("PracticeFightRoundLimit", s.PracticeFightRoundLimit);
