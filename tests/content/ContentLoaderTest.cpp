@@ -25,7 +25,6 @@ TEST(ContentLoader, AGoodFixtureLoadsWithFreshValuesForWhatIsLeftOut) {
   EXPECT_EQ(s.quests.HealingQuestMaxProgressPerLevel, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(s.upgrades.timeBase.size(), 15u);  // the fresh table
   EXPECT_FLOAT_EQ(s.upgrades.dismantleRareItemRatio, 0.25f);
-  EXPECT_EQ(s.quests.MaxQuests, 10);
   EXPECT_EQ(s.ui.statIconPower, (PictureRef{"castle", "#FFC137", ""}));
   EXPECT_EQ(s.ui.AreaUnlockBackgrounds[8].icon, "peaks");
   EXPECT_FALSE(s.ui.statIconLuck.IsSet());
@@ -230,6 +229,7 @@ TEST(ContentLoader, BrokenContentGivesAnErrorNamingFileRecordAndFieldAndNoConten
 TEST(ContentLoader, RetiredKeysOfOlderFilesLoadAndAreIgnored) {
   Files files;
   EditJson(files, kTuning, [](json& j) {
+    j["QuestsSettings"]["MaxQuests"] = 10;
     j["IAPSettings"]["FightBoostDuration"] = 300;
     j["IAPSettings"]["GoldCostPurify"] = {1, 2};
   });

@@ -1,14 +1,13 @@
 #pragma once
 // The tuning record of the daily quests. Each table has one entry per QuestDifficulty: Easy, Medium,
 // Hard, Legendary (DefeatQuestMaxProgress is indexed by the target arena's rarity).
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace zv {
 
 struct QuestsSettings {
-  int GoldQuestsPerDay = 1;
-  int GemsQuestsPerDay = 1;
-  int MaxQuests = 10;
   std::vector<float> AdsGoldRatio = std::vector<float>(4, 0.0f);  // gold reward in gold-advert rewards
   std::vector<int> QuestGemsRewards = std::vector<int>(4, 0);
   std::vector<int> UpgradeQuestMaxProgress = std::vector<int>(4, 0);
@@ -23,11 +22,12 @@ struct QuestsSettings {
 
   static const QuestsSettings& Instance();
 
+  // Tuning no rule reads (the quest rules fix the counts), still accepted in older files.
+  static constexpr std::array<std::string_view, 3> kRetiredFields = {"GoldQuestsPerDay", "GemsQuestsPerDay",
+                                                                     "MaxQuests"};
+
   template <typename Self, typename Visitor>
   static void VisitFields(Self& s, Visitor&& v) {
-    v("GoldQuestsPerDay", s.GoldQuestsPerDay);
-    v("GemsQuestsPerDay", s.GemsQuestsPerDay);
-    v("MaxQuests", s.MaxQuests);
     v("AdsGoldRatio", s.AdsGoldRatio);
     v("QuestGemsRewards", s.QuestGemsRewards);
     v("UpgradeQuestMaxProgress", s.UpgradeQuestMaxProgress);
