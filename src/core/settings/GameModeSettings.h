@@ -1,6 +1,8 @@
 #pragma once
 // The tuning record of the game modes: round limits, enemy bonuses and mode rules.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -15,13 +17,15 @@ struct GameModeSettings {
   int SoloModeTimerPercentage = 50;
   int LimitedResourcesHarvestLimit = 5;
   int SpeedRunRewardMultiplier = 2;
-  int CustomModeHeroCost = 100;
 
   // For the current save slot's mode.
   int RoundLimit() const;
   int EnemyStatBonuses() const;
 
   static const GameModeSettings& Instance();
+
+  // Tuning no rule reads, still accepted in older files.
+  static constexpr std::array<std::string_view, 1> kRetiredFields = {"CustomModeHeroCost"};
 
   template <typename Self, typename Visitor>
   static void VisitFields(Self& s, Visitor&& v) {
@@ -34,7 +38,6 @@ struct GameModeSettings {
     v("SoloModeTimerPercentage", s.SoloModeTimerPercentage);
     v("LimitedResourcesHarvestLimit", s.LimitedResourcesHarvestLimit);
     v("SpeedRunRewardMultiplier", s.SpeedRunRewardMultiplier);
-    v("CustomModeHeroCost", s.CustomModeHeroCost);
   }
 };
 
