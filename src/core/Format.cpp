@@ -102,7 +102,8 @@ std::string FormatSingle(float value, int decimals, bool grouped) {
   }
 
   // Round the decimal digits at `decimals` places, halves away from zero.
-  const auto cut = static_cast<std::size_t>(point + decimals);
+  const int end = point + decimals;
+  const auto cut = static_cast<std::size_t>(end);
   if (digits.size() > cut) {
     if (CutDigits(digits, cut)) ++point;
   } else {
