@@ -13,6 +13,8 @@ packages=(
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-vollkorn fonts-cabin fonts-dejavu-core fonts-symbola
   clang-format clang-tidy xvfb xauth xdotool x11-apps imagemagick libgl1-mesa-dri dbus-daemon
+  # Shared pictures, fight logs and mail links open in the desktop's own programs through xdg-open.
+  xdg-utils
 )
 # Node.js may come from elsewhere than Debian (its own npm then conflicts with Debian's): ask for it only
 # when the command is missing.
