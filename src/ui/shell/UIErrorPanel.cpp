@@ -42,7 +42,9 @@ void UIErrorPanel::Activate(const std::string& errorText, const std::string& con
   // A plain line, which the game's listener of errors passes over: the report cannot report itself.
   Log::Plain(errorText);
   title_.SetText("Something went wrong");
-  prompt_.SetText("The game carries on. If you tell us what you were doing, we can mend it.");
+  prompt_.SetText(CanSend() ? "The game carries on. If you tell us what you were doing, we can mend it."
+                            : "The game carries on. This copy of the game has no support address, so this report "
+                              "cannot be sent from here.");
   Open();
 }
 
@@ -53,11 +55,16 @@ void UIErrorPanel::ActivateFeedback() {
   Open();
 }
 
+bool UIErrorPanel::CanSend() { return LinkSettings::Instance().HasAddress(Link::SupportMail); }
+
 void UIErrorPanel::Open() {
   versionText_.SetText("Current version: " + Version());
   inputText_.SetPlaceholder(subject_ == kFeedbackSubject ? QStringLiteral("Your thoughts on the game")
                                                          : QStringLiteral("What were you doing?"));
-  sendButton_.SetShown(LinkSettings::Instance().HasAddress(Link::SupportMail));
+  // Words typed where nothing can send them would be lost: without an address there is no field either.
+  const bool canSend = CanSend();
+  inputText_.SetShown(canSend);
+  sendButton_.SetShown(canSend);
   backable_.Enable(false, true, false);
 }
 

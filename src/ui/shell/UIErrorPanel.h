@@ -4,7 +4,7 @@
 // panel is the player's feedback form (from the options). Its send button opens a mail to the support
 // address in the desktop's mail program, filled with the version, the platform, what the player typed
 // and the last error; the player sends it from there, so nothing leaves the machine by itself. Without
-// a support address there is no send button.
+// a support address there is neither a field nor a send button, and the panel says why.
 //
 // What it shows of an error and of the player's text is plain text: a message with markup in it shows
 // the markup as written.
@@ -64,6 +64,8 @@ class UIErrorPanel : public zv::Node {
   UIBackableObject& Screen() { return backable_; }
 
  private:
+  // Whether the game has a support address to mail to.
+  static bool CanSend();
   void Open();
 
   UIBackableObject backable_;

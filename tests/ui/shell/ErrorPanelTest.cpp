@@ -91,10 +91,19 @@ TEST_F(ErrorPanel, FeedbackWithoutAnErrorCarriesEmptyErrorTexts) {
 }
 
 TEST_F(ErrorPanel, WithoutASupportAddressThereIsNoSendButtonAndNoMail) {
+  panel.Activate("Oops\n\nat Fight()", "Oops");
+  EXPECT_TRUE(panel.inputText()->shown());
+  EXPECT_EQ(panel.prompt()->text().toStdString().find("no support address"), std::string::npos);
+  panel.Close();
+
   ScopedSettings none{WithSupport("")};
   panel.Activate("Oops\n\nat Fight()", "Oops");
   EXPECT_TRUE(panel.active()) << "the error still shows";
+  EXPECT_EQ(panel.conditionText()->text(), "\"Oops\"");
   EXPECT_FALSE(panel.sendButton()->shown());
+  EXPECT_FALSE(panel.inputText()->shown()) << "no field for words that nothing could send";
+  EXPECT_NE(panel.prompt()->text().toStdString().find("no support address"), std::string::npos)
+      << "the panel says why the report stays here";
   EXPECT_TRUE(panel.MailLink().empty());
   panel.SendReport();
   EXPECT_TRUE(platform.links.opened.empty());
