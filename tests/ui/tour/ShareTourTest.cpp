@@ -1,6 +1,7 @@
 // The tour of sharing and reporting: the hero's share card, the hero page after its picture was taken
 // (with the notice of where it went), the error report with a message full of markup, and the feedback
-// form from the options, before and after an error.
+// form from the options, before and after an error; and the error report of a game without a support
+// address.
 #include <QImage>
 #include <optional>
 #include <string>
@@ -89,6 +90,26 @@ TEST_P(ShareTour, ShowsTheShareCardTheErrorReportAndTheFeedbackForm) {
 }
 
 ZV_TOUR_HEIGHTS(ShareTour);
+
+// The game as authored has no support address: the options offer no feedback form, and an error
+// report says that it cannot be sent.
+using UnsentReportTour = ScreenTour;
+
+TEST_P(UnsentReportTour, ShowsAnErrorReportThatCannotBeSent) {
+  ASSERT_TRUE(OpenWindow());
+  Ui().Introduction->Close();
+  Walk({
+      {"error-report-unsent",
+       [&](UIManager& ui) {
+         ui.ShowErrorPanel("The workshop's queue could not be read\n\nat UIWorkshopItemIcon::Restore()",
+                           "The workshop's queue could not be read");
+         EXPECT_FALSE(ui.ErrorReport->sendButton()->shown());
+         EXPECT_FALSE(ui.ErrorReport->inputText()->shown());
+       }},
+  });
+}
+
+ZV_TOUR_HEIGHTS(UnsentReportTour);
 
 }  // namespace
 }  // namespace zv::test
