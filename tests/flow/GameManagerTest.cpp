@@ -2,6 +2,7 @@
 // code (GameWorld.h) and the real save service.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -482,6 +483,29 @@ TEST_F(GameManagerTest, APauseSavesTheGameAndAResumeSchedulesNothing) {
   notifications.calls.clear();
   game.OnApplicationPause(false);
   EXPECT_EQ(notifications.calls, std::vector<std::string>{"cancel"});
+}
+
+// Inside the editor losing focus is a pause (it saves) and gaining it a resume; in the game itself focus
+// changes leave the game alone.
+TEST_F(GameManagerTest, FocusCountsAsAPauseOnlyInsideTheEditor) {
+  for (const bool editor : {true, false}) {
+    SCOPED_TRACE(editor);
+    world.platform.device.editor = editor;
+    GameManager& game = StartScene();
+    Notifications notifications;
+    GameHooks hooks;
+    hooks.notifications = &notifications;
+    game.ConnectHooks(hooks);
+    world.save->WaitForWriter();
+    const std::int64_t before = OnDisk().CurrentSlot().PlayerGoldLong;
+    game.SetPlayerGold(before + 77);
+    game.OnApplicationFocus(false);
+    world.save->WaitForWriter();
+    EXPECT_EQ(OnDisk().CurrentSlot().PlayerGoldLong, editor ? before + 77 : before);
+    game.OnApplicationFocus(true);
+    EXPECT_EQ(notifications.calls,
+              editor ? (std::vector<std::string>{"cancel", "schedule", "cancel"}) : std::vector<std::string>{});
+  }
 }
 
 TEST_F(GameManagerTest, APauseOnANearlyEmptyPhoneNeitherWaitsNorTellsTheClock) {

@@ -189,6 +189,10 @@ bool GameProgram::Open() {
     if (GameManager* g = game()) g->OnApplicationPause(false);
     loop_->Start();
   });
+  // Focus only matters inside the editor, where losing it counts as a pause; the game manager decides.
+  focus_ = events_->Focus.Subscribe([game](bool focused) {
+    if (GameManager* g = game()) g->OnApplicationFocus(focused);
+  });
   quitting_ = events_->Quitting.Subscribe([this, game] {
     loop_->Stop();
     if (GameManager* g = game()) g->OnApplicationQuit();

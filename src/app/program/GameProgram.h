@@ -73,6 +73,7 @@ class GameProgram {
   std::size_t done_ = 0;
   Connection paused_;
   Connection resumed_;
+  Connection focus_;
   Connection quitting_;
   Connection back_;
 };
