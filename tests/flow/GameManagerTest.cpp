@@ -124,6 +124,12 @@ class GameManagerTest : public ::testing::Test {
     game.InitGame();
     return game;
   }
+  // The game's calls of the notifications go to `notifications`.
+  static void RecordNotifications(GameManager& game, Notifications& notifications) {
+    GameHooks hooks;
+    hooks.notifications = &notifications;
+    game.ConnectHooks(hooks);
+  }
   SaveData_New& Data() {
     if (!world.holder) world.StartApp();
     return world.save->Data();
@@ -472,9 +478,7 @@ TEST_F(GameManagerTest, APauseWaitsForLockedAtMostAHundredTimes) {
 TEST_F(GameManagerTest, APauseSavesTheGameAndAResumeSchedulesNothing) {
   GameManager& game = StartScene();
   Notifications notifications;
-  GameHooks hooks;
-  hooks.notifications = &notifications;
-  game.ConnectHooks(hooks);
+  RecordNotifications(game, notifications);
   world.save->WaitForWriter();
   game.SetPlayerGold(1234);
   game.OnApplicationPause(true);
@@ -493,9 +497,7 @@ TEST_F(GameManagerTest, FocusCountsAsAPauseOnlyInsideTheEditor) {
     world.platform.device.editor = editor;
     GameManager& game = StartScene();
     Notifications notifications;
-    GameHooks hooks;
-    hooks.notifications = &notifications;
-    game.ConnectHooks(hooks);
+    RecordNotifications(game, notifications);
     world.save->WaitForWriter();
     const std::int64_t before = OnDisk().CurrentSlot().PlayerGoldLong;
     game.SetPlayerGold(before + 77);
@@ -518,9 +520,7 @@ TEST_F(GameManagerTest, APauseOnANearlyEmptyPhoneNeitherWaitsNorTellsTheClock) {
     SCOPED_TRACE(c.battery);
     GameManager& game = StartScene();
     Notifications notifications;
-    GameHooks hooks;
-    hooks.notifications = &notifications;
-    game.ConnectHooks(hooks);
+    RecordNotifications(game, notifications);
     world.platform.device.mobile = true;
     world.platform.device.battery = c.battery;
     int sleeps = 0;
