@@ -8,9 +8,11 @@
 #include "core/Numbers.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/settings/IAPSettings.h"
+#include "core/settings/UISettings.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/Entity.h"
 #include "save/SaveData_New.h"
+#include "ui/kit/PictureRefs.h"
 
 namespace zv {
 
@@ -24,12 +26,7 @@ float Lerp(float from, float to, float t) { return from + (to - from) * std::cla
 
 GameManager* Game() { return GameManager::Instance(); }
 
-// The top bar's icons, by what they mean.
-const QString kGoldIcon = QStringLiteral("two-coins");
-const QString kGemIcon = QStringLiteral("cut-diamond");
-const QString kPlusIcon = QStringLiteral("health-normal");
-const QString kWaitingIcon = QStringLiteral("hourglass");
-const QString kNoNetworkIcon = QStringLiteral("cancel");
+const UISettings& Pictures() { return UISettings::Instance(); }
 
 }  // namespace
 
@@ -65,8 +62,10 @@ TopBarMeter::TopBarMeter(QString name, bool isGold)
   s.radius = 14;
   s.maxParticles = 16;
   particles_.SetLook(isGold ? QColor(0xF5, 0xC8, 0x4B) : QColor(0x8F, 0xD8, 0xF0));
-  smallIconImage_.SetIcon(isGold ? kGoldIcon : kGemIcon);
-  gemPanelImage_.SetIcon(isGold ? kGoldIcon : kGemIcon);
+  const UISettings& pictures = Pictures();
+  ShowPicture(currencyImage_, isGold ? pictures.goldSprite : pictures.gemSprite);
+  ShowPicture(smallIconImage_, isGold ? pictures.goldSprite : pictures.gemSprite);
+  ShowPicture(gemPanelImage_, isGold ? pictures.goldSpriteCircleFancy : pictures.gemSpriteFancy);
   ShowCount(0);
 }
 
@@ -122,14 +121,14 @@ void TopBarMeter::RefreshGoldPanel() {
   smallTextValue_.SetText(Grouped(plantGold));
   if (data.PaidAreas() <= 0) {
     panelAdValue_.SetActive(false);
-    gemPanelImage_.SetGrey(true);
+    ShowPicture(gemPanelImage_, Pictures().goldSpriteCircleFancyGray, true);
     panelTextValue_.SetText("Unlock area 1 to enable gold ads.");
     glowImage_.SetShown(false);
     return;
   }
   panelAdValue_.SetActive(AdReady());
-  gemPanelImage_.SetGrey(false);
-  smallIconImage_.SetIcon(kPlusIcon);
+  ShowPicture(gemPanelImage_, Pictures().goldSpriteCircleFancy, false);
+  ShowPicture(smallIconImage_, Pictures().plusIcon);
   panelTextValue_.SetText(QStringLiteral("Gold Ads remaining: ") + QString::number(data.GoldAdCharges()));
   glowImage_.SetShown(true);
   if (!particles_.IsPlaying()) particles_.Play();
@@ -145,8 +144,8 @@ void TopBarMeter::RefreshGemPanel() {
     adsButton_.SetInteractable(true);
     panelAdValue_.SetActive(AdReady());
     panelAdValue_.Initialize(Grouped(reward));
-    gemPanelImage_.SetGrey(false);
-    smallIconImage_.SetIcon(kPlusIcon);
+    ShowPicture(gemPanelImage_, Pictures().gemSpriteFancy, false);
+    ShowPicture(smallIconImage_, Pictures().plusIcon);
     smallTextValue_.SetText(QStringLiteral("<b>") + Grouped(reward) + QStringLiteral("</b>"));
     panelTextValue_.SetText(QStringLiteral("Gem Ads: ") + QString::number(data.GemCharges));
     if (!particles_.IsPlaying()) {
@@ -170,8 +169,14 @@ void TopBarMeter::RefreshGemPanel() {
 void TopBarMeter::ShowRecharge(const QString& recharge) {
   const bool waiting = recharge != QStringLiteral("Done");
   adsButton_.SetInteractable(waiting);
-  gemPanelImage_.SetGrey(!waiting);
-  smallIconImage_.SetIcon(waiting ? kWaitingIcon : kNoNetworkIcon);
+  const UISettings& pictures = Pictures();
+  if (isGold_) {
+    ShowPicture(gemPanelImage_, waiting ? pictures.goldSpriteCircleFancy : pictures.goldSpriteCircleFancyGray,
+                !waiting);
+  } else {
+    ShowPicture(gemPanelImage_, waiting ? pictures.gemSpriteFancy : pictures.gemSpriteFancyGray, !waiting);
+  }
+  ShowPicture(smallIconImage_, waiting ? pictures.waitingIcon : pictures.noNetworkIcon);
   smallTextValue_.SetText(waiting ? recharge : QStringLiteral("Network"));
   panelTextValue_.SetText(waiting ? QString(QStringLiteral("Come back in: ") + recharge)
                                   : QStringLiteral("No Network"));

@@ -47,6 +47,7 @@ class TopBarMeter : public zv::Node {
   Q_PROPERTY(bool isGold READ isGold CONSTANT)
   Q_PROPERTY(zv::UIFontText* panelAdValue READ panelAdValue CONSTANT)
   Q_PROPERTY(zv::ParticleEmitter* particles READ particles CONSTANT)
+  ZV_WIDGET(zv::Picture, currencyImage)  // the counter's own currency
   ZV_WIDGET(zv::Label, currentValue)
   ZV_WIDGET(zv::Label, shortValue)  // the same count abbreviated (147K), for a bar short of room
   ZV_WIDGET(zv::Picture, smallIconImage)

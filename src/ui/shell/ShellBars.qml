@@ -21,6 +21,8 @@ Item {
         visible: !!root.ui && root.ui.topBarNode.activeInHierarchy
         level: root.ui ? Number(root.ui.guildExp.levelText.text) : 1
         experience: root.ui ? root.ui.guildExp.slider.value : 0
+        goldPicture: root.ui ? root.ui.goldMeter.currencyImage : null
+        gemsPicture: root.ui ? root.ui.gemMeter.currencyImage : null
         gold: root.ui ? root.ui.goldMeter.currentValue : null
         gems: root.ui ? root.ui.gemMeter.currentValue : null
         goldShort: root.ui ? root.ui.goldMeter.shortValue : null

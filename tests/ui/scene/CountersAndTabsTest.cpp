@@ -2,7 +2,10 @@
 // the health and stamina bars, numbers drawn with digit pictures, and the tips and automatic tutorials.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameSceneFixture.h"
+#include "clock/Timer.h"
 #include "core/Constants.h"
 #include "core/settings/IAPSettings.h"
 #include "rules/combatants/Adventurer.h"
@@ -113,6 +116,69 @@ TEST_F(ShellWidgets, TheGoldPanelAsksForTheFirstAreaBeforeOfferingAdverts) {
   gold.RefreshGoldPanel();
   EXPECT_EQ(gold.panelTextValue()->text(), QStringLiteral("Gold Ads remaining: 2"));
   EXPECT_TRUE(gold.glowImage()->shown());
+}
+
+// The counters' pictures are the authored ones, each in its state: the currency on the counter, the
+// fancy coin or gem on the panel (grey while no advert can be had) and the small icon of the tag.
+TEST_F(ShellWidgets, TheCountersShowTheAuthoredPicturesOfEachState) {
+  SettingsSet set = Settings::Current();
+  set.ui.goldSprite.icon = "test-gold";
+  set.ui.gemSprite.icon = "test-gem";
+  set.ui.goldSpriteCircleFancy.icon = "test-gold-fancy";
+  set.ui.goldSpriteCircleFancyGray.icon = "test-gold-fancy-grey";
+  set.ui.gemSpriteFancy.icon = "test-gem-fancy";
+  set.ui.gemSpriteFancyGray.icon = "test-gem-fancy-grey";
+  set.ui.plusIcon.icon = "test-plus";
+  set.ui.waitingIcon.icon = "test-waiting";
+  set.ui.noNetworkIcon.icon = "test-no-network";
+  ScopedSettings scoped(set);
+  ASSERT_TRUE(StartGame());
+  TopBarMeter& gold = *Ui().GoldMeter;
+  TopBarMeter& gems = *Ui().GemMeter;
+  EXPECT_EQ(gold.currencyImage()->icon(), QStringLiteral("test-gold"));
+  EXPECT_EQ(gems.currencyImage()->icon(), QStringLiteral("test-gem"));
+
+  struct Case {
+    const char* name;
+    std::function<void()> state;
+    TopBarMeter* meter;
+    const char* panel;
+    bool grey;
+    const char* smallIcon;  // null: the tag keeps what it showed
+  };
+  Timer& gemsTimer = Game().GemsTimer();
+  const Case cases[] = {
+      {"gold before the first area",
+       [this] {
+         Data().GoldAdCharges() = 2;
+         Data().PaidAreas() = 0;
+       },
+       &gold, "test-gold-fancy-grey", true, nullptr},
+      {"gold adverts left", [this] { Data().PaidAreas() = 1; }, &gold, "test-gold-fancy", false, "test-plus"},
+      {"gem adverts left", [this] { Data().GemCharges = 2; }, &gems, "test-gem-fancy", false, "test-plus"},
+      {"gem adverts coming back",
+       [this, &gemsTimer] {
+         Data().GemCharges = 0;
+         gemsTimer.SetTimeRemaining(60);
+       },
+       &gems, "test-gem-fancy", false, "test-waiting"},
+      {"gem adverts with no wait", [&gemsTimer] { gemsTimer.SetTimeRemaining(0); }, &gems, "test-gem-fancy-grey", true,
+       "test-no-network"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.state();
+    if (c.meter == &gold) {
+      gold.RefreshGoldPanel();
+    } else {
+      gems.RefreshGemPanel();
+    }
+    EXPECT_EQ(c.meter->gemPanelImage()->icon(), QString::fromUtf8(c.panel));
+    EXPECT_EQ(c.meter->gemPanelImage()->grey(), c.grey);
+    if (c.smallIcon) {
+      EXPECT_EQ(c.meter->smallIconImage()->icon(), QString::fromUtf8(c.smallIcon));
+    }
+  }
 }
 
 TEST_F(ShellWidgets, AnExperienceBarFillsOncePerLevelUpAndEndsAtTheFinalShare) {

@@ -6,6 +6,8 @@ import Zv.Kit
 Rectangle {
     id: root
 
+    // The currency's picture: a screen's picture when given, else the icon of that name.
+    property PictureState currency: null
     property string icon: ""
     property color topColor: Theme.gold
     property color bottomColor: Theme.goldBottom
@@ -38,7 +40,8 @@ Rectangle {
             width: 20
             height: 20
             anchors.verticalCenter: parent.verticalCenter
-            name: root.icon
+            picture: root.currency
+            name: root.currency ? "" : root.icon
             topColor: root.topColor
             bottomColor: root.bottomColor
         }

@@ -22,6 +22,9 @@ Rectangle {
     property LabelState gemsShort: null
     property string goldText: ""
     property string gemsText: ""
+    // Each counter's currency picture; a bar given none shows the usual coins and gem.
+    property PictureState goldPicture: null
+    property PictureState gemsPicture: null
     // The small picture and word on each counter's tag.
     property PictureState goldNoteIcon: null
     property LabelState goldNote: null
@@ -182,6 +185,7 @@ Rectangle {
         CurrencyPill {
             id: goldPill
             anchors.verticalCenter: parent.verticalCenter
+            currency: root.goldPicture
             icon: "two-coins"
             label: root.gold
             shortLabel: root.goldShort
@@ -198,6 +202,7 @@ Rectangle {
         CurrencyPill {
             id: gemsPill
             anchors.verticalCenter: parent.verticalCenter
+            currency: root.gemsPicture
             icon: "cut-diamond"
             topColor: Theme.gem
             bottomColor: Theme.progress
