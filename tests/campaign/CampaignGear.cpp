@@ -156,10 +156,7 @@ void CampaignPlayer::Upgrade() {
   UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
   auto* crafting = PanelOf<UICraftingPanel>(ui.CraftingPanel);
   if (!workshop || !crafting) return;
-  std::vector<Adventurer*> heroes;
-  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
-  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
-  if (heroes.size() > 4) heroes.resize(4);
+  std::vector<Adventurer*> heroes = StrongestHeroes(4);
   std::set<const EquippableItem*> tried;
   for (int job = 0; job < 4 && workshop->FirstAvailableIcon(); ++job) {
     std::shared_ptr<EquippableItem> pick;
@@ -257,9 +254,7 @@ void CampaignPlayer::Craft() {
   UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
   if (!workshop) return;
   const std::int64_t reserve = Reserve();
-  std::vector<Adventurer*> heroes;
-  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
-  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  std::vector<Adventurer*> heroes = StrongestHeroes();
   // The workshop works for the team that goes first: the four strongest.
   const std::size_t dressed = std::min<std::size_t>(heroes.size(), 4);
   for (std::size_t h = 0; h < dressed; ++h) {
@@ -323,6 +318,33 @@ void CampaignPlayer::Craft() {
   }
 }
 
+// On the open hero page: the slot tapped and `piece` chosen in the list that comes up, on the
+// recommended card when `recommended` and the card offers it, else on its row.
+void CampaignPlayer::WearFromSlot(UIAdventurerPage& page, UIEquipmentSelectionPanel& selection, EquipmentSlot slot,
+                                  const EquippableItem& piece, bool recommended) {
+  UIAdventurerEquipmentIcon* icon = page.equipmentSlots()->SlotIcon(slot);
+  if (!icon) return;
+  icon->button()->click();
+  world_->Frames(1, 0.1f);
+  if (selection.active()) {
+    if (recommended && selection.RecommendedItemAvailable() && selection.recommendedCard() &&
+        selection.RecommendedItem() && selection.RecommendedItem()->ItemID() == piece.ItemID() &&
+        !selection.RecommendedItem()->WearingHero()) {
+      selection.recommendedCard()->tapped()->click();
+    } else {
+      const ItemList& rows = selection.inventory()->CurrentItems();
+      for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].get() == &piece) {
+          ScrollToRow(*selection.inventory(), static_cast<int>(row));
+          selection.inventory()->TapRow(static_cast<int>(row));
+          break;
+        }
+    }
+    world_->Frames(1, 0.1f);
+  }
+  Shut(world_->Ui().EquipmentSelectionPanel);
+}
+
 void CampaignPlayer::Equip() {
   GameManager& game = world_->Game();
   UIManager& ui = world_->Ui();
@@ -379,46 +401,8 @@ void CampaignPlayer::Equip() {
     ui.ChangeTab(Tabs::Roster);
     page->Activate(hero);
     world_->Frames(1, 0.1f);
-    for (const auto& [slot, piece] : gear) {
-      UIAdventurerEquipmentIcon* icon = page->equipmentSlots()->SlotIcon(slot);
-      if (!icon) continue;
-      icon->button()->click();
-      world_->Frames(1, 0.1f);
-      if (selection->active()) {
-        // The recommended card when it offers this piece, else its row of the list.
-        if (selection->RecommendedItemAvailable() && selection->recommendedCard() && selection->RecommendedItem() &&
-            selection->RecommendedItem()->ItemID() == piece->ItemID() && !selection->RecommendedItem()->WearingHero()) {
-          selection->recommendedCard()->tapped()->click();
-        } else {
-          const ItemList& rows = selection->inventory()->CurrentItems();
-          for (std::size_t row = 0; row < rows.size(); ++row)
-            if (rows[row].get() == piece.get()) {
-              ScrollToRow(*selection->inventory(), static_cast<int>(row));
-              selection->inventory()->TapRow(static_cast<int>(row));
-              break;
-            }
-        }
-        world_->Frames(1, 0.1f);
-      }
-      Shut(ui.EquipmentSelectionPanel);
-    }
-    for (const auto& [slot, rune] : runes) {
-      UIAdventurerEquipmentIcon* icon = page->equipmentSlots()->SlotIcon(slot);
-      if (!icon) continue;
-      icon->button()->click();
-      world_->Frames(1, 0.1f);
-      if (selection->active()) {
-        const ItemList& rows = selection->inventory()->CurrentItems();
-        for (std::size_t row = 0; row < rows.size(); ++row)
-          if (rows[row].get() == rune) {
-            ScrollToRow(*selection->inventory(), static_cast<int>(row));
-            selection->inventory()->TapRow(static_cast<int>(row));
-            break;
-          }
-        world_->Frames(1, 0.1f);
-      }
-      Shut(ui.EquipmentSelectionPanel);
-    }
+    for (const auto& [slot, piece] : gear) WearFromSlot(*page, *selection, slot, *piece, true);
+    for (const auto& [slot, rune] : runes) WearFromSlot(*page, *selection, slot, *rune, false);
     Shut(ui.AdventurerPage);
     ClosePopups();
   }

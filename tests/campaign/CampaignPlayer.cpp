@@ -114,10 +114,7 @@ void CampaignPlayer::NoteDay() {
   if (day == lastNotedDay_) return;
   lastNotedDay_ = day;
   GameManager& game = world_->Game();
-  std::vector<Adventurer*> heroes;
-  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
-  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
-  if (heroes.size() > 4) heroes.resize(4);
+  std::vector<Adventurer*> heroes = StrongestHeroes(4);
   std::ostringstream line;
   line << "guild level " << game.GuildLevel() << ", " << game.PlayerGold() << " gold, " << game.PlayerGems()
        << " gems; the four strongest (gear tiers):";
@@ -729,6 +726,15 @@ double CampaignPlayer::Strength(const Adventurer& hero) const {
          value(AttributeType::Accuracy) + value(AttributeType::Evasion) + 5.0 * hero.UsedAttunement();
 }
 
+// The recruited heroes, strongest first; the first `most` of them.
+std::vector<Adventurer*> CampaignPlayer::StrongestHeroes(std::size_t most) const {
+  std::vector<Adventurer*> heroes;
+  for (const auto& hero : world_->Game().RecruitedAdventurers()) heroes.push_back(hero.get());
+  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
+  if (heroes.size() > most) heroes.resize(most);
+  return heroes;
+}
+
 std::vector<Adventurer*> CampaignPlayer::FreeHeroes() {
   std::vector<Adventurer*> free;
   for (const auto& hero : world_->Game().RecruitedAdventurers())
@@ -766,10 +772,7 @@ std::vector<UIArenaIcon*> CampaignPlayer::Frontiers() {
 std::set<int> CampaignPlayer::WantedMaterials() {
   GameManager& game = world_->Game();
   std::set<int> wanted;
-  std::vector<Adventurer*> heroes;
-  for (const auto& hero : game.RecruitedAdventurers()) heroes.push_back(hero.get());
-  std::sort(heroes.begin(), heroes.end(), [&](auto* a, auto* b) { return Strength(*a) > Strength(*b); });
-  if (heroes.size() > 4) heroes.resize(4);
+  std::vector<Adventurer*> heroes = StrongestHeroes(4);
   for (Adventurer* hero : heroes)
     for (EquipmentSlot slot : kGearSlots)
       for (const EquippableItem* piece : Upgrades(*hero, slot)) {
@@ -913,19 +916,7 @@ void CampaignPlayer::StartFights() {
 // The second stage's setup holds a hold-to-abandon button: held, it gives the run up and frees its heroes.
 bool CampaignPlayer::GiveUp(UIArenaIcon& button) {
   UIManager& ui = world_->Ui();
-  auto* information = PanelOf<UIPreFightPanel>(ui.PreFightPanel);
-  auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel);
-  if (!information || !setup) return false;
-  Idle();
-  ui.ChangeTab(Tabs::Map);
-  button.button()->click();
-  world_->Frames(1, 0.1f);
-  if (information->active()) {
-    information->fightButton()->click();
-    world_->Frames(1, 0.1f);
-  }
-  ClosePopups();
-  if (setup->active()) {
+  if (UIFightSetupPanel* setup = OpenSetup(button, false)) {
     setup->abandonButton()->OnPointerDown();
     for (int i = 0; i < 40 && button.IsSecondStage(); ++i) world_->Frames(1, 0.1f);
     setup->abandonButton()->OnPointerUp();
@@ -937,20 +928,32 @@ bool CampaignPlayer::GiveUp(UIArenaIcon& button) {
   return !button.IsSecondStage();
 }
 
-bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
+// The arena's setup, opened as a player opens it: the arena's button on the map, then the fight button
+// of the information panel that comes up. With `throughInformation` false, a setup that came up without
+// that panel is taken too. Null when the setup did not open.
+UIFightSetupPanel* CampaignPlayer::OpenSetup(UIArenaIcon& button, bool throughInformation) {
   UIManager& ui = world_->Ui();
   auto* information = PanelOf<UIPreFightPanel>(ui.PreFightPanel);
   auto* setup = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel);
-  if (!information || !setup) return false;
+  if (!information || !setup) return nullptr;
   Idle();
   ui.ChangeTab(Tabs::Map);
   button.button()->click();
   world_->Frames(1, 0.1f);
-  if (!information->active()) return false;
-  information->fightButton()->click();
-  world_->Frames(1, 0.1f);
+  if (information->active()) {
+    information->fightButton()->click();
+    world_->Frames(1, 0.1f);
+  } else if (throughInformation) {
+    return nullptr;
+  }
   ClosePopups();
-  if (!setup->active()) return false;
+  return setup->active() ? setup : nullptr;
+}
+
+bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
+  UIManager& ui = world_->Ui();
+  UIFightSetupPanel* setup = OpenSetup(button, true);
+  if (!setup) return false;
 
   // The sturdiest in front, the others behind, in the places the arena leaves open.
   std::vector<Adventurer*> order = team;

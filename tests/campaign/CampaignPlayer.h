@@ -26,6 +26,7 @@
 //   rest wounded heroes.
 // It plays on until a void portal and a reflection have fallen too.
 // Its workshop and gear rules are in CampaignGear.cpp, the rest in CampaignPlayer.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -43,7 +44,10 @@ namespace zv {
 class Adventurer;
 class EquippableItem;
 class Arena;
+class UIAdventurerPage;
 class UIArenaIcon;
+class UIEquipmentSelectionPanel;
+class UIFightSetupPanel;
 class UIInventoryIconsPanel;
 class MapScreens;
 }  // namespace zv
@@ -150,10 +154,13 @@ class CampaignPlayer {
   void ClaimQuests();
   void BuyStoreUpgrades();
   void SpendWorkshopPoints();
+  UIFightSetupPanel* OpenSetup(UIArenaIcon& button, bool throughInformation);
   bool GiveUp(UIArenaIcon& button);
   bool BuyShortEnhancements(std::int64_t keep);
 
   bool StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team);
+  void WearFromSlot(UIAdventurerPage& page, UIEquipmentSelectionPanel& selection, EquipmentSlot slot,
+                    const EquippableItem& piece, bool recommended);
   void NoteArrival(const Adventurer& hero);
   double GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team, const AreaLog* keptGear);
   bool CraftItem(int itemID);
@@ -164,6 +171,7 @@ class CampaignPlayer {
   // ---- What the player looks at ----------------------------------------------------------------
   MapScreens& Map();
   std::vector<UIArenaIcon*> Buttons(int area);
+  std::vector<Adventurer*> StrongestHeroes(std::size_t most = SIZE_MAX) const;
   std::vector<Adventurer*> FreeHeroes();
   std::vector<Adventurer*> PickTeam(std::vector<Adventurer*>& free, const Arena& arena);
   std::vector<UIArenaIcon*> Frontiers();
