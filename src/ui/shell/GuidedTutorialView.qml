@@ -199,8 +199,8 @@ Item {
         return best
     }
 
-    // The card's height on the canvas, between the bars, that covers the least of the controls and
-    // never the ringed control or its pointer; among equals, the place nearest to the usual one (at
+    // The card's height on the canvas, between the bars, that covers the least of the controls (and
+    // hides a control whole rather than cut it) and never the ringed control or its pointer; among equals, the place nearest to the usual one (at
     // the bottom for a control in the upper half, else just over the pointer). The card stays where it
     // is while no better place opens, so it does not hop between places of the same worth.
     property real cardY: height - card.height - Theme.tabBarHeight - Theme.gap
@@ -224,8 +224,13 @@ Item {
             let sum = 0
             for (const c of controls) {
                 const over = Math.min(y + h, c.rect.y + c.rect.height) - Math.max(y, c.rect.y)
-                if (over > 0)
-                    sum += over * c.rect.width * c.weight
+                if (over <= 0)
+                    continue
+                // A control, heading or picture the card cuts reads as broken and its uncovered half
+                // still invites a press that lands on the card: it costs more than one hidden whole.
+                // Lying on the outer gap of a touch target, where nothing of it is drawn, is no cut.
+                const cut = c.solid && over > Theme.gap && over < c.rect.height - 0.5
+                sum += (cut ? 1.5 * c.rect.height : over) * c.rect.width * c.weight
             }
             return sum
         }
@@ -317,7 +322,7 @@ Item {
         visible: !root.covered
         x: Theme.pad
         width: root.width - 2 * Theme.pad
-        height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap
+        height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap / 2
         y: root.cardY
         onHeightChanged: root.place()
         edgeColor: Theme.goldEdge

@@ -136,6 +136,31 @@ class Road : public RoadScene {
     if (QQuickItem* shown = covered(home))
       return ::testing::AssertionFailure()
              << "the card covers \"" << shown->property("text").toString().toStdString() << "\"";
+    // No control of that view is cut by the card: each lies clear of it or wholly under it. The card
+    // may lie on the outer gap of a touch target, where nothing of it is drawn. (A list row scrolled
+    // out of its list is not drawn where it lies, so only what the window shows counts.)
+    const QRectF shown(0, 0, window->Window()->width(), window->Window()->height());
+    const qreal edge = 8;
+    std::function<QQuickItem*(QQuickItem*)> cut = [&](QQuickItem* item) -> QQuickItem* {
+      if (!item->isVisible() || item->opacity() <= 0) return nullptr;
+      if (item->property("acceptedButtons").isValid() &&
+          item->width() * item->height() < shown.width() * shown.height() / 3) {
+        const QRectF at = rect(*item);
+        const QRectF under = at.intersected(around);
+        if (under.height() > edge && under.height() < at.height() - 0.5 && shown.contains(at)) return item;
+      }
+      for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = cut(child)) return found;
+      return nullptr;
+    };
+    if (QQuickItem* half = cut(home)) {
+      QQuickItem* named = half;
+      while (named && named->objectName().isEmpty()) named = named->parentItem();
+      const QRectF at = rect(*half);
+      return ::testing::AssertionFailure()
+             << "the card (" << around.top() << " to " << around.bottom() << ") cuts a control of "
+             << (named ? named->objectName().toStdString() : "?") << " (" << at.top() << " to " << at.bottom() << ")";
+    }
     return ::testing::AssertionSuccess();
   }
   // Follows the fight overlay: presses whatever its ring points at, until it asks to hold.
@@ -343,6 +368,38 @@ TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
   EXPECT_TRUE(ringShown(false)) << "the ring or the card is drawn over the popup";
   page.unlockPanel()->Close();
   EXPECT_TRUE(ringShown(true)) << "the ring and the card come back with their slot";
+}
+
+// On the crafting screen the guide's card rings the start button and cuts none of the sort and toggle
+// rows above the list (it used to lie over half of the toggles).
+TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheCraftingScreen) {
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(OpenWindow());
+  UIManager& ui = Ui();
+  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
+  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  ui.EnableWorkshopTab();
+  ui.WorkshopTabButton->button()->click();
+  player->Settle(5);
+  if (ui.TutorialPanel->activeInHierarchy()) {
+    ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
+  }
+  GuidedTutorial& guide = *ui.CraftingGuide;
+  QQuickItem* ring = nullptr;
+  const auto ringed = [&](int n) {
+    for (int i = 0; i < 100 && !(guide.current() == &guide.Step(n) && RingOnTarget(guide.Step(n), ring)); ++i) {
+      player->Settle(1);
+      PumpFor(20);
+    }
+    return guide.current() == &guide.Step(n) && RingOnTarget(guide.Step(n), ring);
+  };
+  ASSERT_TRUE(ringed(1)) << "the guide rings no free slot";
+  ASSERT_TRUE(player->Tap(ring, 5));
+  ASSERT_TRUE(ringed(2)) << "the crafting screen's step rings nothing drawn";
+  // The card settles once the screen's opening clip has run.
+  player->Settle(30);
+  PumpFor(200);
+  EXPECT_TRUE(CardClear(guide.Step(2)));
 }
 
 // A card opened from a popup shows over it: a press on the shade closes the card and leaves the popup.
