@@ -21,6 +21,15 @@ Item {
     visible: !!panel && panel.activeInHierarchy
     opacity: panel ? panel.screen.group.alpha : 0
 
+    // The replay's mark of a fallen combatant, over a hero's greyed portrait.
+    component FellMark: Icon {
+        height: width
+        name: "broken-skull"
+        topColor: Theme.text
+        bottomColor: Theme.loss
+        shadow: true
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.ground
@@ -193,6 +202,8 @@ Item {
                 Card {
                     id: heroCard
                     required property var modelData
+                    required property int index
+                    objectName: "heroRow" + index
                     visible: modelData.shown && !(root.panel && root.panel.detailsToggle.isOn)
                     width: column.width
                     height: 78
@@ -204,6 +215,12 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         picture: heroCard.modelData.portrait
                         grey: heroCard.modelData.fell
+                    }
+                    FellMark {
+                        objectName: "fellMark"
+                        anchors.centerIn: portrait
+                        width: portrait.width * 0.5
+                        visible: heroCard.modelData.fell
                     }
                     Column {
                         anchors.left: portrait.right
@@ -220,12 +237,23 @@ Item {
                                 label: heroCard.modelData.heroName
                                 font.weight: Font.DemiBold
                             }
-                            Caption {
+                            Row {
                                 id: state
                                 anchors.right: parent.right
-                                text: heroCard.modelData.ready ? "Ready" : "Needs rest"
-                                color: heroCard.modelData.ready ? Theme.gain : Theme.stamina
-                                font.pixelSize: Theme.textSmall
+                                spacing: 4
+                                // A hero who fell in a won fight is back on its feet; the row says it fell.
+                                Caption {
+                                    objectName: "fellWord"
+                                    visible: heroCard.modelData.fell
+                                    text: "Fell ·"
+                                    color: Theme.loss
+                                    font.pixelSize: Theme.textSmall
+                                }
+                                Caption {
+                                    text: heroCard.modelData.ready ? "Ready" : "Needs rest"
+                                    color: heroCard.modelData.ready ? Theme.gain : Theme.stamina
+                                    font.pixelSize: Theme.textSmall
+                                }
                             }
                         }
                         Bar { width: parent.width; value: heroCard.modelData.health; trail: heroCard.modelData.health }
@@ -277,6 +305,11 @@ Item {
                         height: 44
                         picture: detailCard.modelData.portrait
                         grey: detailCard.modelData.fell
+                    }
+                    FellMark {
+                        anchors.centerIn: detailPortrait
+                        width: detailPortrait.width * 0.5
+                        visible: detailCard.modelData.fell
                     }
                     Column {
                         anchors.left: detailPortrait.right

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <functional>
 
 #include "Artifacts.h"
 #include "MapFixture.h"
@@ -351,26 +352,9 @@ void InstallViews(QQmlEngine& engine) {
   InstallMap(engine);
 }
 
-// The panel after a won fight, drawn to artifacts/screens/post-fight-panel.png (and -tall, and the
-// rest-and-repeat popup); the repeat is pressed in the real view.
-TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
-  UIArenaIcon& button = map.Button(0);
-  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
-  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
-  for (auto [height, suffix] : {std::pair{720, ""}, std::pair{900, "-tall"}}) {
-    SCOPED_TRACE(height);
-    if (height == 720) {
-      panel->Activate(&button, Collect(button, {&first, &second}), true, nullptr);
-    } else {
-      // The fight repeated from the first window.
-      button.ReduceTimer(1'000'000);
-      map.Settle();
-      button.OnClicked();
-      ASSERT_NE(button.CurrentResults(), nullptr);
-      panel->Activate(&button, button.CurrentResults()->Clone(), true, nullptr);
-    }
-    Frames(1.5f);
-    const QByteArray qml = QByteArray(R"(
+// The panel between the game's bars, in a window of the phone's width.
+QByteArray PanelWindow(int height) {
+  return QByteArray(R"(
       import QtQuick
       import Zv.Kit
       import Zv.Map
@@ -397,7 +381,29 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
           }
         }
       })")
-                               .replace("HEIGHT", QByteArray::number(height));
+      .replace("HEIGHT", QByteArray::number(height));
+}
+
+// The panel after a won fight, drawn to artifacts/screens/post-fight-panel.png (and -tall, and the
+// rest-and-repeat popup); the repeat is pressed in the real view.
+TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
+  for (auto [height, suffix] : {std::pair{720, ""}, std::pair{900, "-tall"}}) {
+    SCOPED_TRACE(height);
+    if (height == 720) {
+      panel->Activate(&button, Collect(button, {&first, &second}), true, nullptr);
+    } else {
+      // The fight repeated from the first window.
+      button.ReduceTimer(1'000'000);
+      map.Settle();
+      button.OnClicked();
+      ASSERT_NE(button.CurrentResults(), nullptr);
+      panel->Activate(&button, button.CurrentResults()->Clone(), true, nullptr);
+    }
+    Frames(1.5f);
+    const QByteArray qml = PanelWindow(height);
     QmlWindow view(qml.constData(), {{"panel", panel}}, "PostFight.qml", &InstallViews);
     ASSERT_TRUE(view.Ready());
     PumpFor(50);
@@ -427,6 +433,38 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
     view.Tap(control->mapToScene(QPointF(control->width() / 2, control->height() / 2)));
     EXPECT_EQ(button.GetArena()->State(), height == 720 ? ArenaState::Fighting : ArenaState::Harvesting);
     EXPECT_FALSE(panel->active());
+  }
+}
+
+// A hero who fell keeps its row, greyed, under the replay's skull and with the word "Fell" before its
+// state; a hero who stood to the end has neither.
+TEST_F(PostFight, AHeroWhoFellIsMarkedSoOnItsRow) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
+  const FightResults results = Collect(button, {&first, &second});
+  std::vector<EntityPostCombatStats> kept{UIPostFightPanel::CreateStats(first), UIPostFightPanel::CreateStats(second)};
+  kept[0].wasDead = false;
+  kept[1].wasDead = true;
+  panel->Activate(&button, results, false, button.GetArena(), &kept);
+  Frames(1.5f);
+  QmlWindow view(PanelWindow(720).constData(), {{"panel", panel}}, "PostFight.qml", &InstallViews);
+  ASSERT_TRUE(view.Ready());
+  PumpFor(50);
+  for (const char* name : {"fellMark", "fellWord"}) {
+    SCOPED_TRACE(name);
+    std::vector<QQuickItem*> shown;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      if (item->objectName() == QLatin1String(name)) shown.push_back(item);
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(view.Window()->contentItem());
+    ASSERT_EQ(shown.size(), 1u) << "one hero fell";
+    QQuickItem* row = shown.front();
+    while (row && !row->objectName().startsWith(QStringLiteral("heroRow"))) row = row->parentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->objectName(), QStringLiteral("heroRow1")) << "the mark is not on the row of the hero who fell";
   }
 }
 
