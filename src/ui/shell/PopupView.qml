@@ -33,12 +33,15 @@ Item {
             Caption {
                 width: parent.width
                 label: root.panel ? root.panel.text : null
+                // A single line sits centred under the centred title; a paragraph reads from the left.
+                horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignHCenter
                 visible: text !== ""
                 wrapMode: Text.WordWrap
             }
             Caption {
                 width: parent.width
                 label: root.panel ? root.panel.text2 : null
+                horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignHCenter
                 visible: !!root.panel && root.panel.text2.shown && text !== ""
                 wrapMode: Text.WordWrap
             }
