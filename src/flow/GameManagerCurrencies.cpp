@@ -6,7 +6,10 @@
 // in the save, and a large reward on top of a large total must not wrap into a negative value.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/Constants.h"
 #include "core/Numbers.h"
@@ -15,6 +18,7 @@
 #include "flow/GameManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/Attribute.h"
+#include "rules/items/EquippableItem.h"
 #include "save/SaveData_New.h"
 #include "save/SaveLoad.h"
 
@@ -67,6 +71,18 @@ int LevelCost(int level, bool workshop) {
   const float growth = PowF(kExpGrowth, static_cast<float>(level - kExpGrowthFromLevel));
   const float cost = workshop ? last * kWorkshopExpFactor * growth : growth * last;
   return RoundToInt(MinF(cost, kMaxLevelCost));
+}
+
+// Past the top workshop level each level adds to what every worn piece gives: the pieces take their
+// bonuses afresh, each once (a two-hander a Titan holds fills two slots).
+void RefreshWornBonuses(const std::vector<std::shared_ptr<Adventurer>>& heroes) {
+  std::set<EquippableItem*> refreshed;
+  for (const auto& hero : heroes) {
+    if (!hero) continue;
+    for (const auto& [slot, item] : hero->EquippedItems()) {
+      if (item && item->Wearer() == hero.get() && refreshed.insert(item.get()).second) item->RefreshAttributeBonuses();
+    }
+  }
 }
 
 }  // namespace
@@ -207,6 +223,7 @@ void GameManager::AddWorkshopExp(int exp) {
   if (levelUps > 0) {
     if (hooks_.achievements) hooks_.achievements->OnWorkshopLevelUp();
     if (screens_.wallet) screens_.wallet->RefreshLevelUpImage();
+    if (data.WorkshopLevel() > Constants::MAXWORKSHOPLEVEL()) RefreshWornBonuses(recruitedAdventurers_);
   }
   const int stored = SaturateToInt(total);
   if (screens_.wallet) screens_.wallet->ShowWorkshopExp(stored, levelUps);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TablesFixture.h"
+#include "core/Constants.h"
 #include "core/Numbers.h"
 #include "rules/fight/Fight.h"
 
@@ -294,6 +296,36 @@ TEST_F(Levels, WorkshopLevelsReportEachLevelAndOnceMoreAndStopAtTheCapOutsideEnd
   Data().WorkshopLevel() = 170;
   game->AddWorkshopExp(1000000);
   EXPECT_GT(Data().WorkshopLevel(), 170);
+}
+
+// Past the top workshop level each level adds a hundredth to what a worn piece gives: the hero wearing
+// it gains that at once, not only at the next start.
+TEST_F(Levels, WorkshopLevelsPastTheTopStrengthenWhatTheHeroesWear) {
+  Data().CurrentGameMode() = GameMode::Endless;
+  const int top = Constants::MAXWORKSHOPLEVEL();
+  int exp = 0;
+  for (int level = top; level < top + 10; ++level) {
+    Data().WorkshopLevel() = level;
+    exp += game->WorkshopLevelupExp();
+  }
+  Data().WorkshopLevel() = top;
+  auto helm = std::make_shared<Armor>();
+  helm->SetSlot(EquipmentSlot::Head);
+  helm->BonusAttributes().emplace_back(false, 200, AttributeType::Power);
+  const std::int64_t bare = Hero(0).GetAttributeValue(AttributeType::Power, false);
+  Hero(0).EquipItem(helm, EquipmentSlot::Head, false, false);
+  const std::int64_t power = Hero(0).GetAttributeValue(AttributeType::Power, false);
+  const std::int64_t other = Hero(1).GetAttributeValue(AttributeType::Power, false);
+
+  game->AddWorkshopExp(exp);
+  ASSERT_EQ(Data().WorkshopLevel(), top + 10);
+  EXPECT_EQ(helm->GetUpgradedBonusAttributeValue(helm->BonusAttributes()[0]), 220);
+  EXPECT_EQ(Hero(0).GetAttributeValue(AttributeType::Power, false), power + 20);
+  EXPECT_EQ(Hero(1).GetAttributeValue(AttributeType::Power, false), other);
+
+  // Taken off, the piece leaves nothing behind.
+  Hero(0).UnEquipItem(EquipmentSlot::Head, false, false, false, false);
+  EXPECT_EQ(Hero(0).GetAttributeValue(AttributeType::Power, false), bare);
 }
 
 TEST_F(Levels, TheNextRecruitIsPricedByTheHeroesThatAreNotPremium) {
