@@ -12,14 +12,42 @@ Item {
     anchors.fill: parent
     // Drawn only while the map tab shows: other tabs' views lie under it.
     visible: !!map && map.activeInHierarchy
-    readonly property bool areaShown: {
+    // The area page shown, or -1 on the world map.
+    readonly property int shownArea: {
         if (!map)
-            return false
+            return -1
         for (let i = 0; i < map.areas.length; ++i)
             if (map.areas[i].active)
-                return true
-        return false
+                return i
+        return -1
     }
+    readonly property bool areaShown: shownArea >= 0
+    // The pages kept made are the one shown last and its two neighbours, where a swipe leads (the paid
+    // areas form a circle); the others give back what they hold until the player comes near them again.
+    property int nearArea: -1
+    readonly property int paidAreas: {
+        let paid = 0
+        if (map)
+            for (let i = 0; i < map.zones.length; ++i)
+                if (!map.zones[i].locked)
+                    ++paid
+        return paid
+    }
+    function kept(area) {
+        if (nearArea < 0)
+            return false
+        if (area === nearArea)
+            return true
+        const circle = Math.max(1, paidAreas)
+        return area === (nearArea + 1) % circle || area === (nearArea + circle - 1) % circle
+    }
+    function comeNear() {
+        if (shownArea >= 0)
+            nearArea = shownArea
+    }
+    onShownAreaChanged: comeNear()
+    // A view made while a page already shows starts near it.
+    Component.onCompleted: comeNear()
 
     // Between the game's top bar and its tab bar.
     Item {
@@ -36,11 +64,32 @@ Item {
     }
     Repeater {
         model: root.map ? root.map.areas : []
-        delegate: AreaPage {
+        delegate: Loader {
             required property var modelData
+            required property int index
+            readonly property bool shown: index === root.shownArea
             anchors.fill: content
             anchors.topMargin: bar.height + Theme.gap
-            page: modelData
+            readonly property bool kept: root.kept(index)
+            // The page shown is made at once; its neighbours between frames, ready before a swipe.
+            function make() {
+                asynchronous = index !== root.shownArea
+                if (kept)
+                    setSource(Qt.resolvedUrl("AreaPage.qml"), {
+                        page: modelData
+                    })
+                else
+                    source = ""
+            }
+            // A neighbour still being made when it is shown is made again at once.
+            onShownChanged: {
+                if (shown && status === Loader.Loading) {
+                    source = ""
+                    make()
+                }
+            }
+            onKeptChanged: make()
+            Component.onCompleted: make()
         }
     }
     MapTopBar {

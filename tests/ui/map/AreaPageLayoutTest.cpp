@@ -49,6 +49,9 @@ TEST_P(AreaPageLayout, NoArenaButtonCoversAnotherOrLeavesItsPage) {
   ASSERT_GE(pages.size(), 4);
   for (qsizetype zone = 0; zone < pages.size(); ++zone) {
     SCOPED_TRACE("area " + std::to_string(zone + 1));
+    // The map makes a page's view when the page comes near being shown.
+    Game().ZoneManagerValue().SelectArea(static_cast<int>(zone), false);
+    PumpFor(50);
     const UIAreaPage& page = map.Area(static_cast<int>(zone));
     std::map<QString, QQuickItem*> names;
     for (const QVariant& button : page.buttons()) names[qobject_cast<UIArenaIcon*>(button.value<QObject*>())->name()];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <set>
 
 #include "MapFixture.h"
 #include "QmlWindow.h"
@@ -107,15 +108,23 @@ class AreaSwipeView : public AreaSwipe {
  protected:
   AreaSwipeView() { view.Ready(); }
 
-  QQuickItem* Find(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name && item->isVisible()) return item;
+  QQuickItem* Find(QQuickItem* item, const QString& name, bool shownOnly = true) {
+    if (item->objectName() == name && (item->isVisible() || !shownOnly)) return item;
     for (QQuickItem* child : item->childItems()) {
-      if (QQuickItem* found = Find(child, name)) return found;
+      if (QQuickItem* found = Find(child, name, shownOnly)) return found;
     }
     return nullptr;
   }
   QQuickItem* SwipeArea(int area) {
     return Find(view.Window()->contentItem(), QStringLiteral("areaSwipe%1").arg(area + 1));
+  }
+  // The areas whose page has a view, shown or not.
+  std::set<int> MadePages() {
+    std::set<int> made;
+    for (int area = 0; area < map.mapScreens->MapAreaCount(); ++area) {
+      if (Find(view.Window()->contentItem(), QStringLiteral("areaSwipe%1").arg(area + 1), false)) made.insert(area);
+    }
+    return made;
   }
 
   void Settle(float seconds) {
@@ -177,6 +186,34 @@ TEST_F(AreaSwipeView, APageOpenedAgainStartsStillAfterItsSlowSpringBack) {
   QQuickItem* area = SwipeArea(1);
   ASSERT_NE(area, nullptr);
   EXPECT_DOUBLE_EQ(area->property("contentX").toDouble(), 0);
+}
+
+TEST_F(AreaSwipeView, OnlyThePageShownLastAndItsNeighboursInTheCircleHaveViews) {
+  map.Game().SavedState().UnlockedAreas() = 5;
+  Zones().UnlockArea();
+  Zones().UnlockArea();
+  ASSERT_EQ(map.Game().SavedState().PaidAreas(), 5);
+  ASSERT_TRUE(view.Ready());
+  ASSERT_GE(map.mapScreens->MapAreaCount(), 6);
+  PumpFor(100);
+  EXPECT_EQ(MadePages(), std::set<int>{}) << "no page is made before the first is shown";
+
+  // The paid areas form a circle: the first area's previous one is the last paid, never an unpaid one.
+  struct Case {
+    int open;
+    std::set<int> made;
+  };
+  for (const Case& c : {Case{0, {0, 1, 4}}, Case{2, {1, 2, 3}}, Case{4, {0, 3, 4}}}) {
+    SCOPED_TRACE(testing::Message() << "area " << c.open + 1 << " shown");
+    Open(c.open);
+    PumpFor(300);
+    EXPECT_NE(SwipeArea(c.open), nullptr);
+    EXPECT_EQ(MadePages(), c.made);
+  }
+  // Back on the world map, the page shown last stays ready with its neighbours.
+  map.mapScreens->ShowWorldMap();
+  PumpFor(100);
+  EXPECT_EQ(MadePages(), (std::set<int>{0, 3, 4}));
 }
 
 }  // namespace
