@@ -331,7 +331,8 @@ class ProgramBench {
   struct Opening {
     std::string name;
     double ms = -1;
-    double tapMs = 0;  // the part spent in the tap itself
+    double tapMs = 0;       // the part spent in the tap itself
+    double residentMB = 0;  // resident memory once it is on screen
     bool opened = false;
   };
 
@@ -357,6 +358,7 @@ class ProgramBench {
     const double shown = NextFrameShown();
     opening.ms = shown >= 0 ? (shown - start) * 1000 : -1;
     opening.opened = isOpen(ui);
+    opening.residentMB = ResidentMB();
     openings_.push_back(opening);
     Idle(0.5);
   }
@@ -555,11 +557,13 @@ class ProgramBench {
         << Verdict(stillCpu_ <= 0.03) << " |\n";
     out << "| minimised: share of a core | " << Fixed(minimisedCpu_ * 100, 2) << " % | 1 % | "
         << Verdict(minimisedCpu_ <= 0.01) << (minimisedPaused_ ? "" : " (the window was not minimised)") << " |\n";
-    out << "\nFirst opening of each screen (tap to the first frame on screen that shows it; the tap's own part):\n\n";
-    out << "| screen | first opening | in the tap |\n|---|---|---|\n";
+    out << "\nFirst opening of each screen (tap to the first frame on screen that shows it; the tap's own part; "
+           "resident memory once it shows):\n\n";
+    out << "| screen | first opening | in the tap | resident |\n|---|---|---|---|\n";
     for (const Opening& o : openings_) {
       out << "| " << o.name << " | " << (o.ms >= 0 ? Fixed(o.ms, 1) + " ms" : std::string("no frame"))
-          << (o.opened ? "" : " (did not open)") << " | " << Fixed(o.tapMs, 1) << " ms |\n";
+          << (o.opened ? "" : " (did not open)") << " | " << Fixed(o.tapMs, 1) << " ms | " << Fixed(o.residentMB, 0)
+          << " MB |\n";
     }
     out << "\nDrawn with " << Renderer() << ". The save: " << heroes_ << " heroes, guild level " << guildLevel_
         << ". Frames ticked while minimised: " << minimisedTicks_ << ".\n";
