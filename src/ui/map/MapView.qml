@@ -12,14 +12,14 @@ Item {
     anchors.fill: parent
     // Drawn only while the map tab shows: other tabs' views lie under it.
     visible: !!map && map.activeInHierarchy
-    // The area page shown, or -1 on the world map.
+    // The area page shown (the one on top, should two be), or -1 on the world map.
     readonly property int shownArea: {
-        if (!map)
-            return -1
-        for (let i = 0; i < map.areas.length; ++i)
-            if (map.areas[i].active)
-                return i
-        return -1
+        let shown = -1
+        if (map)
+            for (let i = 0; i < map.areas.length; ++i)
+                if (map.areas[i].active)
+                    shown = i
+        return shown
     }
     readonly property bool areaShown: shownArea >= 0
     // The pages kept made are the one shown last and its two neighbours, where a swipe leads (the paid
@@ -67,13 +67,13 @@ Item {
         delegate: Loader {
             required property var modelData
             required property int index
-            readonly property bool shown: index === root.shownArea
+            readonly property bool shown: modelData.active
             anchors.fill: content
             anchors.topMargin: bar.height + Theme.gap
-            readonly property bool kept: root.kept(index)
+            readonly property bool kept: shown || root.kept(index)
             // The page shown is made at once; its neighbours between frames, ready before a swipe.
             function make() {
-                asynchronous = index !== root.shownArea
+                asynchronous = !modelData.active
                 if (kept)
                     setSource(Qt.resolvedUrl("AreaPage.qml"), {
                         page: modelData
