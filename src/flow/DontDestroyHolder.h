@@ -77,6 +77,10 @@ class DontDestroyHolder : public Singleton<DontDestroyHolder>, public SaveRecove
       false;  // an older copy or a reset replaced the state after a failed load, or a save's gathering failed
   bool BackupFailed = false;     // a failed load after a restored backup went to the cloud copy
   bool LoadedFromCloud = false;  // a cloud download that reloads the game succeeded
+  // What the recovery of a failed start did, for the error panel of the game that replaces it (the
+  // panel of the failed one goes with its scene): the error panel's two texts, empty when none waits.
+  std::string RecoveryErrorText;
+  std::string RecoveryCondition;
   // The slot chosen on the save-slot screen and not yet applied by start-up; -1 when none is pending.
   std::int32_t CurrentSaveSlot = -1;
 

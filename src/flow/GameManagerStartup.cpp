@@ -160,6 +160,13 @@ void GameManager::InitGame() {
 
   FixHarvestLevels();
 
+  // The start that failed before this one told its own error panel, which went with its scene.
+  if (!holder_.RecoveryCondition.empty()) {
+    if (screens_.shell) screens_.shell->ShowErrorPanel(holder_.RecoveryErrorText, holder_.RecoveryCondition);
+    holder_.RecoveryErrorText.clear();
+    holder_.RecoveryCondition.clear();
+  }
+
   Save_Implementation();
 }
 
@@ -339,6 +346,8 @@ void GameManager::RecoverFailedLoad(const std::string& message, const std::strin
   }
   Log::Error(message + "\n" + trace);
   Log::Error(caseMessage);
+  holder_.RecoveryErrorText = caseMessage + "\n\n" + message + "\n" + trace;
+  holder_.RecoveryCondition = caseMessage;
   if (reloadNow) {
     holder_.ReloadGame();
     return;

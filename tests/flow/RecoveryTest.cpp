@@ -154,6 +154,12 @@ TEST_F(RecoveryTest, AMainFileAndBackupThatCannotBeReadGoToTheCloudAndThenStartA
 
   EXPECT_TRUE(StartAndReload());
   EXPECT_EQ(world.scene->game->RecruitedAdventurers().size(), 0u);
+  // The fresh game's own error panel says so: the panels of the failed starts went with their scenes.
+  ASSERT_EQ(world.scene->shell.errors.size(), 1u);
+  EXPECT_TRUE(world.scene->shell.errors[0].starts_with("Cloud Failed - Data has been reset\n\n"))
+      << world.scene->shell.errors[0];
+  EXPECT_TRUE(StartAndReload());
+  EXPECT_TRUE(world.scene->shell.errors.empty()) << "told once";
   EXPECT_EQ(*world.File("SaveFileKept1.dqx"), main);
   EXPECT_EQ(*world.File(SaveLoad::kBackupFileName), backup);
   EXPECT_FALSE(world.File("SaveFileKept2.dqx"));

@@ -5,6 +5,7 @@
 
 #include "GameSceneFixture.h"
 #include "save/SaveStream.h"
+#include "ui/shell/UIErrorPanel.h"
 
 namespace zv::test {
 namespace {
@@ -45,6 +46,10 @@ TEST_F(UnreadableSave, TheLoadingScreenStaysUntilTheCloudCopyIsIn) {
   ASSERT_TRUE(StartGame());
   EXPECT_EQ(Data().Gems, 777);
   EXPECT_TRUE(Game().Initialized());
+  // The game that replaced the unreadable one says what happened on its own error panel.
+  ASSERT_TRUE(Ui().ErrorReport);
+  EXPECT_TRUE(Ui().ErrorReport->active());
+  EXPECT_EQ(Ui().ErrorReport->conditionText()->text(), "\"Backup Corruption - Loading from the cloud\"");
 }
 
 }  // namespace
