@@ -539,10 +539,15 @@ class Shaker {
   static bool Drawn(const QQuickItem& item) {
     return item.isVisible() && item.width() > 0 && item.height() > 0 && item.opacity() > 0;
   }
+  // A mouse area's own `enabled` turns its presses off without touching the item's: a dead button's
+  // area still reads as enabled to isEnabled(), and a press on it falls through to what lies below.
+  static bool TakesPresses(const QQuickItem& item) {
+    return !item.inherits("QQuickMouseArea") || item.property("enabled").toBool();
+  }
   // The enabled mouse areas drawn in the window (the hold-to-start ones alone when `holds`).
   static void Collect(QQuickItem* item, std::vector<QQuickItem*>& found, bool holds) {
     if (!item || !Drawn(*item) || !item->isEnabled()) return;
-    if (item->inherits("QQuickMouseArea")) {
+    if (item->inherits("QQuickMouseArea") && TakesPresses(*item)) {
       const QPointF middle = Player::Middle(*item);
       const bool inside = middle.x() >= 0 && middle.y() >= 0 && middle.x() < 405 && middle.y() < 720;
       const bool hold = item->property("pointer").value<QObject*>() != nullptr;
@@ -558,7 +563,7 @@ class Shaker {
       if (const QQuickItem* found = TopAt(*child, at)) return found;
     const QPointF local = item->mapFromScene(at);
     const bool inside = local.x() >= 0 && local.y() >= 0 && local.x() < item->width() && local.y() < item->height();
-    return inside && item->acceptedMouseButtons() != Qt::NoButton ? item : nullptr;
+    return inside && TakesPresses(*item) && item->acceptedMouseButtons() != Qt::NoButton ? item : nullptr;
   }
   // The control's type and the nearest name or text around it, for the trail.
   static std::string Name(const QQuickItem& item) {
