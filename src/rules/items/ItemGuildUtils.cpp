@@ -20,6 +20,8 @@ std::string Coloured(bool shortOf, const std::string& text) {
   return std::string(shortOf ? Constants::UITEXTRED : Constants::UITEXTGREEN) + text + "</color>";
 }
 
+}  // namespace
+
 int MaterialID(const std::string& id) {
   if (id.empty()) return 0;
   try {
@@ -29,7 +31,20 @@ int MaterialID(const std::string& id) {
   }
 }
 
-}  // namespace
+std::array<EnhancementMaterial, 4> EnhancementMaterials() {
+  const UpgradeSettings& s = UpgradeSettings::Instance();
+  return {{{MaterialID(s.tier1UpgradeIngredient), s.tier1UpgradeIngredientCost, 2},
+           {MaterialID(s.tier2UpgradeIngredient), s.tier2UpgradeIngredientCost, 4},
+           {MaterialID(s.tier3UpgradeIngredient), s.tier3UpgradeIngredientCost, 6},
+           {MaterialID(s.tier4UpgradeIngredient), s.tier4UpgradeIngredientCost, 9}}};
+}
+
+std::optional<EnhancementMaterial> FindEnhancementMaterial(int itemID) {
+  if (itemID == 0) return std::nullopt;
+  for (const EnhancementMaterial& material : EnhancementMaterials())
+    if (material.id == itemID) return material;
+  return std::nullopt;
+}
 
 std::string GemCost(int cost) {
   return Coloured(ItemPlayerState::Instance().PlayerGems() < cost, std::to_string(cost));

@@ -2,6 +2,8 @@
 // The price texts shown next to buttons, the gold prices of resting heroes at once, and what
 // dismantling an item gives back. Part of the GuildUtils family; these read items and the player's
 // holdings, so they live with the items.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +38,19 @@ ItemList GetDismantlingIngredients(const EquippableItem& equipment);
 int GetBaseUpgradeLevel(const EquippableItem& equipment);
 
 bool IsGamesServiceAuthenticated();
+
+// The item an identifier of the settings names; an empty or broken one names no item (0).
+int MaterialID(const std::string& id);
+
+// The four enhancement materials the workshop sells, from the upgrade settings: the item, its gold price
+// and the number of paid areas from which it is on sale.
+struct EnhancementMaterial {
+  int id = 0;
+  int price = 0;
+  int fromPaidAreas = 0;
+};
+std::array<EnhancementMaterial, 4> EnhancementMaterials();
+// The enhancement material of that item; none for an item that is not one (or for 0).
+std::optional<EnhancementMaterial> FindEnhancementMaterial(int itemID);
 
 }  // namespace zv::GuildUtils

@@ -1,5 +1,5 @@
 // Upgrades, rarity upgrades and the rarity of equipment copies.
-#include <stdexcept>
+#include <optional>
 
 #include "core/Constants.h"
 #include "core/GameContext.h"
@@ -16,16 +16,6 @@ namespace {
 int WU(WorkshopUpgrade node) { return PlayerProgress::Instance().WorkshopUpgradeLevel(node); }
 bool IsEndless() { return GameContext::Current().CurrentGameMode() == GameMode::Endless; }
 int RarityNumber(ItemRarity rarity) { return static_cast<int>(rarity); }
-
-// The settings name their materials by identifier; an empty or broken one names no item.
-int MaterialID(const std::string& id) {
-  if (id.empty()) return 0;
-  try {
-    return ParseItemIdentifier(id);
-  } catch (const std::invalid_argument&) {
-    return 0;
-  }
-}
 
 // Below tier 7 an infusion's base rarity goes by its tier.
 ItemRarity InfusionTierRarity(int tier) {
@@ -144,35 +134,17 @@ bool EquippableItem::GetUpgradeable(bool checkEnhancementMaterials, bool isOnHol
   if (upgradeLevel_ >= MaxUpgradeLevel() && !CanUpgradeRarity() && !(endless && upgradeLevel_ >= MaxPossibleLevel())) {
     return false;
   }
-  const UpgradeSettings& settings = UpgradeSettings::Instance();
   const ItemPlayerState& player = ItemPlayerState::Instance();
   const int paidAreas = PlayerProgress::Instance().PaidAreas();
-  struct Tier {
-    int id;
-    int price;
-    bool onSale;
-  };
-  const Tier tiers[] = {
-      {MaterialID(settings.tier1UpgradeIngredient), settings.tier1UpgradeIngredientCost, paidAreas >= 2},
-      {MaterialID(settings.tier2UpgradeIngredient), settings.tier2UpgradeIngredientCost, paidAreas >= 4},
-      {MaterialID(settings.tier3UpgradeIngredient), settings.tier3UpgradeIngredientCost, paidAreas >= 6},
-      {MaterialID(settings.tier4UpgradeIngredient), settings.tier4UpgradeIngredientCost, paidAreas >= 9},
-  };
   int64 extraCost = 0;
   for (const ItemPtr& material : GetUpgradeIngredients(NextLevel(), false, 0)) {
     const int held = player.GetPlayerInventoryQuantity(material->ItemID());
     const int asked = material->StackedQuantity();
     if (held >= asked) continue;
     if (checkEnhancementMaterials) return false;
-    const Tier* tier = nullptr;
-    for (const Tier& t : tiers) {
-      if (t.id != 0 && t.id == material->ItemID()) {
-        tier = &t;
-        break;
-      }
-    }
-    if (!tier || !tier->onSale) return false;
-    extraCost = SaturatingAdd(extraCost, SaturatingMul(static_cast<int64>(asked) - held, tier->price));
+    const std::optional<GuildUtils::EnhancementMaterial> sold = GuildUtils::FindEnhancementMaterial(material->ItemID());
+    if (!sold || paidAreas < sold->fromPaidAreas) return false;
+    extraCost = SaturatingAdd(extraCost, SaturatingMul(static_cast<int64>(asked) - held, sold->price));
   }
   return player.PlayerGold() >= SaturatingAdd(extraCost, GetUpgradeGoldCost(NextLevel(), false));
 }
@@ -242,7 +214,7 @@ ItemList EquippableItem::GetUpgradeIngredients(int n, bool cumulative, int ignor
     const int maxPossible = MaxPossibleLevel();
     auto add = [&](const std::string& id, int64 amount) {
       if (amount <= 0) return;
-      if (ItemPtr item = MaterialCopy(MaterialID(id), SaturateToInt(amount))) list.push_back(item);
+      if (ItemPtr item = MaterialCopy(GuildUtils::MaterialID(id), SaturateToInt(amount))) list.push_back(item);
     };
     if (n > maxPossible) {
       add(settings.tier4UpgradeIngredient,
@@ -271,7 +243,7 @@ ItemList EquippableItem::GetUpgradeIngredients(int n, bool cumulative, int ignor
     }
     if (id) {
       if (IsInfusion()) quantity /= 2;
-      if (ItemPtr item = MaterialCopy(MaterialID(*id), quantity)) list.push_back(item);
+      if (ItemPtr item = MaterialCopy(GuildUtils::MaterialID(*id), quantity)) list.push_back(item);
     }
   }
   return list;

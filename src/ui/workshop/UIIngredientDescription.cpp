@@ -1,10 +1,9 @@
 #include "ui/workshop/UIIngredientDescription.h"
 
-#include <array>
-#include <stdexcept>
+#include <optional>
 
-#include "core/settings/UpgradeSettings.h"
 #include "flow/GameManager.h"
+#include "rules/items/ItemGuildUtils.h"
 #include "save/SaveData_New.h"
 #include "ui/kit/PictureRefs.h"
 #include "ui/shell/UIManager.h"
@@ -14,59 +13,22 @@
 
 namespace zv {
 
-namespace {
-
-struct EnhancementTier {
-  int id;
-  int price;
-  int areasAbove;  // the tier is sold once more areas than this are paid for
-};
-
-int MaterialID(const std::string& text) {
-  if (text.empty()) return 0;
-  try {
-    return ParseItemIdentifier(text);
-  } catch (const std::invalid_argument&) {
-    return 0;
-  }
-}
-
-std::array<EnhancementTier, 4> Tiers() {
-  const UpgradeSettings& s = UpgradeSettings::Instance();
-  return {{{MaterialID(s.tier1UpgradeIngredient), s.tier1UpgradeIngredientCost, 1},
-           {MaterialID(s.tier2UpgradeIngredient), s.tier2UpgradeIngredientCost, 3},
-           {MaterialID(s.tier3UpgradeIngredient), s.tier3UpgradeIngredientCost, 5},
-           {MaterialID(s.tier4UpgradeIngredient), s.tier4UpgradeIngredientCost, 8}}};
-}
-
-const EnhancementTier* FindTier(int itemID, const std::array<EnhancementTier, 4>& tiers) {
-  if (itemID == 0) return nullptr;
-  for (const EnhancementTier& tier : tiers) {
-    if (tier.id == itemID) return &tier;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 UIIngredientDescription::UIIngredientDescription(QString name) : Node(std::move(name)) {
   plusIcon_.SetShown(false);
   clicked_ = button_.Clicked.Subscribe([this] { OnClicked(); });
 }
 
 int UIIngredientDescription::EnhancementPrice(int itemID) {
-  const auto tiers = Tiers();
-  const EnhancementTier* tier = FindTier(itemID, tiers);
-  return tier ? tier->price : 0;
+  const std::optional<GuildUtils::EnhancementMaterial> material = GuildUtils::FindEnhancementMaterial(itemID);
+  return material ? material->price : 0;
 }
 
 bool UIIngredientDescription::EnhancementOnSale(int itemID) {
   GameManager* game = GameManager::Instance();
-  const auto tiers = Tiers();
-  const EnhancementTier* tier = FindTier(itemID, tiers);
-  if (!tier || !game) return false;
+  const std::optional<GuildUtils::EnhancementMaterial> material = GuildUtils::FindEnhancementMaterial(itemID);
+  if (!material || !game) return false;
   const SaveData_New& data = game->SavedState();
-  return data.PaidAreas() > tier->areasAbove || data.CurrentGameMode() == GameMode::Nightmare;
+  return data.PaidAreas() >= material->fromPaidAreas || data.CurrentGameMode() == GameMode::Nightmare;
 }
 
 void UIIngredientDescription::Activate(const ItemPtr& item, bool showInventoryQuantity) {

@@ -211,5 +211,32 @@ TEST(Dismantling, GoldSaturatesFarIntoEndless) {
   EXPECT_EQ(GuildUtils::GetDismantlingGold(*piece), kInt32Max);
 }
 
+// The workshop's four enhancement materials, read once for the upgrade check and the material offer: an
+// identifier that names no item (empty or broken) gives no material, and none is found for item 0.
+TEST(EnhancementMaterials, TheFourTiersWithTheirPricesAndTheAreasThatPutThemOnSale) {
+  SettingsSet set;
+  set.upgrades.tier1UpgradeIngredient = "901";
+  set.upgrades.tier2UpgradeIngredient = "";
+  set.upgrades.tier3UpgradeIngredient = "not an id";
+  set.upgrades.tier4UpgradeIngredient = "904";
+  set.upgrades.tier1UpgradeIngredientCost = 10;
+  set.upgrades.tier4UpgradeIngredientCost = 40;
+  ScopedSettings settings(set);
+  const auto materials = GuildUtils::EnhancementMaterials();
+  ASSERT_EQ(materials.size(), 4u);
+  const int ids[] = {901, 0, 0, 904};
+  const int fromAreas[] = {2, 4, 6, 9};
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    EXPECT_EQ(materials[i].id, ids[i]) << i;
+    EXPECT_EQ(materials[i].fromPaidAreas, fromAreas[i]) << i;
+  }
+  const auto fourth = GuildUtils::FindEnhancementMaterial(904);
+  ASSERT_TRUE(fourth.has_value());
+  EXPECT_EQ(fourth->price, 40);
+  EXPECT_EQ(fourth->fromPaidAreas, 9);
+  EXPECT_FALSE(GuildUtils::FindEnhancementMaterial(0).has_value());
+  EXPECT_FALSE(GuildUtils::FindEnhancementMaterial(902).has_value());
+}
+
 }  // namespace
 }  // namespace zv
