@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "FakePlatform.h"
+#include "LockedFiles.h"
 #include "save/Codec.h"
 #include "save/SaveStream.h"
 
@@ -15,77 +16,35 @@ namespace {
 
 const Bytes kGarbage = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x42, 0x42};
 
-// The fake files made safe for the writer's thread, with a gate that holds the writer in its next write
-// of the main file and a hook that runs while a file is read.
-class SharedFiles final : public IFileSystem {
+// Holds the save writer before its next write of the main file until Open(); Arrived() waits until it
+// is there.
+class WriterGate {
  public:
-  explicit SharedFiles(test::FakeFiles& inner) : inner_(inner) {}
-
-  bool Exists(Folder folder, std::string_view name) const override {
-    std::lock_guard lock(mutex_);
-    return inner_.Exists(folder, name);
-  }
-  std::optional<Bytes> Read(Folder folder, std::string_view name) const override {
-    if (onRead) onRead(name);
-    std::lock_guard lock(mutex_);
-    return inner_.Read(folder, name);
-  }
-  bool WriteAtomic(Folder folder, std::string_view name, const Bytes& bytes) override {
-    if (name == SaveLoad::kSaveFileName) WaitAtGate();
-    std::lock_guard lock(mutex_);
-    return inner_.WriteAtomic(folder, name, bytes);
-  }
-  bool Copy(Folder folder, std::string_view from, std::string_view to) override {
-    std::lock_guard lock(mutex_);
-    return inner_.Copy(folder, from, to);
-  }
-  bool Remove(Folder folder, std::string_view name) override {
-    std::lock_guard lock(mutex_);
-    return inner_.Remove(folder, name);
-  }
-  std::string PathOf(Folder folder, std::string_view name) const override { return inner_.PathOf(folder, name); }
-
-  std::optional<Bytes> Get(const std::string& name) const { return Read(Folder::Data, name); }
-  void Put(const std::string& name, Bytes bytes) {
-    std::lock_guard lock(mutex_);
-    inner_.files[{Folder::Data, name}] = std::move(bytes);
-  }
-  void SetFailWrites(bool fail) {
-    std::lock_guard lock(mutex_);
-    inner_.failWrites = fail;
-  }
-
-  // Holds the writer before its next main-file write until Open(); Arrived() waits until it is there.
   void Close() {
-    std::lock_guard lock(gateMutex_);
+    std::lock_guard lock(mutex_);
     closed_ = true;
     waiting_ = false;
   }
   void Open() {
     {
-      std::lock_guard lock(gateMutex_);
+      std::lock_guard lock(mutex_);
       closed_ = false;
     }
     gate_.notify_all();
   }
   void Arrived() {
-    std::unique_lock lock(gateMutex_);
+    std::unique_lock lock(mutex_);
     gate_.wait(lock, [this] { return waiting_; });
   }
-
-  std::function<void(std::string_view)> onRead;
-
- private:
-  void WaitAtGate() {
-    std::unique_lock lock(gateMutex_);
+  void Wait() {
+    std::unique_lock lock(mutex_);
     waiting_ = true;
     gate_.notify_all();
     gate_.wait(lock, [this] { return !closed_; });
   }
 
-  test::FakeFiles& inner_;
-  mutable std::mutex mutex_;
-  std::mutex gateMutex_;
+ private:
+  std::mutex mutex_;
   std::condition_variable gate_;
   bool closed_ = false;
   bool waiting_ = false;
@@ -131,7 +90,11 @@ class SaveLoadTest : public ::testing::Test {
       : files(fake.files), log([this](const LogEntry& e) {
           std::lock_guard lock(logMutex);
           lines.push_back(e.message);
-        }) {}
+        }) {
+    files.beforeWrite = [this](std::string_view name) {
+      if (name == SaveLoad::kSaveFileName) gate.Wait();
+    };
+  }
 
   SaveLoad& Service() {
     if (!service) {
@@ -155,7 +118,8 @@ class SaveLoadTest : public ::testing::Test {
   int GemsOnDisk(const std::string& name) { return ReadSaveData(*files.Get(name)).Gems; }
 
   test::FakePlatform fake;
-  SharedFiles files;
+  test::LockedFiles files;
+  WriterGate gate;
   std::shared_ptr<CountingBusy> busy = std::make_shared<CountingBusy>();
   Recovery recovery;
   Display display;
@@ -366,9 +330,9 @@ TEST_F(SaveLoadTest, BackupsAreNamedForTheirKind) {
 // Saves that find the save lock taken wait for it; the newest of them is written once it is free.
 TEST_F(SaveLoadTest, SavesThatFindTheLockTakenAreWrittenAfterwards) {
   Service().Data().Gems = 1;
-  files.Close();
+  gate.Close();
   Service().Save();
-  files.Arrived();  // the first write holds the lock
+  gate.Arrived();  // the first write holds the lock
   Service().Data().Gems = 2;
   Service().Save();
   Service().Data().Gems = 3;
@@ -377,7 +341,7 @@ TEST_F(SaveLoadTest, SavesThatFindTheLockTakenAreWrittenAfterwards) {
   EXPECT_EQ(Service().SaveToCloud(SaveLoad::kSaveFileName), SaveLoad::Upload::LockTaken);
   EXPECT_EQ(busy->raises, 1);  // the refused upload left the flag alone
   EXPECT_EQ(busy->level, 1);
-  files.Open();
+  gate.Open();
   Service().WaitForWriter();
   EXPECT_EQ(GemsOnDisk(SaveLoad::kSaveFileName), 3);
   EXPECT_EQ(Logged("Game Saved Successfully."), 2);
