@@ -240,12 +240,7 @@ class GameBestGearTest : public GameFightsTest {
         const auto* rune = dynamic_cast<const EquippableRune*>(record.get());
         if (!rune || !rune->AbilityValue() || !CanHave(*rune, hero)) continue;
         if (std::find(runes.begin(), runes.end(), rune->ItemID()) != runes.end()) continue;
-        const AbilityEffectType type = rune->AbilityValue()->EffectType();
-        const bool strike = HasFlag(type, AbilityEffectType::Strike);
-        if (kind == AbilityEffectType::Strike ? !strike : (strike || !HasFlag(type, kind))) continue;
-        if (!best || rune->ItemLevel() > best->ItemLevel() ||
-            (rune->ItemLevel() == best->ItemLevel() && rune->ItemID() > best->ItemID()))
-          best = rune;
+        if (RuneOfKind(*rune, kind) && OutranksRune(*rune, best)) best = rune;
       }
       if (best) runes.push_back(best->ItemID());
     }

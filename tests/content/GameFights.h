@@ -126,6 +126,20 @@ inline void SpendPathPoints(Adventurer& hero, int guildLevel) {
 }
 
 // One hero of a test team: who, and the items it wears (runes go into the first rune slots, in order).
+// Whether a rune's skill is of the kind a kit asks for: a strike is its own kind, and the other kinds
+// are the skills that are not strikes.
+inline bool RuneOfKind(const EquippableRune& rune, AbilityEffectType kind) {
+  const AbilityEffectType type = rune.AbilityValue()->EffectType();
+  const bool strike = HasFlag(type, AbilityEffectType::Strike);
+  return kind == AbilityEffectType::Strike ? strike : (!strike && HasFlag(type, kind));
+}
+
+// Whether `rune` is a better pick than `best`: of a higher tier, or of the same tier and authored later.
+inline bool OutranksRune(const EquippableRune& rune, const EquippableItem* best) {
+  return !best || rune.ItemLevel() > best->ItemLevel() ||
+         (rune.ItemLevel() == best->ItemLevel() && rune.ItemID() > best->ItemID());
+}
+
 struct Kit {
   std::string hero;
   std::vector<int> items;
@@ -329,12 +343,7 @@ class GameFightsTest : public GameRecordsTest {
       for (const auto& record : Content().records.items) {
         const auto* rune = dynamic_cast<const EquippableRune*>(record.get());
         if (!rune || rune->ItemLevel() > tier || !Craftable(*rune, team) || !rune->AbilityValue()) continue;
-        const AbilityEffectType type = rune->AbilityValue()->EffectType();
-        const bool strike = HasFlag(type, AbilityEffectType::Strike);
-        if (kind == AbilityEffectType::Strike ? !strike : (strike || !HasFlag(type, kind))) continue;
-        if (!best || rune->ItemLevel() > best->ItemLevel() ||
-            (rune->ItemLevel() == best->ItemLevel() && rune->ItemID() > best->ItemID()))
-          best = rune;
+        if (RuneOfKind(*rune, kind) && OutranksRune(*rune, best)) best = rune;
       }
       if (best) chosen.push_back(std::dynamic_pointer_cast<EquippableItem>(best->Clone()));
     }

@@ -85,6 +85,21 @@ class Road : public RoadScene {
   UIArenaIcon& FirstArena() { return *MapOf(Ui()).Area(0).ArenaButtons().front(); }
   GuidedTutorial& Guide() { return *Ui().CombatGuide; }
 
+  // A new guild past the welcome and the hall's tip, on the workshop's page, where the crafting guide
+  // starts.
+  ::testing::AssertionResult OpenTheWorkshopOfANewGuild() {
+    if (auto started = StartGame(); !started) return started;
+    if (auto opened = OpenWindow(); !opened) return opened;
+    UIManager& ui = Ui();
+    if (auto tapped = player->Tap(ui.Introduction->confirm()); !tapped) return tapped;
+    if (auto tapped = player->Tap(ui.TutorialPanel->close()); !tapped) return tapped;
+    ui.EnableWorkshopTab();
+    ui.WorkshopTabButton->button()->click();
+    player->Settle(5);
+    if (ui.TutorialPanel->activeInHierarchy()) return player->Tap(ui.TutorialPanel->close());
+    return ::testing::AssertionSuccess();
+  }
+
   // The overlay's ring is drawn around the control its step names.
   bool RingOnTarget(const GuidedStep& step, QQuickItem*& ring) {
     ring = player->Named(QStringLiteral("guideRing"));
@@ -333,17 +348,8 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
 // The crafting guide points at the first slot; a popup over the slots hides its ring and its card until
 // it closes.
 TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
-  ASSERT_TRUE(StartGame());
-  ASSERT_TRUE(OpenWindow());
+  ASSERT_TRUE(OpenTheWorkshopOfANewGuild());
   UIManager& ui = Ui();
-  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
-  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
-  ui.EnableWorkshopTab();
-  ui.WorkshopTabButton->button()->click();
-  player->Settle(5);
-  if (ui.TutorialPanel->activeInHierarchy()) {
-    ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
-  }
   // The view looks for the ring's control a tenth of a second at a time.
   QQuickItem* ring = nullptr;
   QQuickItem* card = nullptr;
@@ -373,17 +379,8 @@ TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
 // On the crafting screen the guide's card rings the start button and cuts none of the sort and toggle
 // rows above the list (it used to lie over half of the toggles).
 TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheCraftingScreen) {
-  ASSERT_TRUE(StartGame());
-  ASSERT_TRUE(OpenWindow());
+  ASSERT_TRUE(OpenTheWorkshopOfANewGuild());
   UIManager& ui = Ui();
-  ASSERT_TRUE(player->Tap(ui.Introduction->confirm()));
-  ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
-  ui.EnableWorkshopTab();
-  ui.WorkshopTabButton->button()->click();
-  player->Settle(5);
-  if (ui.TutorialPanel->activeInHierarchy()) {
-    ASSERT_TRUE(player->Tap(ui.TutorialPanel->close()));
-  }
   GuidedTutorial& guide = *ui.CraftingGuide;
   QQuickItem* ring = nullptr;
   const auto ringed = [&](int n) {
