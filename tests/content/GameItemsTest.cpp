@@ -14,6 +14,7 @@
 #include "rules/combatants/Ability.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/AdventurerPath.h"
+#include "rules/combatants/Attribute.h"
 #include "rules/items/EquipmentKinds.h"
 #include "rules/items/InventoryItem.h"
 #include "rules/items/ItemServices.h"
@@ -86,27 +87,42 @@ TEST(GameItems, EveryPieceOfGearHasAPictureOfItsOwn) {
   }
 }
 
-TEST(GameItems, EveryAuthoredTierCraftsGearForEverySlotAndRunesOfEveryKind) {
-  std::map<int, std::set<EquipmentSlot>> slots;    // by tier: slots with a craftable piece
-  std::map<int, std::set<std::string>> runeKinds;  // by tier
+// Each tier offers a choice in every slot: at least two craftable pieces that raise different stats.
+TEST(GameItems, EveryAuthoredTierCraftsAChoiceOfGearForEverySlotAndRunesOfEveryKind) {
+  using Stats = std::set<AttributeType>;
+  std::map<int, std::map<EquipmentSlot, std::set<Stats>>> choices;  // by tier and slot: the pieces' stats
+  std::map<int, std::set<std::string>> runeKinds;                   // by tier
   for (const auto& item : GameData().records.items) {
     const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
     if (!equipment || equipment->RecipeValue().AuthoredGoldCost() == 0) continue;
-    if (const auto* rune = dynamic_cast<const EquippableRune*>(equipment))
+    if (const auto* rune = dynamic_cast<const EquippableRune*>(equipment)) {
       runeKinds[equipment->ItemLevel()].insert(RuneKind(*rune));
-    else
-      slots[equipment->ItemLevel()].insert(ListSlot(equipment->Slot()));
+      continue;
+    }
+    Stats stats;
+    for (const BonusAttribute& bonus : equipment->BonusAttributes()) stats.insert(bonus.type);
+    choices[equipment->ItemLevel()][ListSlot(equipment->Slot())].insert(stats);
   }
-  const std::set<EquipmentSlot> wanted = {EquipmentSlot::Head,   EquipmentSlot::Chest, EquipmentSlot::Hands,
-                                          EquipmentSlot::Feet,   EquipmentSlot::Aura,  EquipmentSlot::Weapon,
-                                          EquipmentSlot::Offhand};
+  const std::set<EquipmentSlot> wanted = {EquipmentSlot::Head,    EquipmentSlot::Chest,   EquipmentSlot::Hands,
+                                          EquipmentSlot::Feet,    EquipmentSlot::Aura,    EquipmentSlot::Weapon,
+                                          EquipmentSlot::Offhand, EquipmentSlot::Infusion};
   const std::set<std::string> kinds = {"Offense", "Healing", "Disruption", "Support", "Strike"};
   for (const int area : kAuthoredAreas) {
     const int tier = area - 1;
     SCOPED_TRACE(tier);
-    for (const EquipmentSlot slot : wanted) EXPECT_TRUE(slots[tier].contains(slot)) << int(slot);
+    for (const EquipmentSlot slot : wanted) EXPECT_GE(choices[tier][slot].size(), 2u) << EnumName(slot);
     EXPECT_EQ(runeKinds[tier], kinds);
   }
+}
+
+// The workshop has much to make besides what the heroes earn on their paths.
+TEST(GameItems, ThreeHundredPiecesAtLeastBesidesThePathRewards) {
+  int pieces = 0;
+  for (const auto& item : GameData().records.items) {
+    const auto* amplifier = dynamic_cast<const Amplifier*>(item.get());
+    pieces += !amplifier || amplifier->ItemID() < 5000 || amplifier->ItemID() >= 6000;
+  }
+  EXPECT_GE(pieces, 300);
 }
 
 // The workshop's first gift, 40 gold and 3 monster skins, pays for a piece that the hero recruited first
