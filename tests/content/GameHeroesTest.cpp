@@ -23,6 +23,7 @@ constexpr S kPathSlots[] = {S::PassiveRune1, S::PassiveRune2, S::PassiveRune3};
 class GameHeroesTest : public GameRecordsTest {};
 
 TEST_F(GameHeroesTest, TheFirstFourAreRecruitableFromTheStart) {
+  EXPECT_EQ(Heroes().size(), 22u) << "one hero for each flag";
   ASSERT_GE(Heroes().size(), 4u);
   for (std::size_t i = 0; i < Heroes().size(); ++i) {
     const Adventurer& hero = *Heroes()[i];

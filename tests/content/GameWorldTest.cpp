@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GameRecords.h"
 #include "content/ContentLoader.h"
@@ -163,6 +164,25 @@ TEST(GameWorld, EachVoidPortalFightsWithSkillsOfItsOwn) {
     }
   }
   EXPECT_EQ(portals, 5);
+}
+
+// The end of the road: five aspects, one of each kind, Veviz in two stages of which the second is the
+// boss, and at least three variants of each daily reflection (aspect, void and Veviz) to draw from.
+TEST(GameWorld, TheStarwellHasItsAspectsVevizsTwoStagesAndThreeOfEachReflection) {
+  std::set<Aspects> aspects;
+  std::vector<const Arena*> veviz;
+  std::map<int, int> reflections;  // by zone
+  for (const auto& arena : GameData().records.arenas) {
+    if (arena->Eternal()) aspects.insert(arena->AspectType());
+    if (arena->Veviz() && !arena->IsReflection()) veviz.push_back(arena.get());
+    if (arena->IsReflection()) ++reflections[arena->ZoneID()];
+  }
+  EXPECT_EQ(aspects, (std::set<Aspects>{Aspects::A1, Aspects::A2, Aspects::A3, Aspects::A4, Aspects::A5}));
+  ASSERT_EQ(veviz.size(), 2u);
+  std::sort(veviz.begin(), veviz.end(), [](const Arena* a, const Arena* b) { return a->ID() < b->ID(); });
+  EXPECT_FALSE(veviz[0]->IsBoss());
+  EXPECT_TRUE(veviz[1]->IsBoss());
+  for (const int zone : {11, 12, 13}) EXPECT_GE(reflections[zone], 3) << "zone " << zone;
 }
 
 // A fight and its enemy cards show foes by their portraits: foes of one kind may share a figure, each in
