@@ -232,6 +232,24 @@ TEST(GameWorld, EveryIngredientDropsByTheAreaOfItsTier) {
   }
 }
 
+// Beyond the areas' own materials, the shards of the reflections, the void's Sliver and the enhancement
+// materials a recipe asks for drop somewhere too: in the void portals and reflections, which the test
+// above does not read.
+TEST(GameWorld, EveryIngredientOfACraftableRecipeDropsSomewhere) {
+  std::set<int> given;
+  for (const auto& arena : GameData().records.arenas) {
+    const ArenaRecord& a = arena->Record();
+    given.insert({a.harvestedItem, a.harvestedItem2});
+    for (const RewardItem& reward : a.rewardItems) given.insert(reward.Item);
+  }
+  for (const auto& item : GameData().records.items) {
+    const auto* equipment = dynamic_cast<const EquippableItem*>(item.get());
+    if (!equipment || equipment->RecipeValue().AuthoredGoldCost() == 0) continue;
+    for (const auto& line : equipment->RecipeValue().RecipeItems())
+      EXPECT_TRUE(given.contains(line->itemID)) << equipment->ItemID() << " asks for " << line->itemID;
+  }
+}
+
 // A skill's text that says "for 2 turns" or "over 2 turns" has an effect that lasts that long: a duration
 // counts the turn it lands in, so 2 turns are written 3.
 TEST(GameWorld, SkillTextsGiveTheTurnsTheirEffectsLast) {
