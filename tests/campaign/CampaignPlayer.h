@@ -25,7 +25,9 @@
 //   lost twice or its heroes are worn out, trying the first stage again only with a stronger team;
 //   rest wounded heroes.
 // It plays on until a void portal and a reflection have fallen too.
-// Its workshop and gear rules are in CampaignGear.cpp, the rest in CampaignPlayer.cpp.
+// Its visits and saves are in CampaignPlayer.cpp, its rounds of the guild's screens in CampaignGuild.cpp,
+// its fights in CampaignFights.cpp, its guardian checks in CampaignGuardian.cpp, and its workshop and
+// gear rules in CampaignGear.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <map>
