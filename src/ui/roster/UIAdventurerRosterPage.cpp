@@ -100,6 +100,10 @@ void UIAdventurerRosterPage::Init() {
 void UIAdventurerRosterPage::Refresh() {
   const auto& heroes = Game().RecruitedAdventurers();
   tutorialArrow_.SetShown(heroes.empty());
+  // A guild with nobody recruited has nothing to take off anyone: the removals wait for the first hero.
+  for (Button* removal : {&removeRunesButton_, &removeGearButton_, &removeInfusionsButton_}) {
+    removal->SetShown(!heroes.empty());
+  }
   recruitText_.SetText(Game().SavedState().CurrentGameMode() == GameMode::Custom ? "Create Adventurer"
                                                                                  : "Recruit Adventurer");
   for (std::size_t i = 0; i < icons_.size(); ++i) {

@@ -123,6 +123,21 @@ TEST_F(RosterPage, EachRemovalAsksFirstAndDoesOnlyItsOwnKind) {
   }
 }
 
+class NewGuildRosterPage : public RosterTest {
+ protected:
+  NewGuildRosterPage() : RosterTest(0) {}
+};
+
+TEST_F(NewGuildRosterPage, TheRemovalsWaitForTheFirstHero) {
+  const auto removals = {page.removeRunesButton(), page.removeGearButton(), page.removeInfusionsButton()};
+  EXPECT_TRUE(page.tutorialArrow()->shown());
+  for (Button* removal : removals) EXPECT_FALSE(removal->shown()) << "nothing to take off a guild with no hero";
+  Recruit(0);
+  page.Refresh();
+  EXPECT_FALSE(page.tutorialArrow()->shown());
+  for (Button* removal : removals) EXPECT_TRUE(removal->shown());
+}
+
 TEST_F(RosterPage, TheRecruitButtonOpensRecruitmentWhileAHeroCanBeRecruited) {
   ASSERT_TRUE(page.recruitButton()->shown());
   page.recruitButton()->click();
