@@ -28,6 +28,13 @@ GameManager* Game() { return GameManager::Instance(); }
 
 const UISettings& Pictures() { return UISettings::Instance(); }
 
+// The guild level where guild experience stops, outside the Endless mode.
+constexpr int kTopGuildLevel = 50;
+
+bool GuildAtTopLevel(GameManager& game) {
+  return game.GuildLevel() >= kTopGuildLevel && game.SavedState().CurrentGameMode() != GameMode::Endless;
+}
+
 }  // namespace
 
 // ===== UIFontText ==============================================================================
@@ -213,7 +220,11 @@ void UIExpBar::AddExp(int finalExp, int levelUps) {
 void UIExpBar::StartFill() {
   sliderInitialValue_ = slider_.value();
   const float full = FullLevelExp();
-  sliderTargetValue_ = levelUps_ > 0 ? 1.0f : (full > 0 ? static_cast<float>(finalExp_) / full : 0.0f);
+  // A guild at the top level gains nothing more: its bar stands full under "Max Level", whatever
+  // experience was left over from the last level-up.
+  GameManager* game = Game();
+  const bool topped = type_ == ExpType::Guild && game && GuildAtTopLevel(*game);
+  sliderTargetValue_ = levelUps_ > 0 || topped ? 1.0f : (full > 0 ? static_cast<float>(finalExp_) / full : 0.0f);
   expUpTimer_ = expUpDuration;
 }
 
@@ -239,10 +250,9 @@ void UIExpBar::Update(float dt) {
   if (!game) return;
   const bool endless = game->SavedState().CurrentGameMode() == GameMode::Endless;
   if (withTexts_) {
-    const QString text =
-        game->GuildLevel() < 50 || endless
-            ? QString::number(game->GuildExp()) + QStringLiteral(" / ") + QString::number(game->GuildLevelUpExp())
-            : QStringLiteral("Max Level");
+    const QString text = GuildAtTopLevel(*game) ? QStringLiteral("Max Level")
+                                                : QString::number(game->GuildExp()) + QStringLiteral(" / ") +
+                                                      QString::number(game->GuildLevelUpExp());
     expText_.SetText(text);
     expText2_.SetText(text);
   }

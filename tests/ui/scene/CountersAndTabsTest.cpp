@@ -211,6 +211,27 @@ TEST_F(ShellWidgets, GuildBarsSayMaxLevelFromFiftyOutsideEndless) {
   EXPECT_NE(big.expText()->text(), QStringLiteral("Max Level"));
 }
 
+TEST_F(ShellWidgets, AGuildBarAtTheTopLevelStandsFullUnderMaxLevel) {
+  ASSERT_TRUE(StartGame());
+  UIExpBar& small = *Ui().GuildExp;
+  UIExpBar& big = *Ui().GuildExpBig;
+  // Reaching the top level with a tenth of a level left over, then a load of that save: both end full.
+  Data().GuildLevel() = 50;
+  const int share = Game().GuildLevelUpExp() / 10;
+  small.AddExp(share, 1);
+  big.AddExp(share, 0);
+  Frames(200);
+  EXPECT_EQ(small.LevelUpsOwed(), 0);
+  EXPECT_NEAR(small.slider()->value(), 1.0f, 1e-4);
+  EXPECT_NEAR(big.slider()->value(), 1.0f, 1e-4);
+  EXPECT_EQ(big.expText()->text(), QStringLiteral("Max Level"));
+  // Endless goes on past it: the bar shows the share of the level again.
+  Data().CurrentGameMode() = GameMode::Endless;
+  big.AddExp(share, 0);
+  Frames(100);
+  EXPECT_NEAR(big.slider()->value(), 0.1f, 0.01f);
+}
+
 TEST_F(ShellWidgets, TheWorkshopBarHidesItsFillAtTheHighestLevelOutsideEndless) {
   ASSERT_TRUE(StartGame());
   UIExpBar& bar = *Ui().WorkshopExp;
