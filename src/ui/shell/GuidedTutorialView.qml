@@ -203,13 +203,19 @@ Item {
     // hides a control whole rather than cut it) and never the ringed control or its pointer; among equals, the place nearest to the usual one (at
     // the bottom for a control in the upper half, else just over the pointer). The card stays where it
     // is while no better place opens, so it does not hop between places of the same worth.
+    // Where a row of things taller than the card stands under it (a grid of slots), no height clears
+    // them: the card may then reach down a little further, `cardGrow`, to end where the row ends and
+    // hide it whole.
     property real cardY: height - card.height - Theme.tabBarHeight - Theme.gap
+    property real cardGrow: 0
     function place() {
-        const h = card.height
+        const h = card.naturalHeight
         const top = Theme.topBarHeight + Theme.gap
-        const bottom = height - h - (tabBarShown ? Theme.tabBarHeight : 0) - Theme.gap
+        const floor = height - (tabBarShown ? Theme.tabBarHeight : 0) - Theme.gap
+        const bottom = floor - h
         if (bottom <= top) {
             cardY = top
+            cardGrow = 0
             return
         }
         const ringed = !!target && !covered
@@ -218,12 +224,24 @@ Item {
         const guardTop = spot.y - 6 - (handSide === "above" ? reach : 0) - Theme.gap
         const guardBottom = spot.y + spot.height + 6 + (handSide === "below" ? reach : 0) + Theme.gap
         const usual = !ringed || upper ? bottom : Math.max(top, guardTop - h)
-        const cost = y => {
-            if (ringed && y < guardBottom && y + h > guardTop)
+        // How far the card at `y` reaches down past its own height to end below a solid thing its
+        // lower edge would cut: at most a touch target's height, and never onto the bars.
+        const grow = y => {
+            let more = 0
+            for (const c of controls) {
+                const end = c.rect.y + c.rect.height
+                if (c.solid && c.rect.y + Theme.gap < y + h && end - 0.5 > y + h)
+                    more = Math.max(more, end - y - h)
+            }
+            return more <= Theme.touch && y + h + more <= floor ? more : 0
+        }
+        const cost = (y, extra) => {
+            const bottomEdge = y + h + extra
+            if (ringed && y < guardBottom && bottomEdge > guardTop)
                 return Infinity
             let sum = 0
             for (const c of controls) {
-                const over = Math.min(y + h, c.rect.y + c.rect.height) - Math.max(y, c.rect.y)
+                const over = Math.min(bottomEdge, c.rect.y + c.rect.height) - Math.max(y, c.rect.y)
                 if (over <= 0)
                     continue
                 // A control, heading or picture the card cuts reads as broken and its uncovered half
@@ -234,25 +252,29 @@ Item {
             }
             return sum
         }
-        let best = -1
-        let bestCost = Infinity
-        for (let y = top; y <= bottom + 0.5; y += 2) {
-            const at = Math.min(y, bottom)
-            const c = cost(at)
-            if (c < bestCost || (c === bestCost && Math.abs(at - usual) < Math.abs(best - usual))) {
-                best = at
-                bestCost = c
-            }
+        // The cheaper of the card at its own height and the card reaching down to end a row.
+        const best = y => {
+            const plain = cost(y, 0)
+            const more = grow(y)
+            const longer = more > 0 ? cost(y, more) : Infinity
+            return longer < plain ? { y: y, extra: more, cost: longer } : { y: y, extra: 0, cost: plain }
         }
-        if (best < 0) {
+        let found = null
+        for (let y = top; y <= bottom + 0.5; y += 2) {
+            const at = best(Math.min(y, bottom))
+            if (!found || at.cost < found.cost
+                    || (at.cost === found.cost && Math.abs(at.y - usual) < Math.abs(found.y - usual)))
+                found = at
+        }
+        if (!found || found.cost === Infinity) {
             cardY = usual
+            cardGrow = 0
             return
         }
-        const kept = Math.max(top, Math.min(bottom, cardY))
-        if (cost(kept) > bestCost)
-            cardY = best
-        else
-            cardY = kept
+        const kept = best(Math.max(top, Math.min(bottom, cardY)))
+        const chosen = kept.cost > found.cost ? found : kept
+        cardY = chosen.y
+        cardGrow = chosen.extra
     }
 
     // A new step, or a step pointing elsewhere, is looked up at once.
@@ -322,9 +344,11 @@ Item {
         visible: !root.covered
         x: Theme.pad
         width: root.width - 2 * Theme.pad
-        height: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad + Theme.gap / 2
+        readonly property real naturalHeight: body.implicitHeight + heading.implicitHeight + 2 * Theme.pad
+                                              + Theme.gap / 2
+        height: naturalHeight + root.cardGrow
         y: root.cardY
-        onHeightChanged: root.place()
+        onNaturalHeightChanged: root.place()
         edgeColor: Theme.goldEdge
 
         Caption {

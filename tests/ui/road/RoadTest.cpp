@@ -376,9 +376,10 @@ TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
   EXPECT_TRUE(ringShown(true)) << "the ring and the card come back with their slot";
 }
 
-// On the crafting screen the guide's card rings the start button and cuts none of the sort and toggle
-// rows above the list (it used to lie over half of the toggles).
-TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheCraftingScreen) {
+// On the workshop the guide's card cuts none of the slots (it used to lie over the top of a row), and on
+// the crafting screen, where the ring is on the start button, none of the sort and toggle rows above
+// the list (it used to lie over half of the toggles).
+TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheWorkshopOrTheCraftingScreen) {
   ASSERT_TRUE(OpenTheWorkshopOfANewGuild());
   UIManager& ui = Ui();
   GuidedTutorial& guide = *ui.CraftingGuide;
@@ -391,6 +392,9 @@ TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheCraftingScreen) {
     return guide.current() == &guide.Step(n) && RingOnTarget(guide.Step(n), ring);
   };
   ASSERT_TRUE(ringed(1)) << "the guide rings no free slot";
+  player->Settle(30);
+  PumpFor(200);
+  EXPECT_TRUE(CardClear(guide.Step(1))) << "on the workshop's slots";
   ASSERT_TRUE(player->Tap(ring, 5));
   ASSERT_TRUE(ringed(2)) << "the crafting screen's step rings nothing drawn";
   // The card settles once the screen's opening clip has run.
