@@ -13,5 +13,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 cmake --preset release >/dev/null
+# Every core by default; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL, which cmake and ctest read
+# themselves, set fewer.
 cmake --build --preset release
-ctest --preset release -j"$(nproc)" "$@"
+ctest --preset release -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"
