@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -150,12 +152,19 @@ class ProgramBench {
     QObject::connect(&program_.Loop(), &FrameLoop::ticked, window, [this](float) {
       ++ticks_;
       if (recordTicks_) tickMs_.push_back(static_cast<double>(program_.Loop().LastTickNanoseconds()) * 1e-6);
-      allTickMs_.push_back(static_cast<double>(program_.Loop().LastTickNanoseconds()) * 1e-6);
+      const double ms = static_cast<double>(program_.Loop().LastTickNanoseconds()) * 1e-6;
+      allTickMs_.push_back(ms);
+      Phase& phase = phases_[phase_];
+      ++phase.ticks;
+      if (ms > 0.5) ++phase.over;
+      phase.maxMs = std::max(phase.maxMs, ms);
+      phase.totalOverMs += ms > 0.5 ? ms : 0;
     });
   }
 
   // Runs every measurement in turn and returns the report; the program stays open.
   std::string Run() {
+    phase_ = "launch";
     Launch();
     if (settings_.launchOnly) return LaunchReport();
     Still();
@@ -278,7 +287,11 @@ class ProgramBench {
     if (!HallAnswers()) return;
     // What the last tap set moving comes to rest: the hall's ambient particles and bobbing props play
     // for a while after each showing or tap, and the last particles take a few seconds to fade.
-    Idle(UIManager::kAmbientSeconds + 6);
+    phase_ = "the hall after the launch, its ambient playing";
+    Idle(UIManager::kAmbientSeconds);
+    phase_ = "the hall after the launch, its last particles fading";
+    Idle(6);
+    phase_ = "the still hall";
     const long long drawn = program_.Loop().FramesDrawn();
     const long long swapped = swapped_;
     tickMs_.clear();
@@ -289,6 +302,33 @@ class ProgramBench {
     stillTicks_ = Summarise(tickMs_);
     // By now the views of the screens not shown at the start have been made in the background.
     settledResidentMB_ = ResidentMB();
+    CountViewItems();
+  }
+
+  // The items each made view holds (its own, its repeaters' delegates, what its loaders made): what to
+  // look at first when the views' memory is too much. A view made by a loader inside another is
+  // counted in both.
+  static qsizetype ItemsUnder(const QQuickItem* item) {
+    qsizetype count = 1;
+    for (const QQuickItem* child : item->childItems()) count += ItemsUnder(child);
+    return count;
+  }
+  void CountViewItems(const QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->inherits("QQuickLoader")) {
+        auto* view = qobject_cast<QQuickItem*>(qvariant_cast<QObject*>(child->property("item")));
+        const QString source = child->property("source").toUrl().fileName();
+        if (view && !source.isEmpty()) viewItems_.emplace_back(source.toStdString(), ItemsUnder(view));
+      }
+      CountViewItems(child);
+    }
+  }
+  void CountViewItems() {
+    viewItems_.clear();
+    CountViewItems(program_.Window()->contentItem());
+    windowItems_ = ItemsUnder(program_.Window()->contentItem());
+    std::stable_sort(viewItems_.begin(), viewItems_.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
   }
 
   // Names what the views of the still hall change, and which animations run, while it draws.
@@ -312,6 +352,7 @@ class ProgramBench {
   }
 
   void Minimised() {
+    phase_ = "minimised and back";
     QQuickWindow* window = program_.Window();
     window->showMinimized();
     WaitUntil([&] { return program_.Events().IsPaused(); }, 3);
@@ -341,6 +382,7 @@ class ProgramBench {
             const std::function<void(UIManager&)>& tap, const std::function<bool(UIManager&)>& isOpen) {
     Opening opening;
     opening.name = name;
+    phase_ = "on the way to a screen and back";
     if (!BackToHall()) {
       openings_.push_back(opening);
       return;
@@ -352,6 +394,7 @@ class ProgramBench {
       WaitUntil([&] { return !ui.blocking(); }, 3);
       Idle(0.3);
     }
+    phase_ = name + ", its first half second";
     const double start = Now();
     tap(ui);
     opening.tapMs = (Now() - start) * 1000;
@@ -361,6 +404,7 @@ class ProgramBench {
     opening.residentMB = ResidentMB();
     openings_.push_back(opening);
     Idle(0.5);
+    phase_ = "on the way to a screen and back";
   }
 
   static bool Shows(UIBackableObject* screen) { return screen && screen->Panel().activeInHierarchy(); }
@@ -454,6 +498,7 @@ class ProgramBench {
     if (!HallAnswers() || settings_.reloads <= 0) return;
     DontDestroyHolder* holder = program_.Scenes()->Holder();
     beforeReloadsMB_ = ResidentMB();
+    phase_ = "scene reloads";
     for (int i = 0; i < settings_.reloads; ++i) {
       const int shownBefore = mainScenesShown_;
       const double start = Now();
@@ -515,6 +560,22 @@ class ProgramBench {
     return out;
   }
 
+  // Where the frames whose logic took more than 0.5 ms came from, the most first.
+  std::string SlowFrames() const {
+    std::vector<std::pair<std::string, Phase>> rows(phases_.begin(), phases_.end());
+    std::erase_if(rows, [](const auto& row) { return row.second.over == 0; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second.totalOverMs > b.second.totalOverMs; });
+    std::ostringstream out;
+    out << "\nFrames whose logic took more than 0.5 ms, by what the run was doing:\n\n";
+    if (rows.empty()) return out.str() + "- none\n";
+    out << "| while | frames | over 0.5 ms | slowest |\n|---|---|---|---|\n";
+    for (const auto& [what, phase] : rows) {
+      out << "| " << what << " | " << phase.ticks << " | " << phase.over << " | " << Fixed(phase.maxMs, 2) << " ms |\n";
+    }
+    return out.str();
+  }
+
   std::string LaunchReport() const { return LaunchRows() + LaunchSteps() + Failures(); }
 
   std::string Report() const {
@@ -565,6 +626,15 @@ class ProgramBench {
           << (o.opened ? "" : " (did not open)") << " | " << Fixed(o.tapMs, 1) << " ms | " << Fixed(o.residentMB, 0)
           << " MB |\n";
     }
+    out << SlowFrames();
+    if (!viewItems_.empty()) {
+      const std::size_t shown = std::min<std::size_t>(viewItems_.size(), 20);
+      out << "\nItems in the window once the hall is still: " << windowItems_ << "; the views that hold the most:";
+      for (std::size_t i = 0; i < shown; ++i) {
+        out << " " << viewItems_[i].first << " " << viewItems_[i].second << (i + 1 < shown ? "," : ".");
+      }
+      out << "\n";
+    }
     out << "\nDrawn with " << Renderer() << ". The save: " << heroes_ << " heroes, guild level " << guildLevel_
         << ". Frames ticked while minimised: " << minimisedTicks_ << ".\n";
     if (!residentAfterReload_.empty()) {
@@ -592,6 +662,17 @@ class ProgramBench {
   bool recordTicks_ = false;
   std::vector<double> tickMs_;
   std::vector<double> allTickMs_;
+  // The game's frames by what the run was doing when they ran, to say where the slow ones come from.
+  struct Phase {
+    long long ticks = 0;
+    long long over = 0;  // frames whose logic took more than 0.5 ms
+    double maxMs = 0;
+    double totalOverMs = 0;
+  };
+  std::string phase_ = "launch";
+  std::map<std::string, Phase> phases_;
+  std::vector<std::pair<std::string, qsizetype>> viewItems_;
+  qsizetype windowItems_ = 0;
 
   struct Moment {
     std::string what;
