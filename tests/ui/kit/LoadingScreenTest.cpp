@@ -2,7 +2,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <cstdlib>
 #include <memory>
 
 #include "Artifacts.h"
@@ -15,8 +17,9 @@
 namespace zv {
 namespace {
 
-// Draws the loading screen on the portrait canvas at a window size and returns the picture.
-QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers) {
+// Draws the loading screen on the portrait canvas at a window size and returns the picture. With
+// `warmedUp`, the picture is of a frame drawn after the outlined text under the sky is drawn too.
+QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers, bool warmedUp = false) {
   QQmlEngine engine;
   InstallKit(engine);
   QQmlComponent component(&engine);
@@ -40,9 +43,15 @@ QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers) {
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   if (!window) return {};
   window->resize(size);
-  bool exposed = false;
-  QObject::connect(window, &QQuickWindow::afterRendering, [&] { exposed = true; });
-  EXPECT_TRUE(test::PumpUntil([&] { return exposed; }));
+  int rendered = 0;
+  int renderedWarm = 0;
+  auto* warmUp = window->findChild<QQuickItem*>(QStringLiteral("outlineWarmUp"));
+  EXPECT_TRUE(warmUp);
+  QObject::connect(window, &QQuickWindow::afterRendering, [&] {
+    ++rendered;
+    if (warmUp && warmUp->isVisible()) ++renderedWarm;
+  });
+  EXPECT_TRUE(test::PumpUntil([&] { return warmedUp ? renderedWarm > 0 : rendered > 0; }));
   return window->grabWindow();
 }
 
@@ -83,6 +92,25 @@ TEST(LoadingScreen, IsDrawnAtBothPortraitHeights) {
     EXPECT_GT(goldRows, 0) << "the title is drawn";
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The outlined text drawn to have its shader ready before a screen needs it lies under the sky: once it
+// is drawn, the top of the sky, where it lies, is still plain night.
+TEST(LoadingScreen, DrawsItsOutlinedTextUnderTheSky) {
+  const QImage picture = DrawLoadingScreen(QSize(405, 720), nullptr, true);
+  ASSERT_FALSE(picture.isNull());
+  const QColor night(0x1B, 0x16, 0x30);
+  int off = 0;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (std::abs(c.red() - night.red()) > 12 || std::abs(c.green() - night.green()) > 12 ||
+          std::abs(c.blue() - night.blue()) > 12) {
+        ++off;
+      }
+    }
+  }
+  EXPECT_EQ(off, 0) << "pixels of the text show through the sky";
 }
 
 }  // namespace

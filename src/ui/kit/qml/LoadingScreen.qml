@@ -15,6 +15,32 @@ Item {
 
     anchors.fill: parent
 
+    // Outlined text (an item's level, a bar's value) needs a shader of its own, which a graphics driver
+    // without a ready copy compiles on the frame that first draws one: a quarter of a second on a
+    // software renderer, which would fall in the tap that first opens a hero's gear. It is drawn here
+    // instead, under the sky where it never shows, from the loading screen's second frame on, while
+    // the game loads.
+    Text {
+        id: outlineWarmUp
+        objectName: "outlineWarmUp"
+        visible: false
+        text: "+0123456789"
+        textFormat: Text.PlainText
+        color: Theme.text
+        style: Text.Outline
+        styleColor: Theme.bar
+        font.family: Theme.textFont
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.Bold
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !outlineWarmUp.visible && root.visible
+        function onFrameSwapped() {
+            outlineWarmUp.visible = true
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
