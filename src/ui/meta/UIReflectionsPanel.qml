@@ -25,6 +25,7 @@ Item {
         closeButton: root.panel ? root.panel.closeButton : null
 
         Column {
+            id: rows
             anchors.fill: parent
             spacing: Theme.gap
             Repeater {
@@ -33,7 +34,8 @@ Item {
                 delegate: Column {
                     id: level
                     required property ReflectionLevelsState modelData
-                    width: parent.width
+                    // Not the parent's: a row being made or given back has none for a moment.
+                    width: rows.width
                     spacing: 4
                     Row {
                         width: parent.width
