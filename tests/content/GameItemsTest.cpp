@@ -88,6 +88,7 @@ TEST(GameItems, EveryPieceOfGearHasAPictureOfItsOwn) {
 }
 
 // Each tier offers a choice in every slot: at least two craftable pieces that raise different stats.
+// The reflections' tiers too, though they make no runes or infusions.
 TEST(GameItems, EveryAuthoredTierCraftsAChoiceOfGearForEverySlotAndRunesOfEveryKind) {
   using Stats = std::set<AttributeType>;
   std::map<int, std::map<EquipmentSlot, std::set<Stats>>> choices;  // by tier and slot: the pieces' stats
@@ -112,6 +113,14 @@ TEST(GameItems, EveryAuthoredTierCraftsAChoiceOfGearForEverySlotAndRunesOfEveryK
     SCOPED_TRACE(tier);
     for (const EquipmentSlot slot : wanted) EXPECT_GE(choices[tier][slot].size(), 2u) << EnumName(slot);
     EXPECT_EQ(runeKinds[tier], kinds);
+  }
+  // The reflections' tiers, Mirrorglass and Riftglass, make gear alone: no runes or infusions.
+  for (const int tier : {10, 11}) {
+    SCOPED_TRACE(tier);
+    for (const EquipmentSlot slot : wanted) {
+      if (slot == EquipmentSlot::Infusion) continue;
+      EXPECT_GE(choices[tier][slot].size(), 2u) << EnumName(slot);
+    }
   }
 }
 
