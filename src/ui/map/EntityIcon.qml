@@ -92,7 +92,7 @@ Item {
         anchors.topMargin: 4
         width: frame.width
         value: root.slot ? root.slot.healthBar.value : 0
-        fill: root.slot && root.slot.eternalBar ? Theme.eternal : Theme.health
+        fill: !root.slot ? Theme.health : root.slot.barColor.valid ? root.slot.barColor : root.slot.eternalBar ? Theme.eternal : Theme.health
     }
     PressArea {
         id: area

@@ -76,7 +76,7 @@ Card {
             Bar {
                 width: (parent.width - Theme.gap) / 2
                 value: root.card ? root.card.healthBar.value : 0
-                fill: root.card && root.card.eternalBar ? Theme.eternal : Theme.health
+                fill: !root.card ? Theme.health : root.card.barColor.valid ? root.card.barColor : root.card.eternalBar ? Theme.eternal : Theme.health
             }
             Bar {
                 width: (parent.width - Theme.gap) / 2

@@ -153,7 +153,7 @@ Item {
                             Bar {
                                 width: (parent.width - Theme.gap) / 2
                                 value: card.modelData.healthBar.value
-                                fill: card.modelData.eternalBar ? Theme.eternal : Theme.health
+                                fill: card.modelData.barColor.valid ? card.modelData.barColor : card.modelData.eternalBar ? Theme.eternal : Theme.health
                             }
                             Bar {
                                 width: (parent.width - Theme.gap) / 2

@@ -6,6 +6,11 @@
 
 namespace zv {
 
+QColor HealthBarColor(bool eternal) {
+  const PictureRef& bar = eternal ? UISettings::Instance().healthBarPurple : UISettings::Instance().healthBarGreen;
+  return bar.primary.empty() ? QColor() : QColor(QString::fromStdString(bar.primary));
+}
+
 UIEntityIcon::UIEntityIcon(QString name, bool isEnemy, CombatPosition position, bool hasHealthBar)
     : Node(std::move(name)), isEnemy_(isEnemy), position_(position), hasHealthBar_(hasHealthBar) {
   ShowPicture(border_, UISettings::Instance().heroBorder);

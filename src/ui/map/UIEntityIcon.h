@@ -14,6 +14,11 @@ namespace zv {
 
 class Entity;
 
+// The authored fill of a combatant's health bar: the settings' purple for an eternal combatant (an
+// aspect's foes, who keep what they lose), else their green. Invalid when the settings give no colour;
+// the view then keeps its own.
+QColor HealthBarColor(bool eternal);
+
 class UIEntityIcon : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(EntityIconState)
@@ -30,6 +35,7 @@ class UIEntityIcon : public zv::Node {
   ZV_STATE(bool, highlighted, SetHighlightedState, false)
   ZV_STATE(bool, red, SetRedState, false)
   ZV_STATE(bool, eternalBar, SetEternalBar, false)
+  Q_PROPERTY(QColor barColor READ barColor NOTIFY eternalBarChanged)
   Q_PROPERTY(bool isEnemy READ IsEnemy CONSTANT)
   Q_PROPERTY(int position READ PositionNumber CONSTANT)
 
@@ -54,6 +60,7 @@ class UIEntityIcon : public zv::Node {
   bool IsLocked() const { return isLocked_; }
   bool IsHighlighted() const { return isHighlighted_; }
   bool IsEnemy() const { return isEnemy_; }
+  QColor barColor() const { return HealthBarColor(eternalBar()); }
   std::size_t ListenersCount() const { return OnClickedEvent.Count(); }
 
  private:

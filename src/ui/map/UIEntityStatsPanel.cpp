@@ -14,6 +14,7 @@
 #include "rules/combatants/GuildUtils.h"
 #include "rules/items/EquippableItem.h"
 #include "ui/kit/PictureRefs.h"
+#include "ui/map/UIEntityIcon.h"
 
 namespace zv {
 
@@ -132,6 +133,8 @@ bool UIEntityStatsPanel::Recruited(const Adventurer& hero) const {
 void UIEntityStatsPanel::ShowCard() {
   if (!active()) backable_.Enable(false, true, false);
 }
+
+QColor UIEntityStatsPanel::barColor() const { return HealthBarColor(eternalBar()); }
 
 void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eternal) {
   ShowCard();

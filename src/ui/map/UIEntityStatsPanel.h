@@ -92,6 +92,8 @@ class UIEntityStatsPanel : public zv::Node {
   ZV_WIDGET(zv::Button, removeRunesButton)
   ZV_WIDGET(zv::Button, removeItemsButton)
   ZV_STATE(bool, eternalBar, SetEternalBar, false)
+  // The health bar's authored fill, as the portrait slot's (HealthBarColor).
+  Q_PROPERTY(QColor barColor READ barColor NOTIFY eternalBarChanged)
   ZV_STATE(bool, resting, SetRestingState, false)
   // What the card shows: a combatant's card carries bars, portrait and equipment; an item's or an
   // ability's card only the stats that it touches.
@@ -119,6 +121,7 @@ class UIEntityStatsPanel : public zv::Node {
 
   Entity* GetEntity() const { return entity_; }
   EquippableItem* Equipment() const { return equipment_; }
+  QColor barColor() const;
   Ability* GetAbility() const { return ability_; }
   UIBackableObject* screen() { return &backable_; }
   UIBackableObject& BackableObject() { return backable_; }

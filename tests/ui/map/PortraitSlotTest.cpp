@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SetupFixture.h"
+#include "core/settings/Settings.h"
 #include "ui/map/UIEntityIcon.h"
+#include "ui/map/UIEntityStatsPanel.h"
 #include "ui/map/UIStartFightButton.h"
 
 namespace zv::test {
@@ -53,6 +55,40 @@ TEST_F(PortraitSlot, RedOverAHighlightGivesTheHighlightBack) {
   EXPECT_FALSE(slot.red());
   EXPECT_TRUE(slot.highlighted());
   EXPECT_TRUE(slot.IsHighlighted());
+}
+
+// The health bars the portraits, stats cards and the share card draw take the settings' green, and
+// their purple for an eternal combatant; with no colour authored the views keep the theme's.
+TEST_F(PortraitSlot, HealthBarsTakeTheAuthoredGreenOrThePurpleOfAnEternalCombatant) {
+  Arena& arena = MakeArena(Record());
+  Enemy& wolf = *arena.Enemies()[0];
+  SettingsSet set = Settings::Current();
+  set.ui.healthBarGreen.primary = "#123456";
+  set.ui.healthBarPurple.primary = "#654321";
+  {
+    ScopedSettings scoped(set);
+    for (bool eternal : {false, true}) {
+      SCOPED_TRACE(eternal ? "eternal" : "mortal");
+      const QColor expected(eternal ? "#654321" : "#123456");
+      UIEntityIcon slot(QStringLiteral("Slot"), true, CombatPosition::TopFront);
+      slot.Init(&wolf, false, false, true, eternal);
+      EXPECT_EQ(slot.barColor(), expected);
+      EXPECT_EQ(slot.property("barColor").value<QColor>(), expected) << "what the view reads";
+      UIEntityStatsPanel card(QStringLiteral("Card"));
+      card.Init(&wolf, false, eternal);
+      EXPECT_EQ(card.barColor(), expected);
+    }
+    // A slot shown again for a mortal foe after an eternal one turns green again.
+    UIEntityIcon slot(QStringLiteral("Slot"), true, CombatPosition::TopFront);
+    slot.Init(&wolf, false, false, true, true);
+    slot.Init(&wolf, false, false, true, false);
+    EXPECT_EQ(slot.barColor(), QColor("#123456"));
+  }
+  set.ui.healthBarGreen.primary.clear();
+  set.ui.healthBarPurple.primary.clear();
+  ScopedSettings unauthored(set);
+  EXPECT_FALSE(HealthBarColor(false).isValid());
+  EXPECT_FALSE(HealthBarColor(true).isValid());
 }
 
 TEST_F(PortraitSlot, APositionIsWrittenIntoTheEntityAndAFallenEnemyKeepsItsPlace) {
