@@ -16,6 +16,7 @@
 
 #include "../../campaign/CampaignPlayer.h"
 #include "TourFixture.h"
+#include "TourMap.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
@@ -48,8 +49,6 @@ LateGuild& Late() {
   static LateGuild guild;
   return guild;
 }
-
-MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 
 // Steps through the stats the screens introduce on the way, as a player taps Continue.
 void ContinuePastNewStats(UIManager& ui) {

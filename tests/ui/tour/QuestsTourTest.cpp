@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TourFixture.h"
+#include "TourMap.h"
 #include "flow/DailyQuest.h"
 #include "flow/GameManager.h"
 #include "rules/combatants/Adventurer.h"
@@ -28,7 +29,6 @@ namespace {
 class QuestsTour : public ScreenTour {};
 
 QuestManager& Quests() { return GameManager::Instance()->QuestManagerValue(); }
-MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 
 void AddQuest(QuestType type, std::int64_t max, std::int64_t progress, QuestReward reward,
               QuestDifficulty difficulty = QuestDifficulty::Easy, std::string target = "") {
@@ -112,24 +112,10 @@ TEST_P(QuestsTour, OpensTheQuestScreensAndTheCodex) {
          if (MapOf(ui).purification()->activeInHierarchy()) MapOf(ui).purification()->mainButton()->click();
          CloseGlobalPopups();
          ui.TutorialPanel->Close();
-         GameManager& game = *GameManager::Instance();
-         game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
-         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
          Quests().ClearQuests();  // the harvest's quest, claimed
          AddQuest(QuestType::Damage, 1, 0, QuestReward::Gold, QuestDifficulty::Medium);
-         Entity& hero = *game.RecruitedAdventurers().front();
-         hero.CurrentCombatPosition = CombatPosition::TopFront;
-         first.Lock();
-         game.SetLocked(true);
-         std::vector<Entity*> enemies;
-         for (const auto& enemy : first.GetArena()->Enemies()) enemies.push_back(enemy.get());
-         Fight fight({&hero}, enemies, &first, 0, false);
-         FightResults results = game.ZoneManagerValue().StartFight(fight, false);
-         game.SetLocked(false);
-         first.OnFightEnded(std::move(results));
-         first.ReduceTimer(1'000'000);
-         game.SaveService().WaitForWriter();
-         first.OnClicked();
+         GameManager::Instance()->RecruitedAdventurers().front()->CurrentCombatPosition = CombatPosition::TopFront;
+         CollectFirstArena(ui);
          ui.TutorialPanel->Close();
          if (ui.NewRecipePanel->Panel().activeInHierarchy()) ui.NewRecipePanel->Disable(false, true, true, false);
        }},

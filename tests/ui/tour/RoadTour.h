@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "TourFixture.h"
-#include "ui/map/MapScreens.h"
+#include "TourMap.h"
 #include "ui/roster/UIItemIcon.h"
 #include "ui/shell/UIBackableObject.h"
 #include "ui/shell/UIManager.h"
 
 namespace zv::test {
-
-inline MapScreens& MapOf(UIManager& ui) { return dynamic_cast<MapScreens&>(*ui.mapScreens); }
 
 template <typename Panel>
 Panel& PanelOf(UIBackableObject* screen) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RoadTour.h"
+#include "TourMap.h"
 #include "clock/TimerManager.h"
 #include "rules/combatants/Adventurer.h"
 #include "rules/combatants/NewStatPopup.h"
@@ -35,29 +36,6 @@
 #include "ui/workshop/UINewRecipePanel.h"
 
 namespace zv::test {
-namespace {
-
-// A fight of the first hero on the first arena, computed as the team setup computes one and collected
-// on its button without its replay.
-void CollectFirstArena(UIManager& ui) {
-  GameManager& game = *GameManager::Instance();
-  game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
-  UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
-  Entity& hero = *game.RecruitedAdventurers().front();
-  first.Lock();
-  game.SetLocked(true);
-  std::vector<Entity*> enemies;
-  for (const auto& enemy : first.GetArena()->Enemies()) enemies.push_back(enemy.get());
-  Fight fight({&hero}, enemies, &first, 0, false);
-  FightResults results = game.ZoneManagerValue().StartFight(fight, false);
-  game.SetLocked(false);
-  first.OnFightEnded(std::move(results));
-  first.ReduceTimer(1'000'000);
-  game.SaveService().WaitForWriter();
-  first.OnClicked();
-}
-
-}  // namespace
 
 std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
   const auto tickets = std::make_shared<std::pair<int, int>>();  // advert and rest tickets held
@@ -168,23 +146,9 @@ std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
            if (screen->Panel().activeInHierarchy()) screen->Disable(false, true, true, true);
          MapOf(ui).purification()->mainButton()->click();
          ui.TutorialPanel->Close();
-         GameManager& game = *GameManager::Instance();
          // Collected without its replay, which has stops of its own below.
-         game.SavedState().CurrentReplayOptions = ReplayOptions::AlwaysHide;
-         UIArenaIcon& first = *MapOf(ui).Area(0).ArenaButtons().front();
-         Entity& hero = *game.RecruitedAdventurers().front();
-         hero.CurrentCombatPosition = CombatPosition::TopFront;
-         first.Lock();
-         game.SetLocked(true);
-         std::vector<Entity*> enemies;
-         for (const auto& enemy : first.GetArena()->Enemies()) enemies.push_back(enemy.get());
-         Fight fight({&hero}, enemies, &first, 0, false);
-         FightResults results = game.ZoneManagerValue().StartFight(fight, false);
-         game.SetLocked(false);
-         first.OnFightEnded(std::move(results));
-         first.ReduceTimer(1'000'000);
-         game.SaveService().WaitForWriter();
-         first.OnClicked();
+         GameManager::Instance()->RecruitedAdventurers().front()->CurrentCombatPosition = CombatPosition::TopFront;
+         CollectFirstArena(ui);
        }},
       {"post-fight-details",
        [](UIManager& ui) {
