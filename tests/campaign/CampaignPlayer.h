@@ -181,7 +181,6 @@ class CampaignPlayer {
   UIArenaIcon* FarmingGround(const std::vector<UIArenaIcon*>& taken, const std::set<int>& wanted,
                              const std::vector<Adventurer*>& free);
   double Strength(const Adventurer& hero) const;
-  double TeamStrength() const;
   void SaveArtifact(const std::string& name);
   double Elapsed() const;
   bool Done() const;
