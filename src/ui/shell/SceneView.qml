@@ -60,6 +60,16 @@ Item {
             }
             onMadeChanged: make()
             Component.onCompleted: make()
+            // A background load finished at once while its component is still being compiled (the
+            // screen opened first, on a busy machine) comes back without the properties given to
+            // setSource: the view would show nothing of its screen. They are given again here.
+            onLoaded: {
+                const given = modelData.properties
+                for (const key in given) {
+                    if (item[key] !== given[key])
+                        item[key] = given[key]
+                }
+            }
             readonly property Item view: item as Item
             readonly property bool popupShown: modelData.layer === root.popupLayer && !!view && view.visible
             onPopupShownChanged: {

@@ -2,8 +2,10 @@
 // moment the screen first shows, the others in the background once the main scene has drawn a frame.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
 
@@ -103,6 +105,43 @@ TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFra
   window_->Window()->show();
   EXPECT_TRUE(PumpUntil([&] { return MadeCount() == views; }, 20000))
       << MadeCount() << " of " << views << " views made";
+}
+
+// A screen opened the moment the background making begins finds its view still being compiled:
+// finished at once, the view must still come with what it was given (it came up without it, so on a
+// busy machine a new guild's introduction could stay open but unseen). A view read from a plain file
+// is compiled in the background as the game's own are on a slow start.
+TEST_F(HiddenViews, AViewWantedWhileItIsCompiledInTheBackgroundKeepsWhatItWasGiven) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile file(folder.filePath(QStringLiteral("LateView.qml")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("import QtQuick\nItem { property QtObject panel: null; visible: !!panel && panel.activeInHierarchy }\n");
+  file.close();
+  Ui().AddView(ViewLayer::Popup, QUrl::fromLocalFile(file.fileName()).toString(),
+               {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(Ui().ExitGame))}});
+  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                        "Later.qml", &InstallGameScreens);
+  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  ASSERT_EQ(Made("LateView.qml"), nullptr);
+  // Connected after the scene view's own handler: it runs once every hidden view has begun.
+  bool opened = false;
+  QObject::connect(window_->Window(), &QQuickWindow::frameSwapped, window_->Window(), [&] {
+    if (opened) return;
+    opened = true;
+    Ui().ExitGame->Open();
+  });
+  window_->Window()->show();
+  const int views = static_cast<int>(Ui().views().size());
+  ASSERT_TRUE(PumpUntil([&] { return MadeCount() == views; }, 20000));
+  ASSERT_TRUE(opened);
+  auto* view = Made("LateView.qml")->property("item").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->property("panel").value<QObject*>(), Ui().ExitGame) << "the view came without its panel";
+  EXPECT_TRUE(view->isVisible()) << "the popup is open but not drawn";
 }
 
 }  // namespace
