@@ -44,8 +44,7 @@ TEST_F(HallRoad, ThePropsThePaperTheCarpetTheCatAndTheDoorAnswerAFinger) {
                              {w * 0.88, h / 2}, {w / 2, 10},      {w / 2, h - 10}};
   int count = 0;
   for (const QPointF& on : presses) {
-    const QPointF at = carpet->mapToScene(on);
-    player->Hold(at, 1);
+    player->Hold(*carpet, on, 1);
     // Every fifth press the count starts again and the cat looks round.
     count = (count + 1) % 5;
     EXPECT_EQ(Hall().carpetPressed, count) << "a press on the rug at " << on.x() << "," << on.y();
@@ -53,7 +52,7 @@ TEST_F(HallRoad, ThePropsThePaperTheCarpetTheCatAndTheDoorAnswerAFinger) {
       EXPECT_TRUE(Hall().cat()->Animation()->IsPlaying(UIKittyCat::kPeek));
     }
     EXPECT_TRUE(Ui().GuildTab().activeInHierarchy()) << "the press stays in the hall";
-    const QPointF inHall = carpet->parentItem()->mapFromScene(at);
+    const QPointF inHall = carpet->mapToItem(carpet->parentItem(), on);
     EXPECT_NEAR(Hall().carpet()->particlesAt().x(), inHall.x(), 0.5) << "the sparkles play where it was tapped";
     EXPECT_NEAR(Hall().carpet()->particlesAt().y(), inHall.y(), 0.5);
   }

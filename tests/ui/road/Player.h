@@ -4,6 +4,7 @@
 // here calls the game: whatever the press reaches is what the player would reach.
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -64,13 +65,16 @@ class Player {
     Settle(3);
     return ::testing::AssertionSuccess();
   }
-  // Presses at a point, holds it for `frames` frames of the game, lets go.
+  // Presses at a point of the window, holds it for `frames` frames of the game, lets go.
   void Hold(QPointF at, int frames) {
     WaitStill();
-    Press(at, true);
-    Settle(frames);
-    Press(at, false);
-    Settle(3);
+    PressFor(at, frames);
+  }
+  // The same at a point given in the item's own coordinates (outside it for a near miss): the point is
+  // placed once the screen stands still, where the item is then.
+  void Hold(const QQuickItem& item, QPointF local, int frames) {
+    WaitStill();
+    PressFor(item.mapToScene(local), frames);
   }
   // Types the text, key by key, into the field that has the focus (tap it first).
   void Type(const QString& text) {
@@ -106,8 +110,12 @@ class Player {
     }
     return item;
   }
+  // No transition runs, and the window has laid out what changed: it does so when it next draws, which
+  // comes on the wall clock, so a control that a panel's new content moves stands where it will be
+  // pressed only then.
   void WaitStill() {
     for (int i = 0; i < 120 && still_ && !still_(); ++i) Settle(1);
+    QQuickTest::qWaitForPolish(&window_);
   }
   static bool Drawn(const QQuickItem& item) {
     if (!item.isVisible() || item.width() <= 0 || item.height() <= 0) return false;
@@ -129,6 +137,12 @@ class Player {
     for (QQuickItem* child : item->childItems())
       if (QQuickItem* found = Find(child, match)) return found;
     return nullptr;
+  }
+  void PressFor(QPointF at, int frames) {
+    Press(at, true);
+    Settle(frames);
+    Press(at, false);
+    Settle(3);
   }
   void Press(QPointF at, bool down) {
     QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, window_.mapToGlobal(at),

@@ -260,7 +260,7 @@ TEST_F(Road, ANewPlayerFightsCollectsRepeatsHarvestsRestsAndAFightOutlivesAQuit)
     PumpFor(20);
   }
   ASSERT_TRUE(RingOnTarget(Guide().Step(9), start)) << "the last step points at the start button";
-  player->Hold(Player::Middle(*start), 180);
+  player->Hold(*start, QPointF(start->width() / 2, start->height() / 2), 180);
   ASSERT_TRUE(Until([&] { return !ui.FightSetupPanel->activeInHierarchy(); }, "the fight starts"));
   EXPECT_FALSE(Guide().activeInHierarchy());
   EXPECT_FALSE(ui.CombatTutorialRaycastBlocker.shown()) << "the back key stays dead";

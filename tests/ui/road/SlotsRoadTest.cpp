@@ -78,10 +78,10 @@ TEST_F(SlotsRoad, ANewGuildIsMadeSwitchedFromAndDeleted) {
   EXPECT_GE(control->width(), 44);
   EXPECT_GE(control->height(), 44);
   before = &Ui();
-  const QPointF left = control->mapToScene(QPointF(-4, control->height() / 2));
-  const QPointF above = control->mapToScene(QPointF(control->width() / 2, -4));
+  const QPointF left(-4, control->height() / 2);
+  const QPointF above(control->width() / 2, -4);
   for (const QPointF& miss : {left, above}) {
-    player->Hold(miss, 1);
+    player->Hold(*control, miss, 1);
     ASSERT_FALSE(NewScene(before)) << "a near miss switched guilds";
     EXPECT_FALSE(Panel().DeletePanel().active());
   }
