@@ -32,9 +32,9 @@ const QColor kTextYellow(0xF0, 0xAE, 0x3C);
 const QColor kTextGray(0xA6, 0x9C, 0xB3);
 
 // The bits of the notification kinds in EnabledNotifications.
-constexpr int kArenaBit = 1;
-constexpr int kQuestBit = 2;
-constexpr int kRestBit = 4;
+constexpr int kArenaBit = NotificationBit(NotificationTypes::Arena);
+constexpr int kQuestBit = NotificationBit(NotificationTypes::Quest);
+constexpr int kRestBit = NotificationBit(NotificationTypes::Rest);
 
 ScreenSettings MenuSettings() {
   ScreenSettings settings;
