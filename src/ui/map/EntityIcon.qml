@@ -87,11 +87,12 @@ Item {
         }
     }
     Bar {
-        visible: root.showBar && !!root.slot && root.slot.healthBar.shown && root.slot.entityIcon.shown
+        visible: root.showBar && !!root.slot && root.slot.healthBar.slider.shown && root.slot.entityIcon.shown
         anchors.top: frame.bottom
         anchors.topMargin: 4
         width: frame.width
-        value: root.slot ? root.slot.healthBar.value : 0
+        value: root.slot ? root.slot.healthBar.slider.value : 0
+        trail: root.slot ? root.slot.healthBar.trailing : 0
         fill: !root.slot ? Theme.health : root.slot.barColor.valid ? root.slot.barColor : root.slot.eternalBar ? Theme.eternal : Theme.health
     }
     PressArea {

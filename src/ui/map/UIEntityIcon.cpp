@@ -19,7 +19,8 @@ UIEntityIcon::UIEntityIcon(QString name, bool isEnemy, CombatPosition position, 
   deadImage_.SetShown(false);
   plusImage_.SetShown(false);
   plusImage_.SetIcon(QStringLiteral("health-increase"));
-  healthBar_.SetShown(hasHealthBar_);
+  Adopt(healthBar_);
+  healthBar_.slider()->SetShown(hasHealthBar_);
   clicked_ = button_.Clicked.Subscribe([this] { OnClicked(); });
 }
 
@@ -33,19 +34,22 @@ void UIEntityIcon::Init(Entity* entity, bool showFullIcon, bool hideNoHPEntity, 
   entity_ = entity;
   deadImage_.SetShown(false);
   plusImage_.SetShown(false);
+  // The bar follows the combatant shown, and lets go of one no longer shown.
+  healthBar_.Init(entity, false, eternal);
 
   if (!entity || (hideNoHPEntity && entity->CurrentHealth() <= 0)) {
     entityIcon_.SetShown(false);
-    healthBar_.SetShown(false);
+    healthBar_.slider()->SetShown(false);
     if (position_ != CombatPosition::NONE) plusImage_.SetShown(true);
     return;
   }
   ShowPicture(entityIcon_, showFullIcon ? entity->SpriteFullImage() : entity->SpritePortrait());
   if (position_ != CombatPosition::NONE) entity->CurrentCombatPosition = position_;
   if (hasHealthBar_) {
-    healthBar_.SetShown(true);
+    healthBar_.slider()->SetShown(true);
     SetEternalBar(eternal);
-    healthBar_.SetValue(entity->CurrentHealthRatio());
+    healthBar_.RefreshBarColor(eternal);
+    healthBar_.SetSliderValueOverTime(entity->CurrentHealthRatio(), 0);
   }
   if (entity->IsEnemy()) entity->SetLoneWolf(false);
 }

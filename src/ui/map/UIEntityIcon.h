@@ -9,6 +9,7 @@
 #include "core/Event.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/shell/Counters.h"
 
 namespace zv {
 
@@ -28,7 +29,6 @@ class UIEntityIcon : public zv::Node {
   ZV_WIDGET(zv::Picture, border)
   ZV_WIDGET(zv::Picture, deadImage)
   ZV_WIDGET(zv::Picture, plusImage)
-  ZV_WIDGET(zv::Slider, healthBar)
   ZV_WIDGET(zv::Button, button)
   // The view's state flags: what the border and background pictures stand for, as colours.
   ZV_STATE(bool, locked, SetLockedState, false)
@@ -38,6 +38,8 @@ class UIEntityIcon : public zv::Node {
   Q_PROPERTY(QColor barColor READ barColor NOTIFY eternalBarChanged)
   Q_PROPERTY(bool isEnemy READ IsEnemy CONSTANT)
   Q_PROPERTY(int position READ PositionNumber CONSTANT)
+  // The health bar: its front value, and the trailing fill a timed change leaves behind it.
+  Q_PROPERTY(zv::UISlidingBar* healthBar READ healthBar CONSTANT)
 
  public:
   using ClickAction = Event<UIEntityIcon&>;
@@ -62,6 +64,7 @@ class UIEntityIcon : public zv::Node {
   bool IsEnemy() const { return isEnemy_; }
   QColor barColor() const { return HealthBarColor(eternalBar()); }
   std::size_t ListenersCount() const { return OnClickedEvent.Count(); }
+  UISlidingBar* healthBar() { return &healthBar_; }
 
  private:
   bool isEnemy_;
@@ -71,6 +74,7 @@ class UIEntityIcon : public zv::Node {
   bool isHighlighted_ = false;
   bool isLocked_ = false;
   Connection clicked_;
+  UISlidingBar healthBar_{QStringLiteral("HealthBar"), {}};
 };
 
 }  // namespace zv

@@ -1,7 +1,6 @@
 #include "ui/map/UIFightReplayPanel.h"
 
 #include <QVariant>
-#include <algorithm>
 
 #include "rules/combatants/Entity.h"
 #include "rules/world/Arena.h"
@@ -28,20 +27,6 @@ int RatioIndex(CombatPosition place, LeftRight side) {
 
 ReplaySlot::ReplaySlot(QString name, bool isEnemy, CombatPosition place)
     : UIEntityIcon(std::move(name), isEnemy, CombatPosition::NONE), place_(place) {}
-
-void ReplaySlot::MoveBar(float ratio, float seconds) {
-  from_ = healthBar()->value();
-  to_ = ratio;
-  length_ = seconds;
-  elapsed_ = 0;
-  if (length_ <= 0) healthBar()->SetValue(to_);
-}
-
-void ReplaySlot::StepBar(float dt) {
-  if (elapsed_ >= length_) return;
-  elapsed_ = std::min(elapsed_ + dt, length_);
-  healthBar()->SetValue(from_ + (to_ - from_) * (elapsed_ / length_));
-}
 
 // ---- The panel ----------------------------------------------------------------------------------
 
@@ -118,7 +103,6 @@ void UIFightReplayPanel::PlaceHeroes(Slots& icons, const std::vector<Entity*>& e
     }
     if (found) {
       slot->Init(found, false, false, true, eternal);
-      slot->MoveBar(slot->healthBar()->value(), 0);
     } else {
       slot->Init(nullptr, false, false, true, false);
       slot->SetActive(false);
@@ -127,8 +111,6 @@ void UIFightReplayPanel::PlaceHeroes(Slots& icons, const std::vector<Entity*>& e
 }
 
 void UIFightReplayPanel::Update(float dt) {
-  for (ReplaySlot* slot : leftIcons_) slot->StepBar(dt);
-  for (ReplaySlot* slot : rightIcons_) slot->StepBar(dt);
   UpdateEntityIcons(dt);
   turnCounter_.SetText(QStringLiteral("Turn: %1").arg(currentTurn_));
   if (init_) return;
@@ -163,13 +145,13 @@ void UIFightReplayPanel::UpdateLifeBars(Slots& icons, LeftRight side) {
   for (ReplaySlot* slot : icons) {
     if (!slot->active()) continue;
     const int index = RatioIndex(slot->Place(), side);
-    slot->MoveBar(index < 0 ? 0.0f : entry.Ratio(index), roundsFrequency_);
+    slot->healthBar()->SetSliderValueOverTime(index < 0 ? 0.0f : entry.Ratio(index), roundsFrequency_);
   }
 }
 
 void UIFightReplayPanel::UpdateDeathIcons(Slots& icons) {
   for (ReplaySlot* slot : icons) {
-    if (slot->healthBar()->value() < kDeadBelow) slot->deadImage()->SetShown(true);
+    if (slot->healthBar()->SliderValue() < kDeadBelow) slot->deadImage()->SetShown(true);
   }
 }
 

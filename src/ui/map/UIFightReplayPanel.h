@@ -31,17 +31,9 @@ class ReplaySlot final : public UIEntityIcon {
  public:
   ReplaySlot(QString name, bool isEnemy, CombatPosition place);
   CombatPosition Place() const { return place_; }
-  // The health bar moves to `ratio` over `seconds`, from where it stands now.
-  void MoveBar(float ratio, float seconds);
-  // Advances the bar's move.
-  void StepBar(float dt);
 
  private:
   CombatPosition place_;
-  float from_ = 1;
-  float to_ = 1;
-  float length_ = 0;
-  float elapsed_ = 0;
 };
 
 class UIFightReplayPanel : public zv::Node {

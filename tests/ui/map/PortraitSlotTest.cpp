@@ -104,7 +104,9 @@ TEST_F(PortraitSlot, APositionIsWrittenIntoTheEntityAndAFallenEnemyKeepsItsPlace
   slot.Init(&wolf, false, false, true, false);
   EXPECT_EQ(wolf.CurrentCombatPosition, CombatPosition::BotFront);
   EXPECT_FALSE(wolf.LoneWolf());
-  EXPECT_NEAR(slot.healthBar()->value(), 0.5f, 1e-4);
+  EXPECT_NEAR(slot.healthBar()->SliderValue(), 0.5f, 1e-4);
+  EXPECT_EQ(slot.healthBar()->CurrentEntity(), &wolf);
+  EXPECT_FLOAT_EQ(slot.healthBar()->trailing(), 0.0f) << "the bar jumps: nothing trails behind it";
   EXPECT_TRUE(slot.entityIcon()->shown());
 
   wolf.ApplyPureDamage(wolf.MaxHealth(), nullptr, false);

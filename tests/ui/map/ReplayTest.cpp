@@ -87,12 +87,20 @@ TEST_F(Replay, ACollectedFightPlaysToItsEndThenOpensThePostFightPanel) {
   EXPECT_TRUE(replay->RightIcon(0).active()) << "the foe";
   EXPECT_EQ(hero.CurrentCombatPosition, CombatPosition::BotFront);
 
-  // The first snapshot is applied on the first frame; the bar then moves to it over one step.
+  // The first snapshot is applied on the first frame; the bar then slides to it over one step of
+  // 0.16 s, and the fill it left trails behind it.
+  UISlidingBar& bar = *replay->LeftIcon(1).healthBar();
+  const float before = bar.SliderValue();
+  ASSERT_GT(before, 0.5f);
   Tick(0.01f);
   EXPECT_EQ(replay->CurrentTurn(), 1);
   EXPECT_EQ(replay->turnCounter()->text(), "Turn: 1");
-  for (int i = 0; i < 30; ++i) Tick(0.01f);
-  EXPECT_NEAR(replay->LeftIcon(1).healthBar()->value(), 0.25f, 0.01f);
+  for (int i = 0; i < 7; ++i) Tick(0.01f);
+  EXPECT_NEAR(bar.SliderValue(), (before + 0.25f) / 2, 0.01f) << "half way after half the step";
+  EXPECT_FLOAT_EQ(bar.trailing(), before);
+  for (int i = 0; i < 22; ++i) Tick(0.01f);
+  EXPECT_NEAR(bar.SliderValue(), 0.25f, 0.01f);
+  EXPECT_LT(bar.trailing(), (before + 0.25f) / 2) << "each step trails from where the bar stood at its start";
 
   // 20 steps of 0.16 s: the last snapshot at 3.04 s, the result one step later, the close 1.5 s after.
   float elapsed = 0.31f;
