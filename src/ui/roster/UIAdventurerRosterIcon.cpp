@@ -29,6 +29,8 @@ void RosterLinks::Install(RosterLinks* links) { installedLinks = links; }
 
 UIAdventurerRosterIcon::UIAdventurerRosterIcon(UIAdventurerRosterPage& page, QString name)
     : Node(std::move(name)), page_(page) {
+  Adopt(healthBar_);
+  Adopt(staminaBar_);
   taps_.push_back(portraitButton_.Clicked.Subscribe([this] { OnHeroPortraitClicked(); }));
   taps_.push_back(timerButton_.Clicked.Subscribe([this] { TimerButtonPressed(); }));
   taps_.push_back(restButton_.Clicked.Subscribe([this] { StartRest(true); }));
@@ -50,6 +52,8 @@ void UIAdventurerRosterIcon::Init(Adventurer& adventurer) {
   levelUpPlus_.SetShown(adventurer.PathPoints > 0 && Game().GuildLevel() > 2);
   ShowPicture(portrait_, PictureRef::Parse(adventurer.SpritePortrait()));
   nameText_.SetText(adventurer.GetName());
+  healthBar_.Init(&adventurer, false, false);
+  staminaBar_.Init(&adventurer, false, false);
   RefreshHealthBar();
   if (restTimer_.Started()) {
     timerButton_.SetShown(true);
@@ -259,8 +263,10 @@ void UIAdventurerRosterIcon::RefreshOverlay() {
 
 void UIAdventurerRosterIcon::RefreshHealthBar() {
   if (!currentAdventurer_) return;
-  healthBar_.SetValue(currentAdventurer_->CurrentHealthRatio());
-  staminaBar_.SetValue(1.0f - currentAdventurer_->CurrentWounds());
+  // A resting hero's stamina shows as it heals; otherwise as the hero last left a fight.
+  const bool resting = currentAdventurer_->IsResting();
+  healthBar_.Refresh(resting);
+  staminaBar_.Refresh(resting);
 }
 
 void UIAdventurerRosterIcon::RefreshRestButton() {

@@ -12,6 +12,7 @@
 #include "flow/GameScreens.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/shell/Counters.h"
 
 namespace zv {
 
@@ -25,8 +26,8 @@ class UIAdventurerRosterIcon : public zv::Node, public RosterTile {
   ZV_WIDGET(zv::Picture, portrait)
   ZV_WIDGET(zv::Button, portraitButton)
   ZV_WIDGET(zv::Label, nameText)
-  ZV_WIDGET(zv::Slider, healthBar)
-  ZV_WIDGET(zv::Slider, staminaBar)
+  Q_PROPERTY(zv::UISlidingBar* healthBar READ healthBar CONSTANT)
+  Q_PROPERTY(zv::UISlidingBar* staminaBar READ staminaBar CONSTANT)
   ZV_WIDGET(zv::Picture, overlay)     // rest or fight picture over the portrait
   ZV_WIDGET(zv::Widget, levelUpPlus)  // path points wait to be spent
   ZV_WIDGET(zv::Button, timerButton)  // the timer group
@@ -41,6 +42,8 @@ class UIAdventurerRosterIcon : public zv::Node, public RosterTile {
   UIAdventurerRosterIcon(UIAdventurerRosterPage& page, QString name);
 
   void Init(Adventurer& adventurer);
+  UISlidingBar* healthBar() { return &healthBar_; }
+  UISlidingBar* staminaBar() { return &staminaBar_; }
 
   // RosterTile
   Adventurer* CurrentAdventurer() const override { return currentAdventurer_; }
@@ -88,6 +91,8 @@ class UIAdventurerRosterIcon : public zv::Node, public RosterTile {
   float healingRate_ = 0;
   bool isMoving_ = false;
   std::vector<Connection> taps_;
+  UISlidingBar healthBar_{QStringLiteral("HealthBar"), {}};
+  UISlidingBar staminaBar_{QStringLiteral("StaminaBar"), {.isHealthBar = false}};
 };
 
 }  // namespace zv

@@ -78,12 +78,16 @@ Card {
         }
         Bar {
             width: parent.width
-            value: root.tile ? root.tile.healthBar.value : 0
+            value: root.tile ? root.tile.healthBar.slider.value : 0
+            trail: root.tile ? root.tile.healthBar.trailing : 0
+            text: root.tile ? root.tile.healthBar.text.text : ""
             fill: Theme.health
         }
         Bar {
             width: parent.width
-            value: root.tile ? root.tile.staminaBar.value : 0
+            value: root.tile ? root.tile.staminaBar.slider.value : 0
+            trail: root.tile ? root.tile.staminaBar.trailing : 0
+            text: root.tile ? root.tile.staminaBar.text.text : ""
             fill: Theme.stamina
         }
     }

@@ -17,13 +17,22 @@ TEST_F(RosterTile, ARestLastsTheWoundsShareOfAFullRestAndHealsEvenly) {
   EXPECT_EQ(Tile(0).timerText()->text(), "30:00");
   EXPECT_TRUE(Tile(0).timerButton()->shown());
   EXPECT_FALSE(Tile(0).restButton()->shown());
+  // The bars read the hero: stamina as current/maximum, health as its abbreviated current/maximum.
+  UISlidingBar& stamina = *Tile(0).staminaBar();
+  EXPECT_EQ(stamina.CurrentEntity(), &Hero(0));
+  const QString health = Tile(0).healthBar()->text()->text();
+  EXPECT_TRUE(health.contains('/')) << health.toStdString();
+  EXPECT_FLOAT_EQ(Tile(0).healthBar()->SliderValue(), Hero(0).CurrentHealthRatio());
 
   Seconds(900);
   EXPECT_NEAR(Hero(0).CurrentWounds(), 0.25f, 1e-3f);
   EXPECT_NEAR(Tile(0).RemainingTime(), 900, 1);
+  EXPECT_EQ(stamina.text()->text(), "75/100") << "the stamina bar follows the rest as it heals";
+  EXPECT_NEAR(stamina.SliderValue(), 0.75f, 1e-3f);
   Seconds(901);
   EXPECT_FALSE(Hero(0).IsResting());
   EXPECT_EQ(Hero(0).CurrentWounds(), 0);
+  EXPECT_EQ(stamina.text()->text(), "100/100");
   EXPECT_TRUE(Tile(0).restButton()->shown());
   EXPECT_FALSE(Tile(0).restButton()->interactable());
 }
