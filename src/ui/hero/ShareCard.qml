@@ -89,12 +89,16 @@ Item {
                     spacing: 6
                     Bar {
                         width: parent.width
-                        value: root.card ? root.card.healthBar.value : 0
+                        value: root.card ? root.card.healthBar.slider.value : 0
+                        trail: root.card ? root.card.healthBar.trailing : 0
+                        text: root.card ? root.card.healthBar.text.text : ""
                         fill: Theme.health
                     }
                     Bar {
                         width: parent.width
-                        value: root.card ? root.card.staminaBar.value : 0
+                        value: root.card ? root.card.staminaBar.slider.value : 0
+                        trail: root.card ? root.card.staminaBar.trailing : 0
+                        text: root.card ? root.card.staminaBar.text.text : ""
                         fill: Theme.stamina
                     }
                     Flow {

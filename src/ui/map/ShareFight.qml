@@ -152,12 +152,16 @@ Item {
                             spacing: Theme.gap
                             Bar {
                                 width: (parent.width - Theme.gap) / 2
-                                value: card.modelData.healthBar.value
+                                value: card.modelData.healthBar.slider.value
+                                trail: card.modelData.healthBar.trailing
+                                text: card.modelData.healthBar.text.text
                                 fill: card.modelData.barColor.valid ? card.modelData.barColor : card.modelData.eternalBar ? Theme.eternal : Theme.health
                             }
                             Bar {
                                 width: (parent.width - Theme.gap) / 2
-                                value: card.modelData.staminaBar.value
+                                value: card.modelData.staminaBar.slider.value
+                                trail: card.modelData.staminaBar.trailing
+                                text: card.modelData.staminaBar.text.text
                                 fill: Theme.stamina
                             }
                         }

@@ -61,12 +61,16 @@ Item {
                     visible: root.combatant
                     Bar {
                         width: (parent.width - Theme.gap) / 2
-                        value: root.card ? root.card.healthBar.value : 0
+                        value: root.card ? root.card.healthBar.slider.value : 0
+                        trail: root.card ? root.card.healthBar.trailing : 0
+                        text: root.card ? root.card.healthBar.text.text : ""
                         fill: !root.card ? Theme.health : root.card.barColor.valid ? root.card.barColor : root.card.eternalBar ? Theme.eternal : Theme.health
                     }
                     Bar {
                         width: (parent.width - Theme.gap) / 2
-                        value: root.card ? root.card.staminaBar.value : 0
+                        value: root.card ? root.card.staminaBar.slider.value : 0
+                        trail: root.card ? root.card.staminaBar.trailing : 0
+                        text: root.card ? root.card.staminaBar.text.text : ""
                         fill: Theme.stamina
                         opacity: root.card && root.card.resting ? 0.5 : 1
                     }

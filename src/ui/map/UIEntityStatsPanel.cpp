@@ -75,6 +75,8 @@ void StatFieldState::Refresh() {
 
 UIEntityStatsPanel::UIEntityStatsPanel(QString name, bool displayFieldsName, ScreenSettings settings)
     : Node(std::move(name), false), backable_(*this, settings), displayFieldsName_(displayFieldsName) {
+  Adopt(healthBar_);
+  Adopt(staminaBar_);
   for (int i = 1; i <= kAttributeCount; ++i)
     fields_.push_back(std::make_unique<StatFieldState>(static_cast<AttributeType>(i)));
   for (auto& innate : innate_) innate = std::make_unique<StatFieldState>(AttributeType::NONE);
@@ -141,7 +143,7 @@ void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eterna
   entity_ = entity;
   equipment_ = nullptr;
   ability_ = nullptr;
-  showLowestHealth_ = showLowestHealth;
+  for (UISlidingBar* bar : {&healthBar_, &staminaBar_}) bar->Init(entity, showLowestHealth, eternal);
   SetDescribesCombatant(entity != nullptr);
   SetEternalBar(eternal);
   nameField_.SetText(entity ? entity->GetName() : std::string());
@@ -298,9 +300,9 @@ void UIEntityStatsPanel::RefreshHeroEquipmentIcons(Adventurer& hero) {
 
 void UIEntityStatsPanel::RefreshBars() {
   if (!entity_) return;
-  const float health = showLowestHealth_ ? entity_->LowestHealthRatioReached() : entity_->CurrentHealthRatio();
-  healthBar_.SetValue(health);
-  staminaBar_.SetValue(1.0f - entity_->CurrentWounds());
+  const bool resting = entity_->IsResting();
+  healthBar_.Refresh(resting);
+  staminaBar_.Refresh(resting);
   SetRestingState(entity_->IsResting());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
 #include "ui/roster/UIItemIcon.h"
+#include "ui/shell/Counters.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -87,8 +88,10 @@ class UIEntityStatsPanel : public zv::Node {
   ZV_WIDGET(zv::Widget, bonusDamageTip)
   ZV_WIDGET(zv::Widget, runeSetRegular)
   ZV_WIDGET(zv::Widget, runeSetSpellweave)
-  ZV_WIDGET(zv::Slider, healthBar)
-  ZV_WIDGET(zv::Slider, staminaBar)
+  // The health bar shows the maximum health, and after a fight the lowest health reached; the stamina
+  // bar follows the rest while the hero rests.
+  Q_PROPERTY(zv::UISlidingBar* healthBar READ healthBar CONSTANT)
+  Q_PROPERTY(zv::UISlidingBar* staminaBar READ staminaBar CONSTANT)
   ZV_WIDGET(zv::Button, removeRunesButton)
   ZV_WIDGET(zv::Button, removeItemsButton)
   ZV_STATE(bool, eternalBar, SetEternalBar, false)
@@ -120,6 +123,8 @@ class UIEntityStatsPanel : public zv::Node {
   void RemoveAllItems();
 
   Entity* GetEntity() const { return entity_; }
+  UISlidingBar* healthBar() { return &healthBar_; }
+  UISlidingBar* staminaBar() { return &staminaBar_; }
   EquippableItem* Equipment() const { return equipment_; }
   QColor barColor() const;
   Ability* GetAbility() const { return ability_; }
@@ -168,7 +173,8 @@ class UIEntityStatsPanel : public zv::Node {
   Entity* entity_ = nullptr;
   EquippableItem* equipment_ = nullptr;
   Ability* ability_ = nullptr;
-  bool showLowestHealth_ = false;
+  UISlidingBar healthBar_{QStringLiteral("HealthBar"), {.showMaxValue = true}};
+  UISlidingBar staminaBar_{QStringLiteral("StaminaBar"), {.isHealthBar = false}};
   std::vector<std::unique_ptr<StatFieldState>> fields_;
   std::array<std::unique_ptr<StatFieldState>, 2> innate_;
   std::vector<UIStatsCardEquipmentIcon*> equipmentIcons_;

@@ -136,5 +136,53 @@ TEST_F(StatsCard, TheRemoveButtonsTakeOffRunesOrGearAndTheCardShowsIt) {
   EXPECT_TRUE(IconShows(card, EquipmentSlot::Head, nullptr));
 }
 
+TEST_F(StatsCard, TheBarsShowTheMaximumHealthTheLowestHealthAfterAFightAndTheStaminaOfARest) {
+  Adventurer& hero = Recruit("Mira");
+  heroes::SetStat(hero, AttributeType::Health, 1200);
+  hero.ResetHealthAndWounds();
+  UIEntityStatsPanel& card = *setup.heroCard();
+  UISlidingBar& health = *card.healthBar();
+  UISlidingBar& stamina = *card.staminaBar();
+
+  // A plain card: the full bar carries the maximum health, nothing trails.
+  hero.SetCurrentHealthRatio(0.5f);
+  card.Init(&hero, false, false);
+  EXPECT_EQ(health.CurrentEntity(), &hero);
+  EXPECT_EQ(stamina.CurrentEntity(), &hero);
+  EXPECT_FLOAT_EQ(health.SliderValue(), 1.0f);
+  EXPECT_EQ(health.text()->text(), "1,200");
+  EXPECT_FLOAT_EQ(health.trailing(), 0.0f);
+
+  // After a fight the bar stands at the lowest health reached, the full bar trailing behind it.
+  struct Case {
+    float lowest;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.25f, "1,200"}, Case{0.0f, "1,200  (Fainted)"}}) {
+    SCOPED_TRACE(c.text);
+    hero.SetLowestHealthRatioReached(c.lowest);
+    card.Init(&hero, true, true);
+    EXPECT_FLOAT_EQ(health.SliderValue(), c.lowest);
+    EXPECT_EQ(health.text()->text(), c.text);
+    EXPECT_FLOAT_EQ(health.trailing(), 1.0f);
+    EXPECT_TRUE(health.eternal());
+  }
+
+  // Stamina: the wounds the hero left the fight with, and while it rests the wounds as they heal,
+  // read again on every refresh.
+  hero.SetLastKnownWounds(0.5f);
+  hero.SetWounds(0.5f);
+  card.Init(&hero, false, false);
+  EXPECT_EQ(stamina.text()->text(), "50/100");
+  hero.SetIsResting(true);
+  hero.SetWounds(0.25f);
+  card.RefreshBars();
+  EXPECT_EQ(stamina.text()->text(), "75/100");
+  EXPECT_FLOAT_EQ(stamina.SliderValue(), 0.75f);
+  hero.SetIsResting(false);
+  card.RefreshBars();
+  EXPECT_EQ(stamina.text()->text(), "50/100") << "out of a rest the bar keeps the wounds of the last fight";
+}
+
 }  // namespace
 }  // namespace zv::test
