@@ -29,6 +29,7 @@ namespace {
 PostFightLinks* installedLinks = nullptr;
 
 constexpr float kHealthBarSeconds = 1.5f;
+constexpr float kStaminaBarSeconds = 1.0f;
 
 GameManager* Game() { return GameManager::Instance(); }
 
@@ -77,6 +78,12 @@ UIPostFightPanel::UIPostFightPanel()
   Adopt(confirm_);
   Adopt(expParticles_);
   for (PostFightHeroRow& row : detailedRows_) row.advanced = true;
+  // The rows' bars move on the panel's frames.
+  for (auto* rows : {&heroRows_, &detailedRows_})
+    for (PostFightHeroRow& row : *rows) {
+      Adopt(*row.healthBar());
+      Adopt(*row.staminaBar());
+    }
   expParticles_.SetLook(QColor(0x6F, 0xD3, 0xF0));
   Bind(setupButton_, &UIPostFightPanel::OnSetupButtonClicked);
   Bind(practiceButton_, &UIPostFightPanel::OnPracticeAgainClicked);
@@ -351,7 +358,9 @@ void UIPostFightPanel::FillRow(PostFightHeroRow& row, Entity& hero, const Entity
   row.SetShown(true);
   ShowPicture(*row.portrait(), PictureRef::Parse(hero.SpritePortrait()));
   row.heroName()->SetText(hero.GetName());
-  row.SetStamina(1.0f - hero.CurrentWounds());
+  row.healthBar()->Init(&hero, false, false);
+  row.staminaBar()->Init(&hero, false, false);
+  row.staminaBar()->SetSliderValueOverTime(1.0f - hero.CurrentWounds(), kStaminaBarSeconds);
   row.ShowStats(stats ? *stats : CreateStats(hero));
 }
 
@@ -375,7 +384,8 @@ int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStamina
     FillRow(row, *hero, kept);
     SetEntityHealthFromReplay(row, i < currentPlaces_.size() ? currentPlaces_[i] : hero->CurrentCombatPosition);
     FillRow(detailed, *hero, kept);
-    detailed.SetHealth(hero->LowestHealthRatioReached());
+    // The detailed rows stand at once at the lowest health of the fight.
+    detailed.healthBar()->SetSliderValueOverTime(hero->LowestHealthRatioReached(), 0);
     const bool isReady = hero->IsAvailable() || (checkRepeatQuest && hero->CanRepeatQuest());
     row.SetReady(isReady);
     detailed.SetReady(isReady);
@@ -388,10 +398,7 @@ void UIPostFightPanel::SetEntityHealthFromReplay(PostFightHeroRow& row, CombatPo
   if (!row.hero) return;
   const int place = PlaceOf(fought);
   if (place < 0 || place >= 4) return;
-  row.healthFrom = 1.0f;
-  row.healthTo = row.hero->LowestHealthRatioReached();
-  row.healthTimer = 0;
-  row.SetHealth(row.healthFrom);
+  row.healthBar()->SetSliderValueOverTime(row.hero->LowestHealthRatioReached(), kHealthBarSeconds);
 }
 
 void UIPostFightPanel::HideButtons() {
@@ -582,13 +589,6 @@ void UIPostFightPanel::Update(float dt) {
     currentExpGainedLerp_ = std::min(currentExpGainedLerp_ + dt * static_cast<float>(currentExpGained_),
                                      static_cast<float>(currentExpGained_));
     expObtained_.SetText(QStringLiteral("Exp Gained: %1").arg(RoundToInt(currentExpGainedLerp_)));
-  }
-  for (PostFightHeroRow& row : heroRows_) {
-    if (row.healthTimer < 0) continue;
-    row.healthTimer = std::min(row.healthTimer + dt, kHealthBarSeconds);
-    const float t = row.healthTimer / kHealthBarSeconds;
-    row.SetHealth(row.healthFrom + (row.healthTo - row.healthFrom) * t);
-    if (row.healthTimer >= kHealthBarSeconds) row.healthTimer = -1;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/kit/Particles.h"
 #include "ui/kit/Widgets.h"
 #include "ui/roster/UIItemIcon.h"
+#include "ui/shell/Counters.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -42,8 +43,8 @@ class PostFightHeroRow : public zv::Widget {
   ZV_WIDGET(zv::Label, healing)
   ZV_WIDGET(zv::Label, outgoingHits)
   ZV_WIDGET(zv::Label, incomingHits)
-  ZV_STATE(float, health, SetHealth, 1.0f)
-  ZV_STATE(float, stamina, SetStamina, 1.0f)
+  Q_PROPERTY(zv::UISlidingBar* healthBar READ healthBar CONSTANT)
+  Q_PROPERTY(zv::UISlidingBar* staminaBar READ staminaBar CONSTANT)
   ZV_STATE(bool, staminaShown, SetStaminaShown, true)
   ZV_STATE(bool, fell, SetFell, false)
   ZV_STATE(bool, ready, SetReady, true)
@@ -51,11 +52,14 @@ class PostFightHeroRow : public zv::Widget {
   PostFightHeroRow() { SetShown(false); }
   // Writes the row's texts: the detailed ones on a detailed row, the simple ones otherwise.
   void ShowStats(const EntityPostCombatStats& stats);
+  UISlidingBar* healthBar() { return &healthBar_; }
+  UISlidingBar* staminaBar() { return &staminaBar_; }
   bool advanced = false;
   Entity* hero = nullptr;
-  float healthFrom = 1;    // the bar's start
-  float healthTo = 1;      // the lowest health of the fight
-  float healthTimer = -1;  // seconds into the bar's move; below 0 when still
+
+ private:
+  UISlidingBar healthBar_{QStringLiteral("HealthBar"), {}};
+  UISlidingBar staminaBar_{QStringLiteral("StaminaBar"), {.isHealthBar = false}};
 };
 
 class UIPostFightPanel : public zv::Node {

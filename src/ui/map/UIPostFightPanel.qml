@@ -256,16 +256,19 @@ Item {
                                 }
                             }
                         }
-                        Bar { width: parent.width; value: heroCard.modelData.health; trail: heroCard.modelData.health }
+                        Bar {
+                            width: parent.width
+                            value: heroCard.modelData.healthBar.slider.value
+                            trail: heroCard.modelData.healthBar.trailing
+                            text: heroCard.modelData.healthBar.text.text
+                        }
                         Bar {
                             width: parent.width
                             visible: heroCard.modelData.staminaShown
-                            value: heroCard.modelData.stamina
+                            value: heroCard.modelData.staminaBar.slider.value
+                            trail: heroCard.modelData.staminaBar.trailing
+                            text: heroCard.modelData.staminaBar.text.text
                             fill: Theme.stamina
-                            trail: 0
-                            // Stamina eases to what the fight left over a second, as health does.
-                            moves: true
-                            duration: 1000
                         }
                         Row {
                             spacing: Theme.pad
@@ -321,7 +324,11 @@ Item {
                             label: detailCard.modelData.heroName
                             font.weight: Font.DemiBold
                         }
-                        Bar { width: parent.width; value: detailCard.modelData.health; trail: 0 }
+                        Bar {
+                            width: parent.width
+                            value: detailCard.modelData.healthBar.slider.value
+                            trail: detailCard.modelData.healthBar.trailing
+                        }
                     }
                     Grid {
                         id: detailGrid

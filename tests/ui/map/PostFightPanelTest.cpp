@@ -115,6 +115,37 @@ TEST_F(PostFight, AVictoryPaysOnceHandsTheFightBackAndOffersTheRepeat) {
   EXPECT_FALSE(panel->goldRewardIcon()->shown() == false) << "the gold picture is revealed";
 }
 
+TEST_F(PostFight, AHerosRowSlidesItsHealthToTheLowestOfTheFightAndItsStaminaToWhatTheFightLeft) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const FightResults results = Collect(button, {&hero});
+  hero.SetLowestHealthRatioReached(0.4f);
+  hero.SetLastKnownWounds(0.0f);
+  hero.SetWounds(0.3f);
+  panel->Activate(&button, results, true, nullptr);
+  const float lowest = hero.LowestHealthRatioReached();
+  const float stamina = 1.0f - hero.CurrentWounds();
+  ASSERT_LT(lowest, 1.0f);
+  ASSERT_LT(stamina, 1.0f);
+
+  UISlidingBar& health = *panel->HeroRow(0).healthBar();
+  UISlidingBar& rest = *panel->HeroRow(0).staminaBar();
+  EXPECT_EQ(health.CurrentEntity(), &hero);
+  EXPECT_EQ(rest.CurrentEntity(), &hero);
+  const float start = health.SliderValue();
+  EXPECT_FLOAT_EQ(health.trailing(), start) << "the health the hero had trails behind the moving bar";
+  EXPECT_FLOAT_EQ(rest.SliderValue(), 1.0f) << "stamina starts from the wounds the hero went in with";
+  EXPECT_FLOAT_EQ(panel->DetailedHeroRow(0).healthBar()->SliderValue(), lowest) << "the detailed row stands at once";
+
+  Frames(0.5f);
+  EXPECT_NEAR(rest.SliderValue(), (1.0f + stamina) / 2, 0.02f) << "stamina takes a second";
+  EXPECT_NEAR(health.SliderValue(), start + (lowest - start) / 3, 0.02f) << "health takes a second and a half";
+  Frames(1.1f);
+  EXPECT_FLOAT_EQ(rest.SliderValue(), stamina);
+  EXPECT_FLOAT_EQ(health.SliderValue(), lowest);
+  EXPECT_FLOAT_EQ(health.trailing(), start);
+}
+
 TEST_F(PostFight, AFightShownAgainFromTheListGrantsNothing) {
   UIArenaIcon& button = map.Button(0);
   Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
