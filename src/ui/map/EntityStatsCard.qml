@@ -70,6 +70,7 @@ Card {
                 label: root.card ? root.card.pathPointsField : null
             }
         }
+        // The setup screen's card is tight: its bars go without their numbers.
         Row {
             width: parent.width
             spacing: Theme.gap
@@ -77,14 +78,12 @@ Card {
                 width: (parent.width - Theme.gap) / 2
                 value: root.card ? root.card.healthBar.slider.value : 0
                 trail: root.card ? root.card.healthBar.trailing : 0
-                text: root.card ? root.card.healthBar.text.text : ""
                 fill: !root.card ? Theme.health : root.card.barColor.valid ? root.card.barColor : root.card.eternalBar ? Theme.eternal : Theme.health
             }
             Bar {
                 width: (parent.width - Theme.gap) / 2
                 value: root.card ? root.card.staminaBar.slider.value : 0
                 trail: root.card ? root.card.staminaBar.trailing : 0
-                text: root.card ? root.card.staminaBar.text.text : ""
                 fill: Theme.stamina
                 opacity: root.card && root.card.resting ? 0.5 : 1
             }
