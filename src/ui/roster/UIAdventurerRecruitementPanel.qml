@@ -114,11 +114,18 @@ Item {
             // Under the portrait, or under the hero's lines beside it when they run longer.
             y: Math.max(image.height, about.height) + Theme.gap
             width: parent.width
-            height: Math.max(0, Math.min(implicitHeight, parent.height - y - recipes.height - Theme.gap))
-            clip: true
+            // As many whole lines as fit above the recipes, the last ending in an ellipsis when the story
+            // runs longer (a height set here would elide by it, and the height follow the text again).
+            readonly property real room: parent.height - y - recipes.height - Theme.gap
+            maximumLineCount: Math.max(1, Math.floor(room / storyLine.height))
+            visible: room >= storyLine.height && (!label || label.shown)
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignTop
             label: root.panel ? root.panel.backstory : null
+        }
+        FontMetrics {
+            id: storyLine
+            font: story.font
         }
         Column {
             id: recipes

@@ -12,7 +12,12 @@ Item {
     // When set, the views of screens that are not shown at the start wait: each is made at once when
     // its screen is first shown, and the others in the background, a little at a time between frames,
     // once the main scene's first frame is on screen. Left unset, every view is made with the scene.
+    // The views of the screens a tab's own stack holds (not its main screen) are made in the background
+    // while their tab is chosen, and given back once the tab has been left this long and they are not
+    // shown: what the player left behind does not hold memory the rest of the run. Only with
+    // makeHiddenViewsLater.
     property bool makeHiddenViewsLater: false
+    property int giveBackAfterMs: 20000
     property bool firstFrameShown: false
 
     anchors.fill: parent
@@ -40,14 +45,39 @@ Item {
     Repeater {
         model: root.ui ? root.ui.views : []
         delegate: Loader {
+            id: loader
             required property var modelData
             property int raised: 0
             // The node the view draws: once it has been shown, the view is wanted now.
             readonly property Node shownBy: modelData.shownBy as Node
-            readonly property bool wanted: !root.makeHiddenViewsLater || !shownBy || shownBy.shownOnce
-            readonly property bool made: wanted || root.firstFrameShown
+            // The button of the tab whose stack holds the view's screen; none for a view kept for ever.
+            readonly property TabButtonState tabButton: modelData.tabButton as TabButtonState
+            readonly property bool onTab: root.makeHiddenViewsLater && !!shownBy && !!tabButton
+            readonly property bool tabChosen: !onTab || tabButton.state === 2
+            readonly property bool shownNow: !!shownBy && shownBy.activeInHierarchy
+            // A tab's screen is kept from its tab's choosing until the tab has been left a while. It is
+            // begun once a frame after the choosing is on screen, so that the tab opens as fast as ever.
+            property bool kept: true
+            readonly property Connections keepOnFrame: Connections {
+                target: root.Window.window
+                enabled: loader.onTab && loader.tabChosen && !loader.kept
+                function onFrameSwapped() {
+                    loader.kept = true
+                }
+            }
+            readonly property Timer giveBack: Timer {
+                interval: root.giveBackAfterMs
+                running: !loader.tabChosen && loader.kept && !loader.shownNow
+                onTriggered: loader.kept = false
+            }
+            readonly property bool wanted: !root.makeHiddenViewsLater || !shownBy
+                                           || (onTab ? shownNow : shownBy.shownOnce)
+            readonly property bool made: wanted || (root.firstFrameShown && kept)
             // A view made in the background that is wanted before it is finished is finished at once.
-            asynchronous: !wanted
+            onWantedChanged: {
+                if (wanted)
+                    asynchronous = false
+            }
             anchors.fill: parent
             // A shown popup takes its place above the views that are not, by when it opened.
             z: modelData.layer * 1000 + (raised > 0 ? raised : modelData.order)
@@ -55,11 +85,19 @@ Item {
             function make() {
                 if (made && !begun) {
                     begun = true
+                    // Wanted now, it is made before this returns, whichever handler ran first.
+                    asynchronous = !wanted
                     setSource(modelData.url, modelData.properties)
+                } else if (!made && begun) {
+                    begun = false
+                    source = ""
                 }
             }
             onMadeChanged: make()
-            Component.onCompleted: make()
+            Component.onCompleted: {
+                kept = !onTab
+                make()
+            }
             // A background load finished at once while its component is still being compiled (the
             // screen opened first, on a busy machine) comes back without the properties given to
             // setSource: the view would show nothing of its screen. They are given again here.

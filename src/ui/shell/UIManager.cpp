@@ -26,6 +26,15 @@ namespace zv {
 namespace {
 
 constexpr std::array<Tabs, 5> kTabRoots{Tabs::Guild, Tabs::Roster, Tabs::Map, Tabs::Workshop, Tabs::Store};
+// The screen component of a panel: the panel itself, or the component among its children.
+const UIBackableObject* ScreenOf(const Node* panel) {
+  if (!panel) return nullptr;
+  if (const auto* screen = qobject_cast<const UIBackableObject*>(panel)) return screen;
+  for (const Node* child : panel->Children()) {
+    if (const auto* screen = qobject_cast<const UIBackableObject*>(child)) return screen;
+  }
+  return nullptr;
+}
 // GoToGuildTab tries this often, each refusal closing one popup.
 constexpr int kGuildTabTries = 11;
 
@@ -255,8 +264,21 @@ void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& 
     }
     if (nodes != 1) shownBy = nullptr;
   }
+  // A screen on the stack of the roster, the map, the workshop or the store (not the tab's main screen
+  // nor the page shown with it, which a tab button opens) is reached only from its tab: the window keeps
+  // its view made while that tab is chosen or was a short while ago, as the tab's button shows it
+  // selected. The tab's page is named before its view is added.
+  UITabButton* tabButton = nullptr;
+  const UIBackableObject* screen = ScreenOf(shownBy);
+  if (screen && !screen->MainScreen() && screen->Tab() != Tabs::Global &&
+      TabScreen(screen->Tab()).TabChild() != screen) {
+    for (UITabButton* button : {RosterTabButton, MapTabButton, WorkshopTabButton, StoreTabButton}) {
+      if (button && button->Tab() == screen->Tab()) tabButton = button;
+    }
+  }
   QVariantMap view;
   view.insert(QStringLiteral("shownBy"), QVariant::fromValue(static_cast<QObject*>(shownBy)));
+  view.insert(QStringLiteral("tabButton"), QVariant::fromValue(static_cast<QObject*>(tabButton)));
   view.insert(QStringLiteral("layer"), static_cast<int>(layer));
   view.insert(QStringLiteral("order"), static_cast<int>(views_.size()));
   view.insert(QStringLiteral("url"), url);

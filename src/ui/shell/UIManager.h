@@ -208,10 +208,10 @@ class UIManager final : public Node,
   // An arena button of the map, in the order of the scene.
   void AddArenaButton(ArenaButton& button) { arenaButtons_.push_back(&button); }
   // A QML view of the scene, made from `url` with `properties` (name → state object). `shownBy` is the
-  // node it draws: the program's window makes the view at once when that node is first shown (its
-  // `shownOnce`), and in the background after the main scene's first frame otherwise (SceneView.qml), so
-  // that views of screens not shown at the start cost the launch nothing. Left out, it is the one node
-  // among the properties, if there is just one; a view of no node or of several is made with the scene.
+  // node it draws: the program's window makes the view at once when that node is shown, and otherwise in
+  // the background after the main scene's first frame, a view of a tab's own screen only while its tab
+  // is chosen or was a short while ago (SceneView.qml). Left out, `shownBy` is the one node among the
+  // properties, if there is just one; a view of no node or of several is made with the scene.
   void AddView(ViewLayer layer, const QString& url, const QVariantMap& properties, Node* shownBy = nullptr);
   QVariantList views() const { return views_; }
 

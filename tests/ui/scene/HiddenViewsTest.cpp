@@ -1,5 +1,6 @@
 // The program's window makes the views of screens not shown at the start later: a screen's view the
-// moment the screen first shows, the others in the background once the main scene has drawn a frame.
+// moment the screen first shows, the others in the background once the main scene has drawn a frame,
+// those of a tab's own screens only while their tab is chosen, given back once it has been left a while.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "QmlWindow.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIBackableObject.h"
+#include "ui/shell/UITabButton.h"
 
 namespace zv::test {
 namespace {
@@ -38,6 +40,7 @@ Window {
             objectName: "sceneView"
             ui: root.ui
             makeHiddenViewsLater: true
+            giveBackAfterMs: 300
         }
     }
 }
@@ -67,6 +70,17 @@ class HiddenViews : public GameScene {
     int made = 0;
     for (QObject* loader : Loaders()) made += Finished(loader) ? 1 : 0;
     return made;
+  }
+  // The views the window keeps made in the background while `chosen` is the current tab: all but those
+  // of the other tabs' own screens.
+  int KeptWith(Tabs chosen) {
+    int kept = 0;
+    for (const QVariant& view : Ui().views()) {
+      const auto* button =
+          qobject_cast<UITabButton*>(view.toMap().value(QStringLiteral("tabButton")).value<QObject*>());
+      kept += !button || button->Tab() == chosen ? 1 : 0;
+    }
+    return kept;
   }
 
   std::unique_ptr<QmlWindow> window_;
@@ -101,10 +115,55 @@ TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFra
   PumpFor(50);
   EXPECT_EQ(MadeCount(), atStart + 2) << "nothing is made in the background before the first frame";
 
-  // Once the window has drawn, the others are made between frames.
+  // Once the window has drawn, the others are made between frames, but for the own screens of the tabs
+  // not chosen.
   window_->Window()->show();
-  EXPECT_TRUE(PumpUntil([&] { return MadeCount() == views; }, 20000))
-      << MadeCount() << " of " << views << " views made";
+  const int kept = KeptWith(Tabs::Roster);
+  EXPECT_LT(kept, views) << "every screen is kept for ever";
+  EXPECT_TRUE(PumpUntil([&] { return MadeCount() == kept; }, 20000)) << MadeCount() << " of " << kept << " views made";
+  PumpFor(100);
+  EXPECT_EQ(MadeCount(), kept);
+}
+
+// A tab's own screens are made in the background when the tab is chosen, before any is shown, and their
+// views given back a while after the tab is left; chosen again, the tab has them made again, and a
+// screen opened then shows its own state.
+TEST_F(HiddenViews, ATabsOwnScreensAreMadeWhileItIsChosenAndGivenBackOnceItIsLeft) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                        "Later.qml", &InstallGameScreens);
+  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  window_->Window()->show();
+  ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 20000));
+  EXPECT_TRUE(Finished(Made("RosterScreen.qml"))) << "a tab's main screen is kept";
+  EXPECT_EQ(Made("UIAdventurerRecruitementPanel.qml"), nullptr);
+
+  for (int round = 0; round < 2; ++round) {
+    Ui().ChangeTab(Tabs::Roster);
+    Frames(2);
+    ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Roster); }, 20000)) << "round " << round;
+    EXPECT_TRUE(Finished(Made("UIAdventurerRecruitementPanel.qml")));
+    EXPECT_FALSE(Ui().RecruitementPage->Panel().activeInHierarchy()) << "made before it is shown";
+
+    // Shown, the screen's view draws it.
+    Ui().RecruitementPage->Enable(false, true, false);
+    Frames(2);
+    auto* page = Made("UIAdventurerRecruitementPanel.qml")->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return page->isVisible(); }, 2000)) << "round " << round;
+    Ui().RecruitementPage->Disable(false, true, true, true);
+    Frames(2);
+
+    // Left, the tab's screens stay made for a while, then their views are given back.
+    Ui().ChangeTab(Tabs::Guild);
+    Frames(2);
+    EXPECT_TRUE(Finished(Made("UIAdventurerRecruitementPanel.qml"))) << "given back at once";
+    EXPECT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 5000)) << "round " << round;
+    EXPECT_EQ(Made("UIAdventurerRecruitementPanel.qml"), nullptr);
+    EXPECT_TRUE(Finished(Made("RosterScreen.qml")));
+  }
 }
 
 // A screen opened the moment the background making begins finds its view still being compiled:
@@ -135,8 +194,7 @@ TEST_F(HiddenViews, AViewWantedWhileItIsCompiledInTheBackgroundKeepsWhatItWasGiv
     Ui().ExitGame->Open();
   });
   window_->Window()->show();
-  const int views = static_cast<int>(Ui().views().size());
-  ASSERT_TRUE(PumpUntil([&] { return MadeCount() == views; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 20000));
   ASSERT_TRUE(opened);
   auto* view = Made("LateView.qml")->property("item").value<QQuickItem*>();
   ASSERT_NE(view, nullptr);
