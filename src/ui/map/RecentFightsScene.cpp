@@ -9,6 +9,7 @@
 #include "ui/map/UIShareFightPanel.h"
 #include "ui/shell/ShareNotice.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/ViewKeeping.h"
 
 namespace zv {
 
@@ -41,6 +42,8 @@ void BuildRecentFightScreens(UIManager& ui, MapScreens& map) {
   ui.AddView(ViewLayer::Tab, QStringLiteral("qrc:/qt/qml/Zv/Map/RecentFights.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(&recent)},
               {QStringLiteral("map"), QVariant::fromValue(static_cast<QObject*>(&map))}});
+  // Shared from the recent fights and a fight's results, both on the map.
+  KeepViewWithTab(layout, Tabs::Map);
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/ShareFight.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(&layout)}});
   ui.AddView(ViewLayer::Overlay, QStringLiteral("qrc:/qt/qml/Zv/Shell/ShareNotice.qml"),

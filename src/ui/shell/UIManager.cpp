@@ -20,6 +20,7 @@
 #include "ui/shell/UIPostAdScreen.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/shell/ViewKeeping.h"
 
 namespace zv {
 
@@ -268,13 +269,14 @@ void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& 
   // nor the page shown with it, which a tab button opens) is reached only from its tab: the window keeps
   // its view made while that tab is chosen or was a short while ago, as the tab's button shows it
   // selected. The tab's page is named before its view is added.
-  UITabButton* tabButton = nullptr;
+  // A popup marked with the one tab that opens it is kept the same way (ViewKeeping.h).
+  Tabs keptWith = Tabs::Global;
   const UIBackableObject* screen = ScreenOf(shownBy);
-  if (screen && !screen->MainScreen() && screen->Tab() != Tabs::Global &&
-      TabScreen(screen->Tab()).TabChild() != screen) {
-    for (UITabButton* button : {RosterTabButton, MapTabButton, WorkshopTabButton, StoreTabButton}) {
-      if (button && button->Tab() == screen->Tab()) tabButton = button;
-    }
+  if (screen && !screen->MainScreen() && TabScreen(screen->Tab()).TabChild() != screen) keptWith = screen->Tab();
+  if (const std::optional<Tabs> marked = shownBy ? ViewKeptWithTab(*shownBy) : std::nullopt) keptWith = *marked;
+  UITabButton* tabButton = nullptr;
+  for (UITabButton* button : {RosterTabButton, MapTabButton, WorkshopTabButton, StoreTabButton}) {
+    if (button && button->Tab() == keptWith) tabButton = button;
   }
   QVariantMap view;
   view.insert(QStringLiteral("shownBy"), QVariant::fromValue(static_cast<QObject*>(shownBy)));

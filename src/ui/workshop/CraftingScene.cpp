@@ -10,6 +10,7 @@
 #include "ui/map/PreFightGame.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/ViewKeeping.h"
 #include "ui/workshop/Crafting.h"
 #include "ui/workshop/UICraftFromRosterPanel.h"
 #include "ui/workshop/UICraftingPanel.h"
@@ -103,6 +104,8 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   auto& offer = ui.Popups().Make<UIPostCraftingPanel>(QStringLiteral("UpgradeFromRoster"));
   ui.PostCraftingPanel = results.screen();
   ui.UpgradeFromRosterPanel = offer.screen();
+  // The job results show only in the workshop; the offer also over the equipment screens.
+  KeepViewWithTab(results, Tabs::Workshop);
   for (UIPostCraftingPanel* popup : {&results, &offer}) {
     ui.TagDisableOnStart(*popup->screen());
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PostCraftingPopup.qml"),

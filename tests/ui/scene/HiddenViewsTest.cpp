@@ -8,7 +8,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "GameSceneFixture.h"
 #include "GameWindow.h"
@@ -123,6 +125,23 @@ TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFra
   EXPECT_TRUE(PumpUntil([&] { return MadeCount() == kept; }, 20000)) << MadeCount() << " of " << kept << " views made";
   PumpFor(100);
   EXPECT_EQ(MadeCount(), kept);
+}
+
+// Popups that only one tab opens are kept with that tab: the share card of a fight with the map, a
+// craft's results with the workshop; the same popup as an offer over the equipment screens is not.
+TEST_F(HiddenViews, PopupsOfOneTabAreKeptWithIt) {
+  ASSERT_TRUE(StartGame());
+  std::map<QString, std::vector<QObject*>> keptWith;
+  for (const QVariant& view : Ui().views()) {
+    const QVariantMap map = view.toMap();
+    keptWith[QUrl(map.value(QStringLiteral("url")).toString()).fileName()].push_back(
+        map.value(QStringLiteral("tabButton")).value<QObject*>());
+  }
+  EXPECT_EQ(keptWith[QStringLiteral("ShareFight.qml")], std::vector<QObject*>{Ui().MapTabButton});
+  EXPECT_EQ(keptWith[QStringLiteral("PostCraftingPopup.qml")],
+            (std::vector<QObject*>{Ui().WorkshopTabButton, nullptr}));
+  EXPECT_EQ(keptWith[QStringLiteral("ShareCard.qml")], std::vector<QObject*>{nullptr}) << "opened from any tab";
+  EXPECT_EQ(keptWith[QStringLiteral("RosterScreen.qml")], std::vector<QObject*>{nullptr}) << "a tab's own page";
 }
 
 // A tab's own screens are made in the background when the tab is chosen, before any is shown, and their
