@@ -12,6 +12,7 @@
 
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/InstanceLock.h"
+#include "app/program/FreedMemory.h"
 #include "app/scene/GameScenes.h"
 #include "content/ContentLoader.h"
 #include "core/Log.h"
@@ -137,6 +138,8 @@ bool GameProgram::Open() {
   ScreenshotShare::InstallScreenGrab([window] { return window->grabWindow(); });
   events_->Watch(window_);
   loop_->Watch(window_);
+  freed_ = std::make_unique<FreedMemory>();
+  QObject::connect(window_, SIGNAL(viewsGivenBack()), freed_.get(), SLOT(Soon()));
 
   // The start-up steps, one per frame, so the loading screen shows how far they are. Then the loading
   // scene's holder takes over and builds the main scene.
@@ -158,6 +161,8 @@ bool GameProgram::Open() {
          scenes_->quit = [window] { window->close(); };
          QObject::connect(scenes_.get(), &GameScenes::mainSceneChanged, window_, [this] {
            window_->setProperty("ui", QVariant::fromValue(scenes_->ui()));
+           // A scene taken down or replaced leaves its memory free in the allocator.
+           freed_->Soon();
            // The embers rise only while the loading screen shows: hidden, they would still be
            // simulated and drawn every frame.
            if (scenes_->ui()) {

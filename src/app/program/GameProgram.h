@@ -25,6 +25,7 @@ class FrameLoop;
 class GameScenes;
 class InstanceLock;
 class ParticleEmitter;
+class FreedMemory;
 class Scene;
 struct DesktopPlatform;
 
@@ -64,6 +65,8 @@ class GameProgram {
   // The frame clock stops while the machine sleeps; a sleep counts as a pause and a resume, so the
   // time away is credited.
   SleepWatch sleep_;
+  // Hands the allocator's free memory back after views were given back or a scene was taken down.
+  std::unique_ptr<FreedMemory> freed_;
   // The screens outlive the views that show them: the engine, made after them, goes first at the
   // end, so no binding of a closing window reads a screen that is already gone.
   std::unique_ptr<GameScenes> scenes_;

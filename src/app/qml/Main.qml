@@ -11,6 +11,8 @@ Window {
     property string status: ""
     property ParticleEmitter embers: null
     property InterfaceRoot ui: null
+    // The main scene gave views back: the program hands their memory back to the system soon.
+    signal viewsGivenBack()
 
     title: "Zivarevovazo"
     color: Theme.bar
@@ -29,6 +31,7 @@ Window {
             visible: !!root.ui
             ui: root.ui
             makeHiddenViewsLater: true
+            onViewGivenBack: root.viewsGivenBack()
         }
     }
 }

@@ -19,6 +19,8 @@ Item {
     property bool makeHiddenViewsLater: false
     property int giveBackAfterMs: 20000
     property bool firstFrameShown: false
+    // A view was given back (its loader emptied).
+    signal viewGivenBack()
 
     anchors.fill: parent
     onUiChanged: firstFrameShown = false
@@ -91,6 +93,7 @@ Item {
                 } else if (!made && begun) {
                     begun = false
                     source = ""
+                    root.viewGivenBack()
                 }
             }
             onMadeChanged: make()

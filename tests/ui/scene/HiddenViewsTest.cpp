@@ -43,6 +43,8 @@ Window {
             ui: root.ui
             makeHiddenViewsLater: true
             giveBackAfterMs: 300
+            property int givenBack: 0
+            onViewGivenBack: givenBack += 1
         }
     }
 }
@@ -66,6 +68,10 @@ class HiddenViews : public GameScene {
       if (loader->property("source").toUrl().fileName() == QLatin1String(file)) return loader;
     }
     return nullptr;
+  }
+  // The views the scene view has said it gave back.
+  int GivenBack() const {
+    return window_->Root()->findChild<QQuickItem*>(QStringLiteral("sceneView"))->property("givenBack").toInt();
   }
   static bool Finished(const QObject* loader) { return loader && loader->property("item").value<QObject*>(); }
   int MadeCount() const {
@@ -179,8 +185,10 @@ TEST_F(HiddenViews, ATabsOwnScreensAreMadeWhileItIsChosenAndGivenBackOnceItIsLef
     Ui().ChangeTab(Tabs::Guild);
     Frames(2);
     EXPECT_TRUE(Finished(Made("UIAdventurerRecruitementPanel.qml"))) << "given back at once";
+    const int givenBack = GivenBack();
     EXPECT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 5000)) << "round " << round;
     EXPECT_EQ(Made("UIAdventurerRecruitementPanel.qml"), nullptr);
+    EXPECT_EQ(GivenBack(), givenBack + KeptWith(Tabs::Roster) - KeptWith(Tabs::Guild)) << "the program hears of each";
     EXPECT_TRUE(Finished(Made("RosterScreen.qml")));
   }
 }
