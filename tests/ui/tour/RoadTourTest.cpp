@@ -16,6 +16,7 @@
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
 #include "save/SaveLoad.h"
+#include "ui/kit/Clips.h"
 #include "ui/map/ScreenshotShare.h"
 #include "ui/map/UIArenaIcon.h"
 #include "ui/map/UICombatLog.h"
@@ -120,9 +121,15 @@ std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
          if (recipes.activeInHierarchy()) recipes.closeButton()->click();
          MapOf(ui).Area(0).ArenaButtons().front()->OnClicked();
        }},
+      // The set-up as its opening clips leave it: the title dropped in, the heroes and the foes in place.
       {"fight-setup",
-       [](UIManager& ui) { dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click(); }},
-      // The overlay waits for the setup's opening clips to end.
+       [this](UIManager& ui) {
+         dynamic_cast<UIPreFightPanel&>(ui.PreFightPanel->Panel()).fightButton()->click();
+         ClipPlayer& clips = PanelOf<UIFightSetupPanel>(ui.FightSetupPanel).Animations();
+         for (int i = 0; i < 600 && clips.IsPlaying(UIFightSetupPanel::kIntroClip); ++i) Frames(1);
+         ASSERT_FALSE(clips.IsPlaying(UIFightSetupPanel::kIntroClip)) << "the set-up's opening never ended";
+       }},
+      // The overlay comes once the opening has ended, and fades in.
       {"fight-guide",
        [this](UIManager& ui) {
          Frames(90);
@@ -152,6 +159,9 @@ std::vector<Stop> RoadTour::HallAndMapStops(int& guildLevel) {
        }},
       {"post-fight-details",
        [](UIManager& ui) {
+         // The recipes the fight unlocked were announced over the panel: they close first.
+         for (UIBackableObject* popup : BackButtonManager::Instance()->GetCurrentScreens(Tabs::Global))
+           popup->Disable(false, true, true, false);
          dynamic_cast<UIPostFightPanel&>(ui.PostFightPanel->Panel()).detailsToggle()->SetIsOn(true);
        }},
       // The panel's replay over it, half-way (the window's own frames run too, so its end is drawn by the
