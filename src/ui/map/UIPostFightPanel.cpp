@@ -381,6 +381,7 @@ int UIPostFightPanel::RefreshAdventurers(bool checkRepeatQuest, bool showStamina
       continue;
     }
     row.SetStaminaShown(showStaminaBar);
+    detailed.SetStaminaShown(showStaminaBar);
     FillRow(row, *hero, kept);
     SetEntityHealthFromReplay(row, i < currentPlaces_.size() ? currentPlaces_[i] : hero->CurrentCombatPosition);
     FillRow(detailed, *hero, kept);

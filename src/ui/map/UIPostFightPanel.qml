@@ -300,7 +300,8 @@ Item {
                     objectName: "detailed" + index
                     visible: modelData.shown && !!root.panel && root.panel.detailsToggle.isOn
                     width: column.width
-                    height: 206
+                    // As tall as the bars and the four result texts under them.
+                    height: Math.max(detailPortrait.height, detailHead.height) + Theme.gap + detailGrid.height + 2 * padding
                     padding: 8
                     Tile {
                         id: detailPortrait
@@ -315,6 +316,7 @@ Item {
                         visible: detailCard.modelData.fell
                     }
                     Column {
+                        id: detailHead
                         anchors.left: detailPortrait.right
                         anchors.leftMargin: Theme.pad
                         anchors.right: parent.right
@@ -324,17 +326,30 @@ Item {
                             label: detailCard.modelData.heroName
                             font.weight: Font.DemiBold
                         }
+                        // The lowest health of the fight and the stamina it left, with their numbers.
                         Bar {
+                            objectName: "detailedHealth"
                             width: parent.width
                             value: detailCard.modelData.healthBar.slider.value
                             trail: detailCard.modelData.healthBar.trailing
+                            text: detailCard.modelData.healthBar.text.text
+                        }
+                        Bar {
+                            objectName: "detailedStamina"
+                            width: parent.width
+                            visible: detailCard.modelData.staminaShown
+                            value: detailCard.modelData.staminaBar.slider.value
+                            trail: detailCard.modelData.staminaBar.trailing
+                            text: detailCard.modelData.staminaBar.text.text
+                            fill: Theme.stamina
                         }
                     }
                     Grid {
                         id: detailGrid
+                        objectName: "detailedResults"
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        anchors.bottom: parent.bottom
+                        y: Math.max(detailPortrait.height, detailHead.height) + Theme.gap
                         columns: 2
                         rowSpacing: 6
                         columnSpacing: Theme.pad

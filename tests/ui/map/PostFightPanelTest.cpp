@@ -467,6 +467,49 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
   }
 }
 
+// The detailed rows carry the numbers of their bars, as the simple rows do: the lowest health of the
+// fight and the stamina it left; the four result texts come under the bars, inside the row.
+TEST_F(PostFight, TheDetailedRowsShowTheNumbersOfTheirBarsAboveTheirResults) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& first = map.Recruit(1, CombatPosition::TopFront);
+  Adventurer& second = map.Recruit(2, CombatPosition::BotFront);
+  panel->Activate(&button, Collect(button, {&first, &second}), true, nullptr);
+  panel->detailsToggle()->SetIsOn(true);
+  Frames(1.5f);
+  QmlWindow view(PanelWindow(720).constData(), {{"panel", panel}}, "PostFight.qml", &InstallViews);
+  ASSERT_TRUE(view.Ready());
+  PumpFor(50);
+  const auto rect = [](const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+  };
+  // The first item of that name drawn under `item`.
+  const std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
+    if (!item->isVisible()) return static_cast<QQuickItem*>(nullptr);
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+      if (QQuickItem* found = find(child, name)) return found;
+    return static_cast<QQuickItem*>(nullptr);
+  };
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QQuickItem* row = find(view.Window()->contentItem(), QStringLiteral("detailed%1").arg(i));
+    ASSERT_NE(row, nullptr) << "the detailed row is not drawn";
+    PostFightHeroRow& state = panel->DetailedHeroRow(i);
+    QQuickItem* results = find(row, QStringLiteral("detailedResults"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_LE(rect(*results).bottom(), rect(*row).bottom() + 0.5) << "the results run out of the row";
+    for (auto [name, bar] :
+         {std::pair{"detailedHealth", state.healthBar()}, std::pair{"detailedStamina", state.staminaBar()}}) {
+      SCOPED_TRACE(name);
+      QQuickItem* drawn = find(row, QString::fromLatin1(name));
+      ASSERT_NE(drawn, nullptr) << "the bar is not drawn";
+      EXPECT_FALSE(bar->text()->text().isEmpty());
+      EXPECT_EQ(drawn->property("text").toString(), bar->text()->text()) << "the bar shows no number";
+      EXPECT_LE(rect(*drawn).bottom(), rect(*results).top()) << "the results lie over the bar";
+    }
+  }
+}
+
 // A hero who fell keeps its row, greyed, under the replay's skull and with the word "Fell" before its
 // state; a hero who stood to the end has neither.
 TEST_F(PostFight, AHeroWhoFellIsMarkedSoOnItsRow) {
