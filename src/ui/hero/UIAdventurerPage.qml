@@ -174,7 +174,7 @@ Panel {
                                 trail: root.card ? root.card.staminaBar.trailing : 0
                                 text: root.card ? root.card.staminaBar.text.text : ""
                                 fill: Theme.stamina
-                                opacity: root.card && root.card.resting ? 0.5 : 1
+                                opacity: root.card && root.card.staminaBar.resting ? 0.5 : 1
                             }
                         }
                     }

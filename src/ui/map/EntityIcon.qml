@@ -93,7 +93,7 @@ Item {
         width: frame.width
         value: root.slot ? root.slot.healthBar.slider.value : 0
         trail: root.slot ? root.slot.healthBar.trailing : 0
-        fill: !root.slot ? Theme.health : root.slot.barColor.valid ? root.slot.barColor : root.slot.eternalBar ? Theme.eternal : Theme.health
+        fill: Theme.healthFill(root.slot ? root.slot.healthBar : null)
     }
     PressArea {
         id: area

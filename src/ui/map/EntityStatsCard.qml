@@ -78,14 +78,14 @@ Card {
                 width: (parent.width - Theme.gap) / 2
                 value: root.card ? root.card.healthBar.slider.value : 0
                 trail: root.card ? root.card.healthBar.trailing : 0
-                fill: !root.card ? Theme.health : root.card.barColor.valid ? root.card.barColor : root.card.eternalBar ? Theme.eternal : Theme.health
+                fill: Theme.healthFill(root.card ? root.card.healthBar : null)
             }
             Bar {
                 width: (parent.width - Theme.gap) / 2
                 value: root.card ? root.card.staminaBar.slider.value : 0
                 trail: root.card ? root.card.staminaBar.trailing : 0
                 fill: Theme.stamina
-                opacity: root.card && root.card.resting ? 0.5 : 1
+                opacity: root.card && root.card.staminaBar.resting ? 0.5 : 1
             }
         }
         Item {

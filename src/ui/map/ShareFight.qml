@@ -155,7 +155,7 @@ Item {
                                 value: card.modelData.healthBar.slider.value
                                 trail: card.modelData.healthBar.trailing
                                 text: card.modelData.healthBar.text.text
-                                fill: card.modelData.barColor.valid ? card.modelData.barColor : card.modelData.eternalBar ? Theme.eternal : Theme.health
+                                fill: Theme.healthFill(card.modelData.healthBar)
                             }
                             Bar {
                                 width: (parent.width - Theme.gap) / 2

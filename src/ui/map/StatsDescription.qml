@@ -64,7 +64,7 @@ Item {
                         value: root.card ? root.card.healthBar.slider.value : 0
                         trail: root.card ? root.card.healthBar.trailing : 0
                         text: root.card ? root.card.healthBar.text.text : ""
-                        fill: !root.card ? Theme.health : root.card.barColor.valid ? root.card.barColor : root.card.eternalBar ? Theme.eternal : Theme.health
+                        fill: Theme.healthFill(root.card ? root.card.healthBar : null)
                     }
                     Bar {
                         width: (parent.width - Theme.gap) / 2
@@ -72,7 +72,7 @@ Item {
                         trail: root.card ? root.card.staminaBar.trailing : 0
                         text: root.card ? root.card.staminaBar.text.text : ""
                         fill: Theme.stamina
-                        opacity: root.card && root.card.resting ? 0.5 : 1
+                        opacity: root.card && root.card.staminaBar.resting ? 0.5 : 1
                     }
                 }
                 Row {

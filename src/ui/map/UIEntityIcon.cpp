@@ -6,11 +6,6 @@
 
 namespace zv {
 
-QColor HealthBarColor(bool eternal) {
-  const PictureRef& bar = eternal ? UISettings::Instance().healthBarPurple : UISettings::Instance().healthBarGreen;
-  return bar.primary.empty() ? QColor() : QColor(QString::fromStdString(bar.primary));
-}
-
 UIEntityIcon::UIEntityIcon(QString name, bool isEnemy, CombatPosition position, bool hasHealthBar)
     : Node(std::move(name)), isEnemy_(isEnemy), position_(position), hasHealthBar_(hasHealthBar) {
   ShowPicture(border_, UISettings::Instance().heroBorder);
@@ -47,7 +42,6 @@ void UIEntityIcon::Init(Entity* entity, bool showFullIcon, bool hideNoHPEntity, 
   if (position_ != CombatPosition::NONE) entity->CurrentCombatPosition = position_;
   if (hasHealthBar_) {
     healthBar_.slider()->SetShown(true);
-    SetEternalBar(eternal);
     healthBar_.RefreshBarColor(eternal);
     healthBar_.SetSliderValueOverTime(entity->CurrentHealthRatio(), 0);
   }

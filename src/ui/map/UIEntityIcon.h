@@ -15,11 +15,6 @@ namespace zv {
 
 class Entity;
 
-// The authored fill of a combatant's health bar: the settings' purple for an eternal combatant (an
-// aspect's foes, who keep what they lose), else their green. Invalid when the settings give no colour;
-// the view then keeps its own.
-QColor HealthBarColor(bool eternal);
-
 class UIEntityIcon : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(EntityIconState)
@@ -34,8 +29,6 @@ class UIEntityIcon : public zv::Node {
   ZV_STATE(bool, locked, SetLockedState, false)
   ZV_STATE(bool, highlighted, SetHighlightedState, false)
   ZV_STATE(bool, red, SetRedState, false)
-  ZV_STATE(bool, eternalBar, SetEternalBar, false)
-  Q_PROPERTY(QColor barColor READ barColor NOTIFY eternalBarChanged)
   Q_PROPERTY(bool isEnemy READ IsEnemy CONSTANT)
   Q_PROPERTY(int position READ PositionNumber CONSTANT)
   // The health bar: its front value, and the trailing fill a timed change leaves behind it.
@@ -62,7 +55,6 @@ class UIEntityIcon : public zv::Node {
   bool IsLocked() const { return isLocked_; }
   bool IsHighlighted() const { return isHighlighted_; }
   bool IsEnemy() const { return isEnemy_; }
-  QColor barColor() const { return HealthBarColor(eternalBar()); }
   std::size_t ListenersCount() const { return OnClickedEvent.Count(); }
   UISlidingBar* healthBar() { return &healthBar_; }
 

@@ -136,8 +136,6 @@ void UIEntityStatsPanel::ShowCard() {
   if (!active()) backable_.Enable(false, true, false);
 }
 
-QColor UIEntityStatsPanel::barColor() const { return HealthBarColor(eternalBar()); }
-
 void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eternal) {
   ShowCard();
   entity_ = entity;
@@ -145,7 +143,6 @@ void UIEntityStatsPanel::Init(Entity* entity, bool showLowestHealth, bool eterna
   ability_ = nullptr;
   for (UISlidingBar* bar : {&healthBar_, &staminaBar_}) bar->Init(entity, showLowestHealth, eternal);
   SetDescribesCombatant(entity != nullptr);
-  SetEternalBar(eternal);
   nameField_.SetText(entity ? entity->GetName() : std::string());
   auto* hero = dynamic_cast<Adventurer*>(entity);
   pathPointsField_.SetShown(hero != nullptr);
@@ -303,7 +300,6 @@ void UIEntityStatsPanel::RefreshBars() {
   const bool resting = entity_->IsResting();
   healthBar_.Refresh(resting);
   staminaBar_.Refresh(resting);
-  SetRestingState(entity_->IsResting());
 }
 
 void UIEntityStatsPanel::RemoveAllRunes() {

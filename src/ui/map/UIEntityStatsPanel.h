@@ -94,10 +94,6 @@ class UIEntityStatsPanel : public zv::Node {
   Q_PROPERTY(zv::UISlidingBar* staminaBar READ staminaBar CONSTANT)
   ZV_WIDGET(zv::Button, removeRunesButton)
   ZV_WIDGET(zv::Button, removeItemsButton)
-  ZV_STATE(bool, eternalBar, SetEternalBar, false)
-  // The health bar's authored fill, as the portrait slot's (HealthBarColor).
-  Q_PROPERTY(QColor barColor READ barColor NOTIFY eternalBarChanged)
-  ZV_STATE(bool, resting, SetRestingState, false)
   // What the card shows: a combatant's card carries bars, portrait and equipment; an item's or an
   // ability's card only the stats that it touches.
   ZV_STATE(bool, describesCombatant, SetDescribesCombatant, false)
@@ -126,7 +122,6 @@ class UIEntityStatsPanel : public zv::Node {
   UISlidingBar* healthBar() { return &healthBar_; }
   UISlidingBar* staminaBar() { return &staminaBar_; }
   EquippableItem* Equipment() const { return equipment_; }
-  QColor barColor() const;
   Ability* GetAbility() const { return ability_; }
   UIBackableObject* screen() { return &backable_; }
   UIBackableObject& BackableObject() { return backable_; }

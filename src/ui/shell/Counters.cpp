@@ -264,6 +264,11 @@ void UIExpBar::Update(float dt) {
 
 // ===== UISlidingBar ============================================================================
 
+QColor HealthBarColor(bool eternal) {
+  const PictureRef& bar = eternal ? Pictures().healthBarPurple : Pictures().healthBarGreen;
+  return bar.primary.empty() ? QColor() : QColor(QString::fromStdString(bar.primary));
+}
+
 UISlidingBar::UISlidingBar(QString name, Options options) : Node(std::move(name)), options_(options) {}
 
 void UISlidingBar::SetTrailing(float value) {
@@ -274,6 +279,7 @@ void UISlidingBar::SetTrailing(float value) {
 
 void UISlidingBar::Init(Entity* entity, bool showLowestHealth, bool eternal) {
   entity_ = entity;
+  SetResting(false);
   showLowestHealth_ = showLowestHealth;
   Refresh(false);
   SetTrailing(showLowestHealth ? 1.0f : 0.0f);
@@ -289,6 +295,7 @@ void UISlidingBar::RefreshBarColor(bool eternal) {
 void UISlidingBar::Refresh(bool showCurrentHealth) {
   if (!entity_) return;
   if (!options_.isHealthBar) {
+    SetResting(showCurrentHealth);
     const float wounds = showCurrentHealth ? entity_->CurrentWounds() : entity_->LastKnownWounds();
     const float maxStamina = Game() ? Game()->MaxStamina() : 100.0f;
     text_.SetText(QString::number(RoundToInt((1 - wounds) * maxStamina)) + QStringLiteral("/") +

@@ -3,6 +3,7 @@
 // guild and workshop experience bars, the health and stamina bars of heroes and enemies, and numbers
 // drawn with digit pictures. The interface root forwards every gold, gem and experience change to the
 // counters and bars; the sliding bars sit in portraits, roster tiles and stats cards.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -146,16 +147,26 @@ class UIExpBar : public zv::Node {
   int finalExp_ = 0;
 };
 
-// A health or stamina bar of one combatant, with a trailing bar that follows timed changes.
+// The authored fill of a combatant's health bar: the settings' purple for an eternal combatant (an
+// aspect's foes, who keep what they lose), else their green. Invalid when the settings give no colour;
+// the view then keeps its own.
+QColor HealthBarColor(bool eternal);
+
+// A health or stamina bar of one combatant, with a trailing bar that follows timed changes. The bar is
+// the one place that knows whether its combatant is eternal (its fill) and, for stamina, whether it
+// shows a rest under way: the cards and slots that hold a bar read both from it.
 class UISlidingBar : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(SlidingBarState)
   QML_UNCREATABLE("built by the game")
   Q_PROPERTY(float trailing READ trailing NOTIFY trailingChanged)
   Q_PROPERTY(bool eternal READ eternal NOTIFY trailingChanged)
+  Q_PROPERTY(QColor color READ color NOTIFY trailingChanged)
   Q_PROPERTY(bool isHealthBar READ isHealthBar CONSTANT)
   ZV_WIDGET(zv::Slider, slider)
   ZV_WIDGET(zv::Label, text)
+  // A stamina bar refreshed while its hero rests: it follows the rest (the views dim it).
+  ZV_STATE(bool, resting, SetResting, false)
 
  public:
   struct Options {
@@ -173,6 +184,7 @@ class UISlidingBar : public zv::Node {
   float SliderValue() const { return slider_.value(); }
   float trailing() const { return trailing_; }
   bool eternal() const { return eternal_; }
+  QColor color() const { return HealthBarColor(eternal_); }
   bool isHealthBar() const { return options_.isHealthBar; }
   Entity* CurrentEntity() const { return entity_; }
 

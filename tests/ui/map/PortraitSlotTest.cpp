@@ -72,17 +72,17 @@ TEST_F(PortraitSlot, HealthBarsTakeTheAuthoredGreenOrThePurpleOfAnEternalCombata
       const QColor expected(eternal ? "#654321" : "#123456");
       UIEntityIcon slot(QStringLiteral("Slot"), true, CombatPosition::TopFront);
       slot.Init(&wolf, false, false, true, eternal);
-      EXPECT_EQ(slot.barColor(), expected);
-      EXPECT_EQ(slot.property("barColor").value<QColor>(), expected) << "what the view reads";
+      EXPECT_EQ(slot.healthBar()->color(), expected);
+      EXPECT_EQ(slot.healthBar()->property("color").value<QColor>(), expected) << "what the view reads";
       UIEntityStatsPanel card(QStringLiteral("Card"));
       card.Init(&wolf, false, eternal);
-      EXPECT_EQ(card.barColor(), expected);
+      EXPECT_EQ(card.healthBar()->color(), expected);
     }
     // A slot shown again for a mortal foe after an eternal one turns green again.
     UIEntityIcon slot(QStringLiteral("Slot"), true, CombatPosition::TopFront);
     slot.Init(&wolf, false, false, true, true);
     slot.Init(&wolf, false, false, true, false);
-    EXPECT_EQ(slot.barColor(), QColor("#123456"));
+    EXPECT_EQ(slot.healthBar()->color(), QColor("#123456"));
   }
   set.ui.healthBarGreen.primary.clear();
   set.ui.healthBarPurple.primary.clear();

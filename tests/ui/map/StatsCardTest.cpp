@@ -176,12 +176,23 @@ TEST_F(StatsCard, TheBarsShowTheMaximumHealthTheLowestHealthAfterAFightAndTheSta
   EXPECT_EQ(stamina.text()->text(), "50/100");
   hero.SetIsResting(true);
   hero.SetWounds(0.25f);
+  EXPECT_FALSE(stamina.resting());
   card.RefreshBars();
   EXPECT_EQ(stamina.text()->text(), "75/100");
   EXPECT_FLOAT_EQ(stamina.SliderValue(), 0.75f);
+  EXPECT_TRUE(stamina.resting()) << "the bar itself says it follows the rest, for the view to dim it";
+  EXPECT_FALSE(health.resting()) << "only stamina rests";
   hero.SetIsResting(false);
   card.RefreshBars();
   EXPECT_EQ(stamina.text()->text(), "50/100") << "out of a rest the bar keeps the wounds of the last fight";
+  EXPECT_FALSE(stamina.resting());
+
+  // The card shown again for another combatant lets go of the rest and of the eternal fill.
+  hero.SetIsResting(true);
+  card.RefreshBars();
+  card.Init(&Recruit("Oren"), false, false);
+  EXPECT_FALSE(stamina.resting());
+  EXPECT_FALSE(health.eternal());
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ QtObject {
     function rarityFrame(rarity: int): color {
         return rarityFrames[Math.max(0, Math.min(rarityFrames.length - 1, rarity))]
     }
+    // A sliding health bar's fill: the colour its state was given, else the theme's, purple for an
+    // eternal combatant.
+    function healthFill(bar: var): color {
+        if (!bar)
+            return health
+        return bar.color.valid ? bar.color : bar.eternal ? eternal : health
+    }
     // The tile ground under a frame: the frame's colour, darkened into the card.
     function rarityFill(rarity: int): color {
         return Qt.tint(cardBottom, Qt.alpha(rarityFrame(rarity), 0.28))
