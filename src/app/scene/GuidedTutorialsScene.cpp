@@ -14,6 +14,7 @@
 #include "ui/map/FightScreens.h"
 #include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/UIManager.h"
+#include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopPanel.h"
 
@@ -156,9 +157,18 @@ void ConnectGuidedTutorials(UIManager& ui, FightScreens& fight, const GuideLinks
   crafting.SetRule(1, {.applies = {},
                        .done = [links, anyJob] { return Has(links.craftingOpen) || anyJob(); },
                        .target = [] { return WorkshopSlotName(&UIWorkshopItemIcon::Available); }});
+  // The list opens on what the gift pays for (the crafting scene's lead): the pointer stays on its
+  // first entry until one is chosen and the start button can be pressed.
+  const auto startable = [&ui] {
+    auto* screen = ui.CraftingPanel ? dynamic_cast<UICraftingPanel*>(&ui.CraftingPanel->Panel()) : nullptr;
+    return screen && screen->CurrentRecipe() && screen->craftingButton()->interactable();
+  };
   crafting.SetRule(2, {.applies = [links] { return Has(links.craftingOpen); },
                        .done = [links] { return !Has(links.craftingOpen); },
-                       .target = [] { return QStringLiteral("craftingStart"); }});
+                       .target =
+                           [startable] {
+                             return startable() ? QStringLiteral("craftingStart") : QStringLiteral("craftingRecipe0");
+                           }});
   // The job's step lasts until what it made is collected.
   crafting.SetRule(
       3,

@@ -101,7 +101,7 @@ void BuildShellScreens(Scene& /*scene*/, UIManager& ui) {
          "All set! Hold the button to start the fight."});
   Guide(*ui.CraftingGuide, "Your first craft",
         {"Here is a gift to start with: 40 gold and 3 monster skins. Tap a free slot to craft.",
-         "Choose a recipe, then start crafting.",
+         "Choose a recipe your gift pays for, then start crafting.",
          "Your item is on its way. Every fight you win moves it on: tap it when it is ready."});
   Guide(*ui.PathGuide, "Hero paths",
         {"Your hero has path points to spend. Open its paths.", "Tap a node to learn it."});

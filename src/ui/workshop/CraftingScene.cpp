@@ -9,6 +9,7 @@
 #include "ui/map/MapScreens.h"
 #include "ui/map/PreFightGame.h"
 #include "ui/map/UIHeroFightSelectionPanel.h"
+#include "ui/shell/GuidedTutorial.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/ViewKeeping.h"
 #include "ui/workshop/Crafting.h"
@@ -68,7 +69,10 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Map/HeroPicker.qml"),
              {{QStringLiteral("picker"), QVariant::fromValue(&heroes.picker)}});
   ui.hooks.openUpgrading = [&crafting] { crafting.ActivateUpgrading(); };
-  workshop.links.openCrafting = [&crafting](WorkMode mode) {
+  workshop.links.openCrafting = [&ui, &crafting](WorkMode mode) {
+    // The first craft's guide leads to a recipe the gift pays for.
+    if (mode == WorkMode::Crafting && ui.CraftingGuide && ui.CraftingGuide->activeInHierarchy())
+      crafting.ShowWhatCanBeMadeNow();
     if (mode == WorkMode::Crafting) crafting.ActivateCrafting();
     if (mode == WorkMode::Upgrading) crafting.ActivateUpgrading();
     if (mode == WorkMode::Dismantling) crafting.ActivateDismantling();

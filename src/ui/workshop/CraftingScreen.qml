@@ -126,6 +126,16 @@ Panel {
         emptyText: "Nothing to work on here yet."
     }
 
+    // Where the first craft's guide points: the list's first entry.
+    Item {
+        objectName: "craftingRecipe0"
+        anchors.top: list.top
+        anchors.topMargin: 6
+        width: parent.width
+        height: 92
+        visible: !!root.screen && !!root.screen.recipesPanel && !root.screen.recipesPanel.empty
+    }
+
     Icon {
         visible: !!root.screen && root.screen.modeImage.shown && (!root.screen.recipesPanel || root.screen.recipesPanel.empty)
         // Above the empty list's words, which sit in its middle.

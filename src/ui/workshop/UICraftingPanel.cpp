@@ -255,6 +255,14 @@ void UICraftingPanel::ActivateCrafting() {
   filtersButton_.SetShown(true);
 }
 
+void UICraftingPanel::ShowWhatCanBeMadeNow() {
+  GameManager* game = Game();
+  if (!game) return;
+  const auto& recipes = game->DiscoveredRecipes();
+  if (std::any_of(recipes.begin(), recipes.end(), [](const Recipe* recipe) { return recipe && recipe->Craftable(); }))
+    showCraftable_.SetIsOnWithoutNotify(true);
+}
+
 void UICraftingPanel::ActivateUpgrading(const std::shared_ptr<EquippableItem>& equip) {
   Open(WorkMode::Upgrading);
   showCraftable_.SetShown(true);

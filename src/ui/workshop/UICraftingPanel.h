@@ -117,6 +117,9 @@ class UICraftingPanel : public zv::Node, public StatFilterTarget {
   int CurrentGoldCost() const { return currentGoldCost_; }
 
   void ActivateCrafting();
+  // Turns "Can do now" on when some discovered recipe can be made now, so the list opens on what the
+  // player can pay for (a first craft); with nothing to make now the list stays whole.
+  void ShowWhatCanBeMadeNow();
   void ActivateUpgrading(const std::shared_ptr<EquippableItem>& equip = nullptr);
   void ActivateDismantling();
   void Refresh(bool unselectIcon);

@@ -36,6 +36,7 @@
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 #include "ui/shell/UITutorialPanel.h"
+#include "ui/workshop/UICraftingPanel.h"
 #include "ui/workshop/UINewRecipePanel.h"
 #include "ui/workshop/UIWorkshopItemIcon.h"
 #include "ui/workshop/UIWorkshopPanel.h"
@@ -377,8 +378,8 @@ TEST_F(Road, TheGuideWaitsWhileAPopupCoversTheControlItPointsAt) {
 }
 
 // On the workshop the guide's card cuts none of the slots (it used to lie over the top of a row), and on
-// the crafting screen, where the ring is on the start button, none of the sort and toggle rows above
-// the list (it used to lie over half of the toggles).
+// the crafting screen, where the ring is on the list's first recipe, none of the sort and toggle rows
+// above the list (it used to lie over half of the toggles).
 TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheWorkshopOrTheCraftingScreen) {
   ASSERT_TRUE(OpenTheWorkshopOfANewGuild());
   UIManager& ui = Ui();
@@ -401,6 +402,47 @@ TEST_F(Road, TheCraftingGuidesCardCutsNoControlOfTheWorkshopOrTheCraftingScreen)
   player->Settle(30);
   PumpFor(200);
   EXPECT_TRUE(CardClear(guide.Step(2)));
+}
+
+// The first craft's gift pays for some recipes and not for others: the guide opens the list on what
+// can be made now and rings its first recipe while the start button cannot be pressed; once a recipe
+// is chosen it rings the start button, and the job starts at once instead of waiting "Queued".
+TEST_F(Road, TheFirstCraftIsLedToARecipeTheGiftPaysForAndRingsOnlyWhatCanBePressed) {
+  ASSERT_TRUE(OpenTheWorkshopOfANewGuild());
+  UIManager& ui = Ui();
+  GuidedTutorial& guide = *ui.CraftingGuide;
+  QQuickItem* ring = nullptr;
+  const auto ringed = [&](int n, const QString& target) {
+    for (int i = 0; i < 100; ++i) {
+      if (guide.current() == &guide.Step(n) && guide.Step(n).target() == target && RingOnTarget(guide.Step(n), ring))
+        return true;
+      player->Settle(1);
+      PumpFor(20);
+    }
+    return false;
+  };
+  ASSERT_TRUE(ringed(1, QStringLiteral("workshopSlot0"))) << "the guide rings no free slot";
+  ASSERT_TRUE(player->Tap(ring, 5));
+
+  auto& screen = dynamic_cast<UICraftingPanel&>(ui.CraftingPanel->Panel());
+  ASSERT_TRUE(screen.activeInHierarchy());
+  EXPECT_TRUE(screen.showCraftable()->isOn()) << "the list opens on what can be made now";
+  ASSERT_FALSE(screen.RecipesPanel().CurrentItems().empty()) << "the gift pays for no recipe";
+  EXPECT_FALSE(screen.craftingButton()->interactable());
+  ASSERT_TRUE(ringed(2, QStringLiteral("craftingRecipe0"))) << "the ring is not on the list's first recipe";
+  ASSERT_TRUE(player->Tap(ring, 5));
+
+  ASSERT_NE(screen.CurrentRecipe(), nullptr) << "the ringed place chose no recipe";
+  EXPECT_TRUE(screen.CurrentRecipe()->Craftable()) << "the gift does not pay for the recipe led to";
+  EXPECT_EQ(screen.craftingButtonText()->text(), "Craft");
+  ASSERT_TRUE(ringed(2, QStringLiteral("craftingStart"))) << "the ring did not move to the start button";
+  ASSERT_TRUE(player->Tap(ring, 5));
+
+  EXPECT_FALSE(screen.activeInHierarchy());
+  const auto& slots = UIWorkshopPanel::Instance()->Icons();
+  const auto job = std::find_if(slots.begin(), slots.end(), [](const auto* slot) { return slot->Item() != nullptr; });
+  ASSERT_NE(job, slots.end()) << "no job started";
+  EXPECT_FALSE((*job)->IsOnHold()) << "the first craft waits for gold or materials";
 }
 
 // A card opened from a popup shows over it: a press on the shade closes the card and leaves the popup.
