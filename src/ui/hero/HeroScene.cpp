@@ -16,6 +16,7 @@
 #include "ui/roster/UIAdventurerRosterIcon.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/ViewKeeping.h"
 
 namespace zv {
 
@@ -150,7 +151,10 @@ HeroPages BuildHeroScreens(Scene& /*scene*/, UIManager& ui) {
   QVariantMap pathsView = One("panel", &paths);
   pathsView.insert(QStringLiteral("tabBar"), QVariant::fromValue(static_cast<QObject*>(ui.BotBar())));
   ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UIAdventurerPage.qml"), pageView);
-  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), pathsView);
+  // The hero's paths and share card open only from the hero page.
+  KeepViewWithScreen(paths, page);
+  KeepViewWithScreen(shareCard, page);
+  ui.AddView(ViewLayer::Page, kViews + QStringLiteral("UILevelUpPanel.qml"), pathsView, &paths);
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIAbilityDescriptionPanel.qml"), One("panel", &ability));
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("ShareCard.qml"), One("panel", &shareCard));
   return {page, paths};

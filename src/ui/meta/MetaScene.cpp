@@ -18,6 +18,7 @@
 #include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITabButton.h"
+#include "ui/shell/ViewKeeping.h"
 
 namespace zv {
 
@@ -106,6 +107,8 @@ void BuildOptions(UIManager& ui) {
   ui.ReflectionsUI = reflections.screen();
   ui.TagDisableOnStart(*reflections.screen());
   options.showReflections = [&reflections] { reflections.Open(); };
+  // The reflection tools open only from the options.
+  KeepViewWithScreen(reflections, options);
 
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIOptionsMenu.qml"),
              {{QStringLiteral("menu"), QVariant::fromValue(&options)}});

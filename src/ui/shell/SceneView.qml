@@ -14,8 +14,8 @@ Item {
     // once the main scene's first frame is on screen. Left unset, every view is made with the scene.
     // The views of the screens a tab's own stack holds (not its main screen) are made in the background
     // while their tab is chosen, and given back once the tab has been left this long and they are not
-    // shown: what the player left behind does not hold memory the rest of the run. Only with
-    // makeHiddenViewsLater.
+    // shown: what the player left behind does not hold memory the rest of the run. A popup that one
+    // screen alone opens is kept the same way while that screen shows. Only with makeHiddenViewsLater.
     property bool makeHiddenViewsLater: false
     property int giveBackAfterMs: 20000
     property bool firstFrameShown: false
@@ -52,13 +52,16 @@ Item {
             property int raised: 0
             // The node the view draws: once it has been shown, the view is wanted now.
             readonly property Node shownBy: modelData.shownBy as Node
-            // The button of the tab whose stack holds the view's screen; none for a view kept for ever.
+            // The button of the tab whose stack holds the view's screen, or the screen that opens it;
+            // neither for a view kept for ever.
             readonly property TabButtonState tabButton: modelData.tabButton as TabButtonState
-            readonly property bool onTab: root.makeHiddenViewsLater && !!shownBy && !!tabButton
-            readonly property bool tabChosen: !onTab || tabButton.state === 2
+            readonly property Node opener: modelData.opener as Node
+            readonly property bool onTab: root.makeHiddenViewsLater && !!shownBy && (!!tabButton || !!opener)
+            readonly property bool tabChosen: !onTab || (tabButton ? tabButton.state === 2 : opener.activeInHierarchy)
             readonly property bool shownNow: !!shownBy && shownBy.activeInHierarchy
-            // A tab's screen is kept from its tab's choosing until the tab has been left a while. It is
-            // begun once a frame after the choosing is on screen, so that the tab opens as fast as ever.
+            // A tab's screen is kept from its tab's choosing until the tab has been left a while (a
+            // popup from its opener's showing until it has been closed a while). It is begun once a
+            // frame after the choosing is on screen, so that the tab opens as fast as ever.
             property bool kept: true
             readonly property Connections keepOnFrame: Connections {
                 target: root.Window.window

@@ -281,6 +281,8 @@ void UIManager::AddView(ViewLayer layer, const QString& url, const QVariantMap& 
   QVariantMap view;
   view.insert(QStringLiteral("shownBy"), QVariant::fromValue(static_cast<QObject*>(shownBy)));
   view.insert(QStringLiteral("tabButton"), QVariant::fromValue(static_cast<QObject*>(tabButton)));
+  view.insert(QStringLiteral("opener"),
+              QVariant::fromValue(static_cast<QObject*>(shownBy ? ViewKeptWithScreen(*shownBy) : nullptr)));
   view.insert(QStringLiteral("layer"), static_cast<int>(layer));
   view.insert(QStringLiteral("order"), static_cast<int>(views_.size()));
   view.insert(QStringLiteral("url"), url);

@@ -80,13 +80,14 @@ class HiddenViews : public GameScene {
     return made;
   }
   // The views the window keeps made in the background while `chosen` is the current tab: all but those
-  // of the other tabs' own screens.
+  // of the other tabs' own screens and those of popups kept with a screen (none shown here).
   int KeptWith(Tabs chosen) {
     int kept = 0;
     for (const QVariant& view : Ui().views()) {
       const auto* button =
           qobject_cast<UITabButton*>(view.toMap().value(QStringLiteral("tabButton")).value<QObject*>());
-      kept += !button || button->Tab() == chosen ? 1 : 0;
+      const bool opened = view.toMap().value(QStringLiteral("opener")).value<QObject*>() != nullptr;
+      kept += button ? (button->Tab() == chosen ? 1 : 0) : (opened ? 0 : 1);
     }
     return kept;
   }
@@ -134,7 +135,8 @@ TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFra
 }
 
 // Popups that only one tab opens are kept with that tab: the share card of a fight with the map, a
-// craft's results with the workshop; the same popup as an offer over the equipment screens is not.
+// craft's results with the workshop; the same popup as an offer over the equipment screens is not. The
+// hero page's paths and share card are kept with the page, the reflection tools with the options.
 TEST_F(HiddenViews, PopupsOfOneTabAreKeptWithIt) {
   ASSERT_TRUE(StartGame());
   std::map<QString, std::vector<QObject*>> keptWith;
@@ -147,6 +149,18 @@ TEST_F(HiddenViews, PopupsOfOneTabAreKeptWithIt) {
   EXPECT_EQ(keptWith[QStringLiteral("PostCraftingPopup.qml")],
             (std::vector<QObject*>{Ui().WorkshopTabButton, nullptr}));
   EXPECT_EQ(keptWith[QStringLiteral("ShareCard.qml")], std::vector<QObject*>{nullptr}) << "opened from any tab";
+  // The hero page's own popups are kept with the page instead.
+  for (const QVariant& view : Ui().views()) {
+    const QVariantMap map = view.toMap();
+    const QString file = QUrl(map.value(QStringLiteral("url")).toString()).fileName();
+    QObject* opener = map.value(QStringLiteral("opener")).value<QObject*>();
+    if (file == QLatin1String("ShareCard.qml") || file == QLatin1String("UILevelUpPanel.qml"))
+      EXPECT_EQ(opener, &Ui().AdventurerPage->Panel()) << file.toStdString();
+    else if (file == QLatin1String("UIReflectionsPanel.qml"))
+      EXPECT_EQ(opener, &Ui().OptionsMenu->Panel()) << file.toStdString();
+    else
+      EXPECT_EQ(opener, nullptr) << file.toStdString();
+  }
   EXPECT_EQ(keptWith[QStringLiteral("RosterScreen.qml")], std::vector<QObject*>{nullptr}) << "a tab's own page";
 }
 
