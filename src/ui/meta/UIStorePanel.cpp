@@ -182,8 +182,9 @@ void UIStorePanel::ToggleEnable() {
   }
 }
 
-void UIStorePanel::PriceCard(UIStoreCard& card, int cost) {
-  card.getGemsButton()->Init(cost);
+void UIStorePanel::PriceCard(UIStoreCard& card, int cost, bool atCap) {
+  // At the cap the card keeps its greyed buy button: "Get gems" there would sell gems for nothing.
+  card.getGemsButton()->Init(atCap ? 0 : cost);
   card.cost1()->SetText(Num(cost));
   card.cost2()->SetText(GuildUtils::GemCost(cost));
 }
@@ -199,7 +200,7 @@ void UIStorePanel::RefreshQuestSpeed() {
   UIStoreCard& card = *questSpeed_;
   const UISettings& pictures = UISettings::Instance();
   const int n = Level(StoreUpgrade::QuestSpeed);
-  PriceCard(card, Cost(StoreUpgrade::QuestSpeed));
+  PriceCard(card, Cost(StoreUpgrade::QuestSpeed), n >= Max(StoreUpgrade::QuestSpeed));
   if (n < Max(StoreUpgrade::QuestSpeed)) {
     card.title()->SetText(NextLevel("Speed +", n));
     card.cost1()->SetShown(true);
@@ -230,7 +231,7 @@ void UIStorePanel::RefreshEmpower() {
   UIStoreCard& card = *empower_;
   const UISettings& pictures = UISettings::Instance();
   const int n = Level(StoreUpgrade::Empower);
-  PriceCard(card, Cost(StoreUpgrade::Empower));
+  PriceCard(card, Cost(StoreUpgrade::Empower), n >= Max(StoreUpgrade::Empower));
   const bool below = n < Max(StoreUpgrade::Empower);
   card.text()->SetText(below ? NextLevel("empower +", n) : "empower +" + Num(n));
   card.cost1()->SetShown(below);
@@ -246,7 +247,7 @@ void UIStorePanel::RefreshRest() {
   const std::int64_t n = Level(StoreUpgrade::Rest);
   const std::int64_t s = iap.StaminaBonus;
   const std::int64_t r = iap.RestingTimeReduction;
-  PriceCard(card, Cost(StoreUpgrade::Rest));
+  PriceCard(card, Cost(StoreUpgrade::Rest), n >= Max(StoreUpgrade::Rest));
   if (n < Max(StoreUpgrade::Rest)) {
     card.title()->SetText(NextLevel("Rest +", static_cast<int>(n)));
     card.text()->SetText("Stamina: +" + Num(n * s) + kGreen + " → +" + Num((n + 1) * s) + kEnd + "\nRest Duration: " +

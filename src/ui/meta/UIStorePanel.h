@@ -130,7 +130,8 @@ class UIStorePanel : public zv::Node {
   void RefreshQuestSpeed();
   void RefreshEmpower();
   void RefreshRest();
-  void PriceCard(UIStoreCard& card, int cost);
+  // The card's price texts and its get-gems button; a card at its cap has nothing to buy gems for.
+  void PriceCard(UIStoreCard& card, int cost, bool atCap);
 
   UIBackableObject backable_;
   UIStoreCard* questSpeed_ = nullptr;

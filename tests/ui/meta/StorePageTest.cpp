@@ -128,6 +128,25 @@ TEST_F(StorePage, RestAndEmpowerCardsBelowAndAtTheirCaps) {
   }
 }
 
+// A finished card offers nothing to buy, however few gems the player holds: its greyed buy button
+// stays, and no "Get gems" leads to gems it could not spend.
+TEST_F(StorePage, ACardAtItsCapOffersNoGemsEvenToAPlayerShortOfThem) {
+  Data().Gems = 0;
+  Data().BonusRestingCount = iap.MaxRestingUpgrade;
+  Data().BonusMultiQuestCount = iap.MaxMultiQuest;
+  Data().BonusSpeedCount = iap.MaxQuestSpeed;
+  Open();
+  for (UIStoreCard* card : {page->questSpeed(), page->empower(), page->rest()}) {
+    SCOPED_TRACE(card->name().toStdString());
+    EXPECT_FALSE(card->getGemsButton()->active());
+    EXPECT_TRUE(card->buyButton()->shown());
+    EXPECT_FALSE(card->buyButton()->interactable());
+  }
+  // Gems that arrive later change nothing.
+  Game().AddGems(1, std::nullopt, 0);
+  EXPECT_FALSE(page->rest()->getGemsButton()->active());
+}
+
 TEST_F(StorePage, APlayerShortOfGemsSeesTheGetGemsButtonInPlaceOfTheBuyButton) {
   Data().Gems = iap.CostMultiQuest;  // enough for an empower level only
   Open();
