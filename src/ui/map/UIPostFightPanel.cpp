@@ -287,12 +287,19 @@ void UIPostFightPanel::Activate(UIArenaIcon* icon, const FightResults& results, 
     if (r.practiceFight) RefreshButtons(ready);
   }
 
-  // Fights left until the next harvest; none in a mode whose harvests come with every kill.
+  // Fights left until the next harvest; none in a mode whose harvests come with every kill. The fight
+  // that filled the harvest says it waits, rather than counting the fights to the one after it.
   const int frequency = currentArena_->HarvestFrequency();
   const bool counter = !currentArena_->IsReflection() && frequency > 0;
   purificationCountImage_.SetShown(counter);
-  purificationCount_.SetText(
-      counter ? QStringLiteral("Harvest in: %1").arg(frequency - currentArena_->KillCount() % frequency) : QString());
+  if (!counter) {
+    purificationCount_.SetText(QString());
+  } else if (currentArena_->State() == ArenaState::ReadyHarvest) {
+    purificationCount_.SetText(QStringLiteral("Harvest ready"));
+  } else {
+    purificationCount_.SetText(
+        QStringLiteral("Harvest in: %1").arg(frequency - currentArena_->KillCount() % frequency));
+  }
 
   if (giveRewards && icon && icon->DeactivateAfterFight) {
     icon->DeactivateAfterFight = false;

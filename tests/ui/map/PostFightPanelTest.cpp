@@ -115,6 +115,20 @@ TEST_F(PostFight, AVictoryPaysOnceHandsTheFightBackAndOffersTheRepeat) {
   EXPECT_FALSE(panel->goldRewardIcon()->shown() == false) << "the gold picture is revealed";
 }
 
+// The fight that fills the harvest says the harvest waits, beside the harvest button, instead of
+// counting the fights to the next one.
+TEST_F(PostFight, TheFightThatFillsTheHarvestSaysItIsReady) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  panel->Activate(&button, Collect(button, {&hero}), true, nullptr);
+  ASSERT_EQ(panel->purificationCount()->text(), "Harvest in: 1");
+  hero.ResetHealthAndWounds();
+  panel->Activate(&button, Collect(button, {&hero}), true, nullptr);
+  ASSERT_EQ(button.GetArena()->State(), ArenaState::ReadyHarvest);
+  EXPECT_TRUE(panel->purifyButton()->shown());
+  EXPECT_EQ(panel->purificationCount()->text(), "Harvest ready");
+}
+
 TEST_F(PostFight, AHerosRowSlidesItsHealthToTheLowestOfTheFightAndItsStaminaToWhatTheFightLeft) {
   UIArenaIcon& button = map.Button(0);
   Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
