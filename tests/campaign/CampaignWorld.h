@@ -73,12 +73,16 @@ class CampaignWorld {
   // The phone lies on the table: the wall clock moves on while no game runs.
   void Away(double seconds) { platform.clock.Advance(seconds); }
 
-  // Frames of `dt` seconds each, the wall clock keeping pace.
+  // Frames of `dt` seconds each, the wall clock keeping pace. A save handed to the writer in a frame is
+  // on disk before the next one: the writer's own thread would otherwise hold the game's busy flag for a
+  // number of frames that depends on the machine's load (a hold-to-abandon fires a frame later, a
+  // due save is skipped), and a seed's road would no longer be the seed's alone.
   void Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {
       platform.clock.Advance(dt);
       scene_.Tick(dt);
       if (scenes_) scenes_->AfterFrame();
+      if (scenes_ && scenes_->Game()) scenes_->Game()->SaveService().WaitForWriter();
     }
   }
 
