@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GameRecords.h"
 #include "content/EnumNames.h"
@@ -190,6 +192,43 @@ TEST_F(GameHeroesTest, RecommendsGearItsGuildCanMake) {
     }
     const int broughtTier = ArrivalArea(*hero) - 1;
     EXPECT_GE(bestTier, std::min(broughtTier + 1, 8)) << "nothing to aim for beyond what it brings";
+  }
+}
+
+// The recommendations lead a hero through every tier of the areas' gear, from the one it joins in up to
+// the last, in each slot it fills: a guild that follows them never stops a tier short of what the areas
+// ahead ask for. The off hand counts at the tiers where the weapon recommended there leaves it free.
+TEST_F(GameHeroesTest, RecommendsAPieceOfEveryTierFromItsOwnToTheLast) {
+  int lastTier = 0;
+  for (const auto& item : Content().records.items) {
+    // The areas' gear is numbered by tier below the runes; the reflections' gear stands apart above them.
+    const auto* gear = dynamic_cast<const EquippableItem*>(item.get());
+    if (gear && !gear->IsRune() && gear->ItemID() < 2000 && gear->RecipeValue().AuthoredGoldCost() > 0)
+      lastTier = std::max(lastTier, gear->ItemLevel());
+  }
+  ASSERT_GE(lastTier, 8);
+  for (const auto& hero : Heroes()) {
+    SCOPED_TRACE(hero->BaseName());
+    const std::vector<std::shared_ptr<EquippableItem>>* weapons = nullptr;
+    for (const RecommendedItemsSlot& list : hero->RecommendedItems())
+      if (list.name == "Weapon") weapons = &list.Items;
+    ASSERT_NE(weapons, nullptr);
+    const auto handFree = [&](int tier) {
+      const EquippableItem* held = nullptr;
+      for (const auto& weapon : *weapons)
+        if (weapon->ItemLevel() <= tier) held = weapon.get();
+      return held && !held->TwoHanded();
+    };
+    for (const RecommendedItemsSlot& list : hero->RecommendedItems()) {
+      std::set<int> tiers;
+      for (const auto& item : list.Items) tiers.insert(item->ItemLevel());
+      std::string missing;
+      for (int tier = ArrivalArea(*hero) - 1; tier <= lastTier; ++tier) {
+        if (list.name == "Offhand" && !handFree(tier)) continue;
+        if (!tiers.contains(tier)) missing += " " + std::to_string(tier);
+      }
+      EXPECT_TRUE(missing.empty()) << list.name << " recommends nothing of tier" << missing;
+    }
   }
 }
 
