@@ -60,12 +60,13 @@ class StageIcon final : public FightArenaIcon {
 
 // The guild level a player plausibly has on reaching an area, and on meeting its guardian, as the
 // scripted campaign measures them: the opening is played at level 1, the Heights are reached at 10 and
-// their guardian met at 15, the Expanse at 16 and 20, Cinderpeak at 21 and 25; later areas are taken four
-// levels apart until their own teams say otherwise.
+// their guardian met at 15, the Expanse at 16 and 20, Cinderpeak at 21 and 25. Rimefrost, the Sunken
+// Crowns, the Veilspire and the Starwell are reached at 26, 29, 31 and 36: the lowest level the campaign
+// arrives with on its three seeds.
 inline int GuildLevelOnReaching(int area) {
-  constexpr int kLevels[] = {1, 1, 1, 10, 16, 21};
+  constexpr int kLevels[] = {1, 1, 1, 10, 16, 21, 26, 29, 31, 36};
   if (area < 1) return 1;
-  if (area <= 5) return kLevels[area];
+  if (area < static_cast<int>(std::size(kLevels))) return kLevels[area];
   return std::min(50, 17 + 4 * (area - 5));
 }
 inline int GuildLevelAtGuardian(int area) {
