@@ -260,6 +260,9 @@ void CampaignPlayer::StartFights() {
         if (GiveUp(*button)) {
           secondStageLosses_.erase(run);
           lostAtStrength_[run] = std::max(lostAtStrength_[run], strength);
+          // A given-up run counts as a lost first stage: a day later it is tried again, grown or not,
+          // or a guild whose gear no longer grows would never go back.
+          lostAt_[run] = Elapsed();
           ++runsGivenUp_;
           Note("gives up the run at " + button->GetArena()->Name() + " after " + std::to_string(lost) +
                " lost second stages");
