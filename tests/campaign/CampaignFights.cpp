@@ -209,15 +209,19 @@ UIArenaIcon* CampaignPlayer::FarmingGround(const std::vector<UIArenaIcon*>& take
       if (arena->State() != ArenaState::ReadyFight || arena->KillCount() == 0 || arena->IsReflection()) continue;
       if (button->IsSecondStage() || arena->Eternal()) continue;
       if (std::find(taken.begin(), taken.end(), button) != taken.end()) continue;
-      // Only where a team as strong has won, and no team as strong has lost.
+      // Only where a team as strong has won, and no team as strong has lost in the last day: a loss
+      // keeps the farming teams away for a day, not for good, or a guild whose strength no longer
+      // grows (at the last level, in the last gear it could make) would never farm there again.
       {
         std::vector<Adventurer*> probe = free;
         double strength = 0;
         for (Adventurer* hero : PickTeam(probe, *arena)) strength += Strength(*hero);
         const auto won = wonAtStrength_.find(arena->ID());
         if (won == wonAtStrength_.end() || strength < won->second * 0.98) continue;
-        if (const auto lost = farmLostAt_.find(arena->ID());
-            lost != farmLostAt_.end() && strength <= lost->second * 1.05)
+        const auto lost = farmLostAt_.find(arena->ID());
+        const auto when = lostAt_.find(arena->ID());
+        if (lost != farmLostAt_.end() && strength <= lost->second * 1.05 && when != lostAt_.end() &&
+            Elapsed() - when->second < kDay)
           continue;
       }
       std::set<int> gives{arena->HarvestedItem(), arena->HarvestedItem2()};

@@ -222,7 +222,8 @@ class CampaignPlayer {
   std::map<std::string, std::set<int>> triedLineups_;
   // The weakest team that won each arena; a farming team goes only where one as strong has won.
   std::map<std::string, double> wonAtStrength_;
-  // The strongest team that lost at each arena, for the farming teams (kept after later wins).
+  // The strongest team that lost at each arena, for the farming teams (kept after later wins; it
+  // holds them off for a day after the last loss there).
   std::map<std::string, double> farmLostAt_;
   // Second stages lost in the run now held, by the first stage's identifier.
   std::map<std::string, int> secondStageLosses_;
