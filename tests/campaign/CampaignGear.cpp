@@ -351,8 +351,10 @@ void CampaignPlayer::Equip() {
   auto* page = PanelOf<UIAdventurerPage>(ui.AdventurerPage);
   auto* selection = PanelOf<UIEquipmentSelectionPanel>(ui.EquipmentSelectionPanel);
   if (!page || !selection) return;
-  for (const auto& shared : game.RecruitedAdventurers()) {
-    Adventurer& hero = *shared;
+  // The strongest first: a piece made for one of the four who go first goes on that hero, not on the
+  // first hero further down the roster whose list also names it.
+  for (Adventurer* strongest : StrongestHeroes()) {
+    Adventurer& hero = *strongest;
     if (hero.IsInCombat()) continue;
     // What the page would offer: a recommended piece held and better than the one worn, or a rune that
     // fits in a free rune slot.
