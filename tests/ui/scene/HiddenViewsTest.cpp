@@ -16,6 +16,7 @@
 #include "GameWindow.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "rules/combatants/Adventurer.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIBackableObject.h"
 #include "ui/shell/UITabButton.h"
@@ -204,6 +205,67 @@ TEST_F(HiddenViews, ATabsOwnScreensAreMadeWhileItIsChosenAndGivenBackOnceItIsLef
     EXPECT_EQ(Made("UIAdventurerRecruitementPanel.qml"), nullptr);
     EXPECT_EQ(GivenBack(), givenBack + KeptWith(Tabs::Roster) - KeptWith(Tabs::Guild)) << "the program hears of each";
     EXPECT_TRUE(Finished(Made("RosterScreen.qml")));
+  }
+}
+
+// Every tab's own screens, given back and made again, come back bound to the same state objects: the
+// sorts, filters, chosen entries and scroll positions live in the screens' panels, so a view made again
+// shows what the player left. Qt's warnings fail the test, so a view that cannot be made again, or
+// binds to something gone, shows here.
+TEST_F(HiddenViews, EveryTabsScreensAreMadeAgainOnTheirOwnStateAfterTheyAreGivenBack) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  // A hero, a paid area and a recipe open the map and the workshop.
+  Game().RecruitAdventurer(Game().AvailableAdventurers().front()->AdventurerID(), false);
+  Game().DiscoveredRecipes().push_back(Game().Recipes().begin()->second);
+  Data().UnlockedAreas() = 1;
+  Data().PaidAreas() = 1;
+  Ui().InitTabButtons();
+  Frames(2);
+  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                        "Later.qml", &InstallGameScreens);
+  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  window_->Window()->show();
+  ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 20000));
+
+  // Each view's loader next to what the program gave its view.
+  const auto boundToGiven = [&](Tabs tab) {
+    int checked = 0;
+    const QList<QObject*> loaders = Loaders();
+    const QVariantList views = Ui().views();
+    for (int i = 0; i < loaders.size() && i < views.size(); ++i) {
+      const QVariantMap view = views[i].toMap();
+      const auto* button = qobject_cast<UITabButton*>(view.value(QStringLiteral("tabButton")).value<QObject*>());
+      if (!button || button->Tab() != tab) continue;
+      auto* item = loaders[i]->property("item").value<QObject*>();
+      const QString file = QUrl(view.value(QStringLiteral("url")).toString()).fileName();
+      if (!item) {
+        ADD_FAILURE() << file.toStdString() << " is not made again";
+        continue;
+      }
+      const QVariantMap given = view.value(QStringLiteral("properties")).toMap();
+      for (auto it = given.cbegin(); it != given.cend(); ++it) {
+        EXPECT_EQ(item->property(it.key().toUtf8().constData()).value<QObject*>(), it.value().value<QObject*>())
+            << file.toStdString() << "." << it.key().toStdString();
+      }
+      ++checked;
+    }
+    return checked;
+  };
+
+  for (Tabs tab : {Tabs::Roster, Tabs::Map, Tabs::Workshop, Tabs::Store}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    for (int round = 0; round < 2; ++round) {
+      Ui().ChangeTab(tab);
+      Frames(2);
+      ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(tab); }, 20000)) << "round " << round;
+      if (round == 1) {
+        EXPECT_EQ(boundToGiven(tab), KeptWith(tab) - KeptWith(Tabs::Guild));
+      }
+      Ui().ChangeTab(Tabs::Guild);
+      Frames(2);
+      ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 5000)) << "round " << round;
+    }
   }
 }
 
