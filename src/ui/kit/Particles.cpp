@@ -6,66 +6,19 @@
 
 namespace zv {
 
-// The view's rows: one per pool slot; slots beyond the live particles are hidden.
-class ParticleEmitter::Model final : public QAbstractListModel {
- public:
-  enum Role { X = Qt::UserRole + 1, Y, Size, Opacity, Rotation, Alive };
-  explicit Model(ParticleEmitter& owner) : owner_(owner) {}
-
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const auto& ps = owner_.particles_;
-    const auto row = static_cast<std::size_t>(index.row());
-    if (row >= ps.size()) return role == Alive ? QVariant(false) : QVariant(0.0);
-    const Particle& p = ps[row];
-    switch (role) {
-      case X:
-        return p.x;
-      case Y:
-        return p.y;
-      case Size:
-        return p.size;
-      case Rotation:
-        return p.rotation;
-      case Alive:
-        return true;
-      case Opacity: {
-        const float age = p.startLife > 0 ? 1 - p.life / p.startLife : 1;
-        const auto& s = owner_.settings_;
-        float a = 1;
-        if (s.fadeIn > 0 && age < s.fadeIn) a = age / s.fadeIn;
-        if (s.fadeOut > 0 && age > 1 - s.fadeOut) a = std::min(a, (1 - age) / s.fadeOut);
-        return std::clamp(a, 0.0f, 1.0f);
-      }
-    }
-    return {};
-  }
-  QHash<int, QByteArray> roleNames() const override {
-    return {{X, "px"}, {Y, "py"}, {Size, "psize"}, {Opacity, "popacity"}, {Rotation, "protation"}, {Alive, "alive"}};
-  }
-  void Refresh(std::size_t live) {
-    const int need = static_cast<int>(live);
-    if (need > rows_) {
-      beginInsertRows({}, rows_, need - 1);
-      rows_ = need;
-      endInsertRows();
-    }
-    if (rows_ > 0) Q_EMIT dataChanged(index(0), index(rows_ - 1));
-  }
-
- private:
-  ParticleEmitter& owner_;
-  int rows_ = 0;  // grows only, so the view's items are made once
-};
-
 ParticleEmitter::ParticleEmitter(QString name, EmitterSettings settings, std::uint64_t seed)
-    : Node(std::move(name)), settings_(settings), seed_(seed), random_(seed), model_(new Model(*this)) {}
+    : Node(std::move(name)), settings_(settings), seed_(seed), random_(seed) {}
 
-ParticleEmitter::~ParticleEmitter() { delete model_; }
+ParticleEmitter::~ParticleEmitter() = default;
 
-QAbstractListModel* ParticleEmitter::model() { return model_; }
-
-QObject* ParticleEmitter::modelObject() { return model_; }
+float ParticleEmitter::Opacity(const Particle& p) const {
+  const float age = p.startLife > 0 ? 1 - p.life / p.startLife : 1;
+  const auto& s = settings_;
+  float a = 1;
+  if (s.fadeIn > 0 && age < s.fadeIn) a = age / s.fadeIn;
+  if (s.fadeOut > 0 && age > 1 - s.fadeOut) a = std::min(a, (1 - age) / s.fadeOut);
+  return std::clamp(a, 0.0f, 1.0f);
+}
 
 void ParticleEmitter::SetLook(const QColor& color, const QString& icon) {
   if (color == color_ && icon == icon_) return;
@@ -211,7 +164,7 @@ void ParticleEmitter::Publish() {
   if (particles_.empty() && shown_ == 0) return;
   if (Unseen()) return;
   shown_ = particles_.size();
-  model_->Refresh(particles_.size());
+  Q_EMIT published();
 }
 
 }  // namespace zv

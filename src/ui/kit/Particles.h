@@ -1,13 +1,13 @@
 #pragma once
-// A small particle emitter of the kit's own, drawn by the view with plain items (the software renderer
-// draws no particle system of Qt's). Positions are in the view's pixels, relative to the emitter.
+// A small particle emitter of the kit's own, drawn by the view's ParticleField straight into the scene
+// graph (the software renderer draws no particle system of Qt's). Positions are in the view's pixels,
+// relative to the emitter.
 //
 // It emits continuously while playing (rate per second) and in bursts (Emit); particles move with
 // their speed, gravity and an optional attraction toward a point, shrink or grow over their life, and
 // fade out at its end. Screens that steer single particles read and write them (Particles,
 // SetParticles). Its draws come from its own seeded source, so a simulation repeats exactly and the
 // game's shared random source is never touched.
-#include <QAbstractListModel>
 #include <QColor>
 #include <QPointF>
 #include <QPointer>
@@ -54,7 +54,6 @@ class ParticleEmitter : public zv::Node {
   Q_OBJECT
   QML_NAMED_ELEMENT(ParticleEmitter)
   QML_UNCREATABLE("built by the game")
-  Q_PROPERTY(QObject* model READ modelObject CONSTANT)
   Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
   Q_PROPERTY(QString icon READ icon NOTIFY colorChanged)
 
@@ -95,18 +94,20 @@ class ParticleEmitter : public zv::Node {
   // Advances the particles; called by the scene each frame, and by tests.
   void Advance(float dt);
 
-  QAbstractListModel* model();
-  QObject* modelObject();
+  // How opaque a particle is at its age: it fades in and out over the set fractions of its life.
+  float Opacity(const Particle& particle) const;
 
-  // A view tells whether it shows the particles now. Once views have told, the particles are handed to
-  // the model only while one of them shows them: a hidden layer costs no frame, and one that shows them
-  // again gets them at once. Without any view (tests of the simulation) the model always follows.
+  // A view tells whether it shows the particles now. Once views have told, the particles are published
+  // only while one of them shows them: a hidden layer costs no frame, and one that shows them again gets
+  // them at once. Without any view (tests of the simulation) every change is published.
   Q_INVOKABLE void setShownBy(QObject* view, bool shown);
   // Some view has told and none shows the particles.
   bool Unseen() const;
 
  Q_SIGNALS:
   void colorChanged();
+  // The particles changed (or the last were cleared) while a view shows them: draw them anew.
+  void published();
 
  protected:
   void Update(float dt) override { Advance(dt); }
@@ -114,7 +115,6 @@ class ParticleEmitter : public zv::Node {
  private:
   void Spawn();
   void Publish();
-  class Model;
   EmitterSettings settings_;
   std::uint64_t seed_;
   SeededRandom random_;
@@ -126,8 +126,7 @@ class ParticleEmitter : public zv::Node {
   float attraction_ = 0;
   QColor color_{0xF3, 0xD6, 0x9A};
   QString icon_;
-  Model* model_;
-  std::size_t shown_ = 0;  // particles the view showed after the last frame
+  std::size_t shown_ = 0;  // particles published last
   std::vector<std::pair<QPointer<QObject>, bool>> views_;
 };
 

@@ -72,12 +72,11 @@ TEST(Particles, ScreensSteerSingleParticles) {
 TEST(Particles, AStillEmitterTellsTheViewNothing) {
   ParticleEmitter emitter(QStringLiteral("idle"), Sparkle());
   int changes = 0;
-  QObject::connect(emitter.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  QObject::connect(&emitter, &ParticleEmitter::published, [&] { ++changes; });
   for (int i = 0; i < 10; ++i) emitter.Advance(1.0f / 60);
   EXPECT_EQ(changes, 0);
   emitter.Emit(2);
-  EXPECT_EQ(emitter.model()->rowCount(), 2);
-  EXPECT_GT(changes, 0);
+  EXPECT_EQ(changes, 1);
 }
 
 // A layer that is told hidden gets nothing, so it costs no frame; shown again it gets the particles as
@@ -85,7 +84,7 @@ TEST(Particles, AStillEmitterTellsTheViewNothing) {
 TEST(Particles, OnlyAShownViewIsHandedTheParticles) {
   ParticleEmitter emitter(QStringLiteral("ambient"), Sparkle());
   int changes = 0;
-  QObject::connect(emitter.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+  QObject::connect(&emitter, &ParticleEmitter::published, [&] { ++changes; });
   emitter.Play();
   auto hidden = std::make_unique<QObject>();
   QObject shown;
@@ -96,7 +95,6 @@ TEST(Particles, OnlyAShownViewIsHandedTheParticles) {
 
   emitter.setShownBy(&shown, true);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(emitter.model()->rowCount(), static_cast<int>(emitter.Particles().size()));
   emitter.Advance(1.0f / 60);
   EXPECT_EQ(changes, 2);
 

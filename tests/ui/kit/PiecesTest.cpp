@@ -7,7 +7,6 @@
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
-#include <set>
 
 #include "Artifacts.h"
 #include "Pump.h"
@@ -365,42 +364,83 @@ TEST(Pieces, EveryPressShowsAtOnce) {
   }
 }
 
-TEST(Pieces, IconParticlesOfEverySizeShareOnePicture) {
+// Particles are drawn where the emitter has them, at their size and fade, as discs in the layer's colour
+// or as its icon; moved, they are drawn at their new place and no longer at the old.
+TEST(Pieces, ParticlesAreDrawnWhereTheEmitterHasThem) {
   EmitterSettings s;
-  s.lifeMin = s.lifeMax = 2;
-  s.sizeMin = 6;
-  s.sizeMax = 20;
-  s.endSize = 0.3f;
-  s.maxParticles = 12;
+  s.fadeIn = s.fadeOut = 0;
+  s.sizeMin = s.sizeMax = 20;
+  s.maxParticles = 4;
   Scene scene;
-  auto& coins = scene.Root().Make<ParticleEmitter>(QStringLiteral("coins"), s, 3);
+  auto& sparks = scene.Root().Make<ParticleEmitter>(QStringLiteral("sparks"), s, 3);
+  auto& coins = scene.Root().Make<ParticleEmitter>(QStringLiteral("coins"), s, 4);
   scene.Start();
+  sparks.SetLook(QColor(0xFF, 0x20, 0x20));
   coins.SetLook(QColor(0xF3, 0xC2, 0x4F), QStringLiteral("two-coins"));
-  coins.Emit(12);
-  coins.Advance(0.5f);
+  const auto place = [](ParticleEmitter& emitter, std::vector<QPointF> at) {
+    std::vector<Particle> particles;
+    for (const QPointF& p : at) {
+      Particle particle;
+      particle.x = static_cast<float>(p.x());
+      particle.y = static_cast<float>(p.y());
+      particle.size = particle.startSize = 20;
+      particle.life = particle.startLife = 10;
+      particles.push_back(particle);
+    }
+    emitter.SetParticles(std::move(particles));
+  };
+  place(sparks, {{-40, 0}, {40, 0}});
+  place(coins, {{0, 0}});
 
   test::QmlWindow view(R"(
     import QtQuick
     import Zv.Kit
     Window {
       id: win
+      property ParticleEmitter sparks
       property ParticleEmitter coins
       width: 200; height: 200; visible: true
-      ParticleLayer { x: 100; y: 100; emitter: win.coins }
+      Rectangle { anchors.fill: parent; color: "black" }
+      ParticleLayer { x: 100; y: 50; emitter: win.sparks; iconSize: 20 }
+      ParticleLayer { x: 100; y: 150; emitter: win.coins; iconSize: 20 }
     })",
-                       {{"coins", &coins}}, "Coins.qml");
+                       {{"sparks", &sparks}, {"coins", &coins}}, "Particles.qml");
   ASSERT_TRUE(view.Ready());
-
-  // Every particle shrinks each frame; a picture per size would be rendered anew every frame.
-  std::set<QString> sources;
-  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-    if (QByteArray(item->metaObject()->className()).startsWith("Icon_") && item->isVisible())
-      sources.insert(item->property("source").toString());
-    for (QQuickItem* child : item->childItems()) visit(child);
+  const auto red = [&](QPoint at) {
+    const QColor c = view.Window()->grabWindow().pixelColor(at);
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
   };
-  visit(view.Window()->contentItem());
-  EXPECT_EQ(sources.size(), 1u);
-  EXPECT_TRUE(sources.begin()->contains(QStringLiteral("two-coins")));
+  const auto lit = [&](QRect area) {
+    const QImage picture = view.Window()->grabWindow().copy(area);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) count += qGray(picture.pixel(x, y)) > 60 ? 1 : 0;
+    return count;
+  };
+  EXPECT_TRUE(red({60, 50}));
+  EXPECT_TRUE(red({140, 50}));
+  EXPECT_FALSE(red({100, 50})) << "nothing between the two";
+  EXPECT_FALSE(red({60, 64})) << "a disc of 20 pixels reaches 10 from its centre";
+  EXPECT_GT(lit({90, 140, 20, 20}), 40) << "the coin's icon is drawn";
+  EXPECT_EQ(lit({0, 100, 80, 100}), 0);
+
+  place(sparks, {{-40, 30}});
+  EXPECT_TRUE(test::PumpUntil([&] { return red({60, 80}); }, 1000)) << "a moved particle is drawn at its place";
+  EXPECT_FALSE(red({60, 50}));
+  EXPECT_FALSE(red({140, 50})) << "a particle gone is no longer drawn";
+
+  auto faded = sparks.Particles();
+  faded.front().life = 0.5f;  // near its end, half faded out
+  EmitterSettings& fading = sparks.Settings();
+  fading.fadeOut = 0.1f;
+  sparks.SetParticles(faded);
+  EXPECT_TRUE(test::PumpUntil(
+      [&] {
+        const int r = view.Window()->grabWindow().pixelColor(60, 80).red();
+        return r > 60 && r < 200;
+      },
+      1000))
+      << "a fading particle is drawn partly transparent";
 }
 
 // A screen changes a picture's icon, colours and grey in one go; the icon bound to it renders the new

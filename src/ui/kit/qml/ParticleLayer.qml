@@ -1,8 +1,7 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Zv.Kit
 
-// Draws a kit particle emitter with plain items, centred on this item's position.
+// Draws a kit particle emitter, centred on this item's position.
 Item {
     id: root
 
@@ -31,40 +30,10 @@ Item {
             told.setShownBy(root, false)
     }
 
-    Repeater {
-        model: root.emitter ? root.emitter.model : null
-        delegate: Item {
-            required property real px
-            required property real py
-            required property real psize
-            required property real popacity
-            required property real protation
-            required property bool alive
-            visible: alive
-            x: px - psize / 2
-            y: py - psize / 2
-            width: psize
-            height: psize
-            opacity: popacity
-            rotation: protation
-
-            Rectangle {
-                visible: root.icon === ""
-                anchors.fill: parent
-                radius: width / 2
-                color: root.color
-            }
-            // Rendered once at a fixed size and scaled, since particles change size every frame.
-            Icon {
-                visible: root.icon !== ""
-                anchors.centerIn: parent
-                width: root.iconSize
-                height: root.iconSize
-                scale: parent.width / root.iconSize
-                name: root.icon
-                topColor: root.color
-                bottomColor: root.color
-            }
-        }
+    ParticleField {
+        emitter: root.emitter
+        color: root.color
+        icon: root.icon
+        iconSize: root.iconSize
     }
 }
