@@ -25,39 +25,50 @@ Card {
 
         // What the hero is doing (a fight, a rest): the portrait dims a little under a mark in its
         // corner, so that busy heroes still read apart by their faces.
-        Rectangle {
-            visible: !!root.tile && root.tile.overlay.shown
+        // Made only while shown: most of a long roster is idle, and each row holds these.
+        Loader {
+            id: busyMark
+            active: !!root.tile && root.tile.overlay.shown
             anchors.fill: parent
-            radius: Theme.tileRadius
-            color: Qt.alpha(Theme.shade, 0.3)
-        }
-        Rectangle {
-            objectName: "statusMark"
-            visible: !!root.tile && root.tile.overlay.shown
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.margins: -4
-            width: 30
-            height: 30
-            radius: width / 2
-            color: Theme.bar
-            border.color: Theme.cardEdge
-            border.width: 1
-            Icon {
-                anchors.centerIn: parent
-                width: 20
-                height: 20
-                picture: root.tile ? root.tile.overlay : null
-                shadow: true
+            sourceComponent: Item {
+                id: mark
+                property PictureState picture: null
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.tileRadius
+                    color: Qt.alpha(Theme.shade, 0.3)
+                }
+                Rectangle {
+                    objectName: "statusMark"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: -4
+                    width: 30
+                    height: 30
+                    radius: width / 2
+                    color: Theme.bar
+                    border.color: Theme.cardEdge
+                    border.width: 1
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        picture: mark.picture
+                        shadow: true
+                    }
+                }
             }
         }
-        Badge {
-            visible: !!root.tile && root.tile.levelUpPlus.shown
+        Binding { target: busyMark.item; property: "picture"; value: root.tile ? root.tile.overlay : null }
+        Loader {
+            active: !!root.tile && root.tile.levelUpPlus.shown
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: -4
-            count: 1
-            text: "+"
+            sourceComponent: Badge {
+                count: 1
+                text: "+"
+            }
         }
     }
 
@@ -136,21 +147,35 @@ Card {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             spacing: 2
-            IconButton {
-                objectName: "moveUp"
-                width: 34
-                height: 34
-                name: "plain-arrow"
-                rotation: 180
-                button: root.tile ? root.tile.moveUpArrow : null
+            // The arrows are made only while this hero is being moved: most rows never show them.
+            Loader {
+                id: arrows
+                active: !!root.tile && (root.tile.moveUpArrow.shown || root.tile.moveDownArrow.shown)
+                visible: active
+                sourceComponent: Row {
+                    id: arrowRow
+                    property ButtonState up: null
+                    property ButtonState down: null
+                    spacing: 2
+                    IconButton {
+                        objectName: "moveUp"
+                        width: 34
+                        height: 34
+                        name: "plain-arrow"
+                        rotation: 180
+                        button: arrowRow.up
+                    }
+                    IconButton {
+                        objectName: "moveDown"
+                        width: 34
+                        height: 34
+                        name: "plain-arrow"
+                        button: arrowRow.down
+                    }
+                }
             }
-            IconButton {
-                objectName: "moveDown"
-                width: 34
-                height: 34
-                name: "plain-arrow"
-                button: root.tile ? root.tile.moveDownArrow : null
-            }
+            Binding { target: arrows.item; property: "up"; value: root.tile ? root.tile.moveUpArrow : null }
+            Binding { target: arrows.item; property: "down"; value: root.tile ? root.tile.moveDownArrow : null }
             QuietButton {
                 objectName: "moveButton"
                 width: 58

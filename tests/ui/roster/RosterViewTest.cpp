@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include "Artifacts.h"
+#include "Pump.h"
 #include "QmlWindow.h"
 #include "RosterFixture.h"
 #include "ui/roster/Roster.h"
@@ -105,6 +106,34 @@ TEST_F(RosterView, TheRealViewRestsAndHealsAHero) {
       EXPECT_EQ(Gold(), 600);
     }
   }
+}
+
+// The arrows are made only while a hero is being moved: none before, the up arrow alone for the last
+// row once its move button is tapped, and a tap on it moves that hero up.
+TEST_F(RosterView, TheArrowsComeWithAMoveAndMoveTheHero) {
+  QmlWindow view(PageWindow(900).constData(), {{"page", &page}}, "RosterPage.qml", &InstallScreens);
+  ASSERT_TRUE(view.Ready());
+  EXPECT_EQ(Find(view, "moveUp"), nullptr);
+  EXPECT_EQ(Find(view, "moveDown"), nullptr);
+
+  Adventurer* last = &Hero(3);
+  QQuickItem* move = Find(view, "moveButton", 3);
+  ASSERT_TRUE(move && move->isVisible());
+  view.Tap(Centre(move));
+  Frame();
+  EXPECT_TRUE(Tile(3).IsMoving());
+  QQuickItem* up = Find(view, "moveUp");
+  ASSERT_TRUE(up && up->isVisible());
+  // Laid out beside the move button once the window has drawn the row again.
+  ASSERT_TRUE(PumpUntil([&] { return Centre(up).x() < move->mapToScene(QPointF(0, 0)).x(); }));
+  QQuickItem* down = Find(view, "moveDown");
+  EXPECT_TRUE(!down || !down->isVisible());
+  view.Tap(Centre(up));
+  EXPECT_EQ(&Hero(2), last);
+
+  Tile(2).moveButton()->click();  // done
+  Frame();
+  EXPECT_EQ(Find(view, "moveUp"), nullptr);
 }
 
 TEST_F(RosterView, TheRemovalConfirmationClosesItself) {

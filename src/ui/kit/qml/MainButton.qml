@@ -29,7 +29,7 @@ Item {
     readonly property bool keepInSight: gold
     signal clicked()
 
-    readonly property real priceRoom: tag.visible ? tag.width + 6 : 0
+    readonly property real priceRoom: tag.active ? tag.width + 6 : 0
     implicitWidth: Math.max(160, caption.implicitWidth + priceRoom + 2 * Theme.pad + 16)
     implicitHeight: Theme.touch + 4
     visible: (!button || button.shown) && (!pointer || pointer.shown)
@@ -71,24 +71,27 @@ Item {
         }
     }
     // Beside the face rather than on it, so that a price too high to pay still reads in full on a
-    // greyed button; it follows the face's press.
-    PriceTag {
+    // greyed button; it follows the face's press. Made only while there is a price to show: most
+    // buttons have none, and a screen holds many buttons.
+    Loader {
         id: tag
+        active: !!root.price && root.price.shown && root.price.text !== ""
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
-        label: root.price
-        picture: root.pricePicture
-        icon: root.priceIcon
-        iconTop: root.priceTop
-        iconBottom: root.priceBottom
         transform: Scale {
             origin.x: root.width / 2 - tag.x
             origin.y: root.height / 2 - tag.y
             xScale: face.scale
             yScale: face.scale
         }
+        sourceComponent: PriceTag {}
     }
+    Binding { target: tag.item; property: "label"; value: root.price }
+    Binding { target: tag.item; property: "picture"; value: root.pricePicture }
+    Binding { target: tag.item; property: "icon"; value: root.priceIcon }
+    Binding { target: tag.item; property: "iconTop"; value: root.priceTop }
+    Binding { target: tag.item; property: "iconBottom"; value: root.priceBottom }
 
     MouseArea {
         id: area
