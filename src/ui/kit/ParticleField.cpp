@@ -36,8 +36,12 @@ struct Branch {
   QSGImageNode* square;
 };
 
+// The field builds every branch itself as place, fade, square, so the nodes' types are known; a checked
+// cast per particle and frame would buy nothing.
 Branch BranchOf(QSGNode* place) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a branch the field built
   auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): a branch the field built
   return {static_cast<QSGTransformNode*>(place), fade, static_cast<QSGImageNode*>(fade->firstChild())};
 }
 
@@ -105,6 +109,7 @@ int ParticleField::PictureSide() const {
 }
 
 QSGNode* ParticleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast): the node this item returned last time
   auto* root = static_cast<FieldNode*>(old);
   if (!root) root = new FieldNode;
   if (lookChanged_ || !root->texture) {

@@ -377,7 +377,7 @@ TEST(Pieces, ParticlesAreDrawnWhereTheEmitterHasThem) {
   scene.Start();
   sparks.SetLook(QColor(0xFF, 0x20, 0x20));
   coins.SetLook(QColor(0xF3, 0xC2, 0x4F), QStringLiteral("two-coins"));
-  const auto place = [](ParticleEmitter& emitter, std::vector<QPointF> at) {
+  const auto place = [](ParticleEmitter& emitter, const std::vector<QPointF>& at) {
     std::vector<Particle> particles;
     for (const QPointF& p : at) {
       Particle particle;

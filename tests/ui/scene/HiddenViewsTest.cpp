@@ -154,7 +154,7 @@ TEST_F(HiddenViews, PopupsOfOneTabAreKeptWithIt) {
   for (const QVariant& view : Ui().views()) {
     const QVariantMap map = view.toMap();
     const QString file = QUrl(map.value(QStringLiteral("url")).toString()).fileName();
-    QObject* opener = map.value(QStringLiteral("opener")).value<QObject*>();
+    auto* opener = map.value(QStringLiteral("opener")).value<QObject*>();
     if (file == QLatin1String("ShareCard.qml") || file == QLatin1String("UILevelUpPanel.qml"))
       EXPECT_EQ(opener, &Ui().AdventurerPage->Panel()) << file.toStdString();
     else if (file == QLatin1String("UIReflectionsPanel.qml"))
