@@ -93,6 +93,13 @@ class HiddenViews : public GameScene {
     return kept;
   }
 
+  // The window that makes the hidden screens' views later, as the program's does, over the game started.
+  bool OpenLaterWindow() {
+    window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
+                                          "Later.qml", &InstallGameScreens);
+    return window_->Root() != nullptr;
+  }
+
   std::unique_ptr<QmlWindow> window_;
 };
 
@@ -100,9 +107,7 @@ TEST_F(HiddenViews, AScreensViewIsMadeWhenItFirstShowsAndTheRestAfterTheFirstFra
   ASSERT_TRUE(StartGame());
   Ui().Introduction->Close();
   Frames(2);
-  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                        "Later.qml", &InstallGameScreens);
-  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  ASSERT_TRUE(OpenLaterWindow()) << "the window does not load";
   const int views = static_cast<int>(Ui().views().size());
   ASSERT_EQ(Loaders().size(), views);
 
@@ -172,9 +177,7 @@ TEST_F(HiddenViews, ATabsOwnScreensAreMadeWhileItIsChosenAndGivenBackOnceItIsLef
   ASSERT_TRUE(StartGame());
   Ui().Introduction->Close();
   Frames(2);
-  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                        "Later.qml", &InstallGameScreens);
-  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  ASSERT_TRUE(OpenLaterWindow()) << "the window does not load";
   window_->Window()->show();
   ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 20000));
   EXPECT_TRUE(Finished(Made("RosterScreen.qml"))) << "a tab's main screen is kept";
@@ -222,9 +225,7 @@ TEST_F(HiddenViews, EveryTabsScreensAreMadeAgainOnTheirOwnStateAfterTheyAreGiven
   Data().PaidAreas() = 1;
   Ui().InitTabButtons();
   Frames(2);
-  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                        "Later.qml", &InstallGameScreens);
-  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  ASSERT_TRUE(OpenLaterWindow()) << "the window does not load";
   window_->Window()->show();
   ASSERT_TRUE(PumpUntil([&] { return MadeCount() == KeptWith(Tabs::Guild); }, 20000));
 
@@ -285,9 +286,7 @@ TEST_F(HiddenViews, AViewWantedWhileItIsCompiledInTheBackgroundKeepsWhatItWasGiv
   file.close();
   Ui().AddView(ViewLayer::Popup, QUrl::fromLocalFile(file.fileName()).toString(),
                {{QStringLiteral("panel"), QVariant::fromValue(static_cast<QObject*>(Ui().ExitGame))}});
-  window_ = std::make_unique<QmlWindow>(kLaterWindow, std::initializer_list<QmlWindow::Property>{{"ui", &Ui()}},
-                                        "Later.qml", &InstallGameScreens);
-  ASSERT_TRUE(window_->Root()) << "the window does not load";
+  ASSERT_TRUE(OpenLaterWindow()) << "the window does not load";
   ASSERT_EQ(Made("LateView.qml"), nullptr);
   // Connected after the scene view's own handler: it runs once every hidden view has begun.
   bool opened = false;
