@@ -153,10 +153,14 @@ class ProgramBench {
       ++ticks_;
       if (recordTicks_) tickMs_.push_back(static_cast<double>(program_.Loop().LastTickNanoseconds()) * 1e-6);
       const double ms = static_cast<double>(program_.Loop().LastTickNanoseconds()) * 1e-6;
+      const double processorMs = static_cast<double>(program_.Loop().LastTickProcessorNanoseconds()) * 1e-6;
       allTickMs_.push_back(ms);
+      allTickProcessorMs_.push_back(processorMs);
       Phase& phase = phases_[phase_];
       ++phase.ticks;
       if (ms > 0.5) ++phase.over;
+      if (processorMs > 0.5) ++phase.overProcessor;
+      phase.maxProcessorMs = std::max(phase.maxProcessorMs, processorMs);
       phase.maxMs = std::max(phase.maxMs, ms);
       phase.totalOverMs += ms > 0.5 ? ms : 0;
     });
@@ -569,9 +573,11 @@ class ProgramBench {
     std::ostringstream out;
     out << "\nFrames whose logic took more than 0.5 ms, by what the run was doing:\n\n";
     if (rows.empty()) return out.str() + "- none\n";
-    out << "| while | frames | over 0.5 ms | slowest |\n|---|---|---|---|\n";
+    out << "| while | frames | over 0.5 ms | slowest | over 0.5 ms of processor time | most processor time |\n"
+           "|---|---|---|---|---|---|\n";
     for (const auto& [what, phase] : rows) {
-      out << "| " << what << " | " << phase.ticks << " | " << phase.over << " | " << Fixed(phase.maxMs, 2) << " ms |\n";
+      out << "| " << what << " | " << phase.ticks << " | " << phase.over << " | " << Fixed(phase.maxMs, 2) << " ms | "
+          << phase.overProcessor << " | " << Fixed(phase.maxProcessorMs, 2) << " ms |\n";
     }
     return out.str();
   }
@@ -608,6 +614,12 @@ class ProgramBench {
     const Stats all = Summarise(allTickMs_);
     out << "| logic per frame, whole run (median / p99 / max of " << all.count << ") | " << Fixed(all.p50, 3) << " / "
         << Fixed(all.p99, 3) << " / " << Fixed(all.max, 3) << " ms | 0.5 ms | " << Verdict(all.p99 <= 0.5) << " |\n";
+    // The same frames by the main thread's processor time alone: what the logic cost, without the spans
+    // in which a busy machine ran something else on the thread's core.
+    const Stats processor = Summarise(allTickProcessorMs_);
+    out << "| logic per frame, whole run, the main thread's processor time (median / p99 / max) | "
+        << Fixed(processor.p50, 3) << " / " << Fixed(processor.p99, 3) << " / " << Fixed(processor.max, 3)
+        << " ms | 0.5 ms | " << Verdict(processor.p99 <= 0.5) << " |\n";
     double slowest = 0;
     for (const Opening& o : openings_) slowest = std::max(slowest, o.ms);
     out << "| slowest first opening of a screen | " << Fixed(slowest, 0) << " ms | 100 ms | " << Verdict(slowest <= 100)
@@ -662,12 +674,15 @@ class ProgramBench {
   bool recordTicks_ = false;
   std::vector<double> tickMs_;
   std::vector<double> allTickMs_;
+  std::vector<double> allTickProcessorMs_;
   // The game's frames by what the run was doing when they ran, to say where the slow ones come from.
   struct Phase {
     long long ticks = 0;
     long long over = 0;  // frames whose logic took more than 0.5 ms
     double maxMs = 0;
     double totalOverMs = 0;
+    long long overProcessor = 0;  // frames whose logic took more than 0.5 ms of the thread's processor time
+    double maxProcessorMs = 0;
   };
   std::string phase_ = "launch";
   std::map<std::string, Phase> phases_;

@@ -3,12 +3,24 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <utility>
 
 #include "ui/kit/Node.h"
 
 namespace zv {
+
+namespace {
+
+// The calling thread's processor time in nanoseconds.
+long long ThreadProcessorNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(Scene& scene, Clock clock, QObject* parent)
     : QObject(parent), scene_(scene), clock_(std::move(clock)) {
@@ -40,9 +52,11 @@ void FrameLoop::Step() {
   last_ = now;
   dt = std::clamp(dt, 0.0f, kMaxDeltaTime);
   QElapsedTimer tick;
+  const long long processor = ThreadProcessorNanoseconds();
   tick.start();
   scene_.Tick(dt);
   lastTickNs_ = tick.nsecsElapsed();
+  lastTickProcessorNs_ = ThreadProcessorNanoseconds() - processor;
   ++framesTicked_;
   Q_EMIT ticked(dt);
 }

@@ -40,6 +40,9 @@ class FrameLoop : public QObject {
   long long FramesTicked() const { return framesTicked_; }
   // How long the last frame's tick of the scene took (the game's logic of that frame), in nanoseconds.
   long long LastTickNanoseconds() const { return lastTickNs_; }
+  // The processor time the thread spent in that tick, in nanoseconds: on a busy machine the tick's time
+  // also counts the spans in which the system ran something else on its core.
+  long long LastTickProcessorNanoseconds() const { return lastTickProcessorNs_; }
 
  Q_SIGNALS:
   void ticked(float dt);
@@ -53,6 +56,7 @@ class FrameLoop : public QObject {
   long long framesDrawn_ = 0;
   long long framesTicked_ = 0;
   long long lastTickNs_ = 0;
+  long long lastTickProcessorNs_ = 0;
   QPointer<QQuickWindow> window_;
 };
 
