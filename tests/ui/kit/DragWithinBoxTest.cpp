@@ -4,6 +4,7 @@
 
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "TallScrollWindow.h"
 #include "ui/kit/DragWithinBox.h"
 #include "ui/kit/Node.h"
 
@@ -68,23 +69,7 @@ TEST_F(Clamped, EveryDragIsBroughtBackWhileItsPanelIsShown) {
 
 TEST_F(Clamped, AFingerCannotPullTheContentPastItsEnds) {
   scroll.SetHorizontal(false);
-  test::QmlWindow view(R"(
-    import QtQuick
-    import Zv.Kit
-    Window {
-      id: win
-      property ScrollViewState scroll
-      property alias offset: area.contentY
-      width: 405; height: 720; visible: true
-      ScrollArea {
-        id: area
-        anchors.fill: parent
-        scroll: win.scroll
-        contentHeight: 3000
-        Rectangle { width: 405; height: 3000; color: Theme.cardTop }
-      }
-    })",
-                       {{"scroll", &scroll}}, "Clamp.qml");
+  test::QmlWindow view(test::kTallScrollWindow, {{"scroll", &scroll}}, "Clamp.qml");
   ASSERT_TRUE(view.Ready());
   view.Drag({200, 200}, {200, 600}, false);
   EXPECT_DOUBLE_EQ(view.Root()->property("offset").toDouble(), 0) << "the top stays on the box's top";
@@ -98,21 +83,7 @@ TEST_F(Clamped, AFingerCannotPullTheContentPastItsEnds) {
 TEST(ScrollAreaView, AStateThatScrollsNeitherWayHoldsItsContentStill) {
   ScrollView scroll;
   scroll.SetVertical(false);
-  test::QmlWindow view(R"(
-    import QtQuick
-    import Zv.Kit
-    Window {
-      id: win
-      property ScrollViewState scroll
-      width: 405; height: 720; visible: true
-      ScrollArea {
-        anchors.fill: parent
-        scroll: win.scroll
-        contentHeight: 3000
-        Rectangle { width: 405; height: 3000; color: Theme.cardTop }
-      }
-    })",
-                       {{"scroll", &scroll}}, "Still.qml");
+  test::QmlWindow view(test::kTallScrollWindow, {{"scroll", &scroll}}, "Still.qml");
   ASSERT_TRUE(view.Ready());
   view.Drag({200, 600}, {200, 100});
   test::PumpFor(100);

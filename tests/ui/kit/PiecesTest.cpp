@@ -11,6 +11,7 @@
 #include "Artifacts.h"
 #include "Pump.h"
 #include "QmlWindow.h"
+#include "TallScrollWindow.h"
 #include "core/Log.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/Node.h"
@@ -648,23 +649,7 @@ TEST(Pieces, TheWheelAndCodeBothMoveAScrollArea) {
   std::vector<double> seen;
   Connection c = scroll.PositionChanged.Subscribe([&](double, double y) { seen.push_back(y); });
 
-  test::QmlWindow view(R"(
-    import QtQuick
-    import Zv.Kit
-    Window {
-      id: win
-      property ScrollViewState scroll
-      property alias offset: area.contentY
-      width: 405; height: 720; visible: true
-      ScrollArea {
-        id: area
-        anchors.fill: parent
-        scroll: win.scroll
-        contentHeight: 3000
-        Rectangle { width: 405; height: 3000; color: Theme.cardTop }
-      }
-    })",
-                       {{"scroll", &scroll}}, "Scroll.qml");
+  test::QmlWindow view(test::kTallScrollWindow, {{"scroll", &scroll}}, "Scroll.qml");
   ASSERT_TRUE(view.Ready());
   QQuickWindow* window = view.Window();
 
