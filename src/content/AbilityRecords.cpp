@@ -44,6 +44,15 @@ bool HasNoRule(AttributeType type) { return type == AttributeType::Absorb || typ
 
 void CheckEffect(const AbilityEffectRecord& e, const std::string& at, FieldReader& reader) {
   if (e.targetingMode == Targeting::Strongest) reader.Fail(at + ".targetingMode", "Strongest selects nobody");
+  // Every effect but a strike (which only passes its targeting on to the weapon skill) picks its targets
+  // from one side: without a targeting it selects nobody, and without a side it finds no candidates, or
+  // the heroes' own melee target and pairs whoever casts it.
+  if (e.effectMode != EffectMode::Strike) {
+    if (e.targetingMode == Targeting::NONE)
+      reader.Fail(at + ".targetingMode", "needs a targeting: NONE selects nobody");
+    const bool oneSide = e.faction == Faction::Allies || e.faction == Faction::Enemies;
+    if (e.targetingMode != Targeting::Self && !oneSide) reader.Fail(at + ".faction", "needs the side it aims at");
+  }
   if (e.effectMode == EffectMode::NONE) reader.Fail(at + ".effectMode", "needs a mode");
   if (e.effectMode == EffectMode::Silence) reader.Fail(at + ".effectMode", "Silence has no rule in the fight");
   if (HasNoRule(e.scalingAttribute)) reader.Fail(at + ".scalingAttribute", "this stat has no rule in the fight");

@@ -96,6 +96,18 @@ TEST(AbilityRecords, BreachesNameTheirRecordAndField) {
       {"no effects", rune([](json& r) { r["effects"] = json::array(); }), "double_blow", "effects", "at least one"},
       {"strongest", rune([](json& r) { r["effects"][0]["targetingMode"] = "Strongest"; }), "double_blow",
        "effects[0].targetingMode", "selects nobody"},
+      {"no targeting", rune([](json& r) { r["effects"][1].erase("targetingMode"); }), "double_blow",
+       "effects[1].targetingMode", "selects nobody"},
+      {"no side", rune([](json& r) {
+         r["effects"][1]["targetingMode"] = "Melee";
+         r["effects"][1].erase("faction");
+       }),
+       "double_blow", "effects[1].faction", "needs the side"},
+      {"both sides", rune([](json& r) {
+         r["effects"][1]["targetingMode"] = "Area";
+         r["effects"][1]["faction"] = "All";
+       }),
+       "double_blow", "effects[1].faction", "needs the side"},
       {"silence", rune([](json& r) { r["effects"][1]["effectMode"] = "Silence"; }), "double_blow",
        "effects[1].effectMode", "no rule"},
       {"absorb", rune([](json& r) { r["effects"][1]["affectedAttribute"] = "Absorb"; }), "double_blow",
