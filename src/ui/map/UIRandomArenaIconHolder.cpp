@@ -289,20 +289,21 @@ void UIRandomArenaIconHolder::OnNewDay() {
   SaveData_New& data = game->SavedState();
   if (data.UnlockedAreas() < kAreasNeeded || !ReflectionsPurchased()) return;
 
-  if (data.ReflectionSpawnDelay > 0) {
-    data.ReflectionSpawnDelay -= 1;
-    HideAll();
-    return;
-  }
-
   UIArenaIcon* current = Variant(CurrentDailyArena());
   if (current && current->active()) {
     Arena* arena = current->GetArena();
     if (arena && arena->State() == ArenaState::Fighting) {
       // Held back until the fight is collected: the post-fight panel hides the button and switches.
+      // A day of the delay waits too, so no running fight is hidden away from the map.
       current->DeactivateAfterFight = true;
       return;
     }
+  }
+
+  if (data.ReflectionSpawnDelay > 0) {
+    data.ReflectionSpawnDelay -= 1;
+    HideAll();
+    return;
   }
 
   const int lowest = MinScalingCount();

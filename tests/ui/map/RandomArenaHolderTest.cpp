@@ -50,6 +50,21 @@ class Reflections : public GameScene {
     return shown;
   }
 
+  // A hero fights at the button, computed and timed as the team setup does it.
+  std::shared_ptr<Adventurer> StartFight(UIArenaIcon& button) {
+    std::shared_ptr<Adventurer> hero =
+        Game().RecruitAdventurer(Game().AvailableAdventurers().front()->AdventurerID(), false);
+    hero->CurrentCombatPosition = CombatPosition::TopFront;
+    button.Lock();
+    hero->SetIsInCombat(true);
+    hero->SetCurrentArenaIcon(&button);
+    std::vector<Entity*> enemies;
+    for (const auto& enemy : button.GetArena()->Enemies()) enemies.push_back(enemy.get());
+    Fight fight({hero.get()}, enemies, &button, 0, false);
+    button.OnFightEnded(Game().ZoneManagerValue().StartFight(fight, false));
+    return hero;
+  }
+
   MapScreens* map = nullptr;
 };
 
@@ -193,16 +208,7 @@ TEST_F(Reflections, ASwitchDuringTodaysFightWaitsUntilTheFightIsCollected) {
   UIArenaIcon& today = *Aspect().Variant(1);
   const int count = Data().CurrentReflectionScalingCount();
 
-  std::shared_ptr<Adventurer> hero =
-      Game().RecruitAdventurer(Game().AvailableAdventurers().front()->AdventurerID(), false);
-  hero->CurrentCombatPosition = CombatPosition::TopFront;
-  today.Lock();
-  hero->SetIsInCombat(true);
-  hero->SetCurrentArenaIcon(&today);
-  std::vector<Entity*> enemies;
-  for (const auto& enemy : today.GetArena()->Enemies()) enemies.push_back(enemy.get());
-  Fight fight({hero.get()}, enemies, &today, 0, false);
-  today.OnFightEnded(Game().ZoneManagerValue().StartFight(fight, false));
+  std::shared_ptr<Adventurer> hero = StartFight(today);
   const bool won = today.CurrentResults()->winningSide == LeftRight::Left;
 
   SetDate(2027, 1, 2);
@@ -220,6 +226,32 @@ TEST_F(Reflections, ASwitchDuringTodaysFightWaitsUntilTheFightIsCollected) {
   EXPECT_EQ(Shown(Aspect()), std::vector<int>{2});
   EXPECT_EQ(Data().CurrentDailyArena(), 2);
   EXPECT_EQ(Data().CurrentReflectionScalingCount(), count + (won ? 1 : -1));
+  EXPECT_FALSE(hero->IsInCombat());
+}
+
+// A delay after the clock went back hides the variants, but not one that still holds a running fight:
+// its result would wait where the map's badge leads and no button could be tapped. That switch waits
+// for the fight to be collected, as any other does, and then spends its day of the delay.
+TEST_F(Reflections, ADelayedSwitchDuringTodaysFightWaitsUntilTheFightIsCollected) {
+  Data().ReflectionsPurchased = true;
+  SetDate(2027, 1, 1);
+  Ui().RefreshRandomArenas();
+  UIArenaIcon& today = *Aspect().Variant(1);
+  std::shared_ptr<Adventurer> hero = StartFight(today);
+
+  Data().ReflectionSpawnDelay = 3;
+  SetDate(2027, 1, 2);
+  Ui().RefreshRandomArenas();
+  EXPECT_EQ(Shown(Aspect()), std::vector<int>{1});
+  EXPECT_TRUE(today.DeactivateAfterFight);
+  EXPECT_EQ(Data().ReflectionSpawnDelay, 3);
+
+  today.ReduceTimer(1'000'000);
+  Game().SaveService().WaitForWriter();
+  today.button()->click();
+  ASSERT_TRUE(Ui().PostFightPanel->Panel().activeInHierarchy());
+  EXPECT_TRUE(Shown(Aspect()).empty());
+  EXPECT_EQ(Data().ReflectionSpawnDelay, 2);
   EXPECT_FALSE(hero->IsInCombat());
 }
 
