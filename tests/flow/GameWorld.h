@@ -180,10 +180,17 @@ class FakeWalletScreens final : public WalletScreens {
   std::vector<int> guildExpShown;
   std::vector<int> workshopExpShown;
   int rateUsOpened = 0;
+  struct Burst {
+    RewardOrigin origin;
+    float delay;
+  };
+  std::vector<Burst> goldBursts;  // coins flying to the gold counter
 
   void AnimateGold(std::int64_t from, std::int64_t to, float) override { goldShown.emplace_back(from, to); }
   void AnimateGems(std::int32_t, std::int32_t, float) override {}
-  void PlayGoldParticles(RewardOrigin, float, std::optional<int>) override {}
+  void PlayGoldParticles(RewardOrigin origin, float delay, std::optional<int>) override {
+    goldBursts.push_back({origin, delay});
+  }
   void PlayGemParticles(RewardOrigin, float) override {}
   void ShowGuildExp(int finalExp, int) override { guildExpShown.push_back(finalExp); }
   void ShowWorkshopExp(int finalExp, int) override { workshopExpShown.push_back(finalExp); }

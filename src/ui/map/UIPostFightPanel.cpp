@@ -30,6 +30,8 @@ PostFightLinks* installedLinks = nullptr;
 
 constexpr float kHealthBarSeconds = 1.5f;
 constexpr float kStaminaBarSeconds = 1.0f;
+// The gold won, under the title at the top of the panel: the coins fly from it to the gold counter.
+constexpr RewardOrigin kGoldLine{128.0f, 146.0f};
 
 GameManager* Game() { return GameManager::Instance(); }
 
@@ -327,7 +329,7 @@ void UIPostFightPanel::ShowRewards(int goldReward) {
   }
   WithLinks([](PostFightLinks& links) { links.RefreshNewRecipes(); });
   goldObtained_.SetText(QString::number(goldReward));
-  game.AddGold(goldReward, std::nullopt, 0.5f, currentArena_->Rarity());
+  game.AddGold(goldReward, kGoldLine, 0.5f, currentArena_->Rarity());
   game.QuestManagerValue().OnGoldObtained(goldReward);
   currentExpGainedLerp_ = 0;
   currentExpGained_ = ExpOfFight(*currentArena_, currentResults_->empowerLevel);

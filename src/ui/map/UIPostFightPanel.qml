@@ -114,6 +114,7 @@ Item {
                         spacing: Theme.pad
                         height: 26
                         Row {
+                            objectName: "goldWon"
                             spacing: 4
                             visible: root.panel && root.panel.goldObtained.text !== ""
                             Icon { name: "two-coins"; topColor: Theme.gold; bottomColor: Theme.goldBottom; width: 20; height: 20; anchors.verticalCenter: parent.verticalCenter }

@@ -481,6 +481,27 @@ TEST_F(PostFight, TheViewShowsTheResultAndItsRepeatStartsTheFight) {
   }
 }
 
+// A victory's gold flies to the counter from the gold line the panel draws.
+TEST_F(PostFight, AVictorysCoinsFlyFromTheGoldItShows) {
+  UIArenaIcon& button = map.Button(0);
+  Adventurer& hero = map.Recruit(1, CombatPosition::TopFront);
+  const auto& bursts = map.world.scene->wallet.goldBursts;
+  panel->Activate(&button, Collect(button, {&hero}), true, nullptr);
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_EQ(bursts[0].delay, 0.5f);
+
+  const QByteArray qml = PanelWindow(720);
+  QmlWindow view(qml.constData(), {{"panel", panel}}, "PostFight.qml", &InstallViews);
+  ASSERT_TRUE(view.Ready());
+  PumpFor(20);
+  auto* gold = view.Window()->findChild<QQuickItem*>(QStringLiteral("goldWon"));
+  ASSERT_TRUE(gold);
+  ASSERT_TRUE(gold->isVisible());
+  const QRectF line = gold->mapRectToScene(QRectF(0, 0, gold->width(), gold->height()));
+  EXPECT_TRUE(line.contains(QPointF(bursts[0].origin.x, bursts[0].origin.y)))
+      << "the coins start at " << bursts[0].origin.x << ", " << bursts[0].origin.y;
+}
+
 // The detailed rows carry the numbers of their bars, as the simple rows do: the lowest health of the
 // fight and the stamina it left; the four result texts come under the bars, inside the row.
 TEST_F(PostFight, TheDetailedRowsShowTheNumbersOfTheirBarsAboveTheirResults) {
