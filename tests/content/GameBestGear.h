@@ -333,8 +333,8 @@ class GameBestGearTest : public GameFightsTest {
     for (const auto& arena : Content().records.arenas)
       if (arena->Veviz()) stages.push_back(arena.get());
     std::sort(stages.begin(), stages.end(), [](const Arena* a, const Arena* b) { return a->ID() < b->ID(); });
-    if (stages.empty()) {
-      ADD_FAILURE() << "no Veviz";
+    if (stages.size() != 2) {
+      ADD_FAILURE() << "Veviz has " << stages.size() << " stages, not two";
       return 0;
     }
     const FixedGameContext context = ContextAt(kLateLevel);

@@ -1,10 +1,13 @@
 // With the best gear that can be had (GameBestGear.h), everything can be won: seeded fights show that
 // every arena of every area, every aspect, void portal, reflection and both stages of Veviz can be won in
-// the Classic, Hard and Nightmare modes, and that every hero stands in a team that beats Veviz. The test
-// prints its figures.
+// the Classic, Hard and Nightmare modes, and that every hero stands in a team that beats Veviz. An aspect
+// keeps the health its foes lose from one fight to the next, so a guild may wear it down over several;
+// in this gear it falls in one fight from its foes' full health, and is held to that like any arena.
+// The test prints its figures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,6 @@ struct ModeCase {
 };
 constexpr ModeCase kDifficulties[] = {
     {GameMode::Classic, "Classic"}, {GameMode::Hard, "Hard"}, {GameMode::Nightmare, "Nightmare"}};
-constexpr int kAspectFights = 10;
 
 TEST_F(GameBestGearTest, EveryArenaFallsInEveryDifficulty) {
   const Lineup team = BestTeam(kLateTeam);
@@ -27,18 +29,17 @@ TEST_F(GameBestGearTest, EveryArenaFallsInEveryDifficulty) {
     SCOPED_TRACE(difficulty.name);
     mode_ = difficulty.mode;
     int arenas = 0;
+    int aspects = 0;
+    int portals = 0;
+    std::map<int, int> reflections;  // by zone
     for (const auto& arena : Content().records.arenas) {
       if (arena->Veviz()) continue;
       SCOPED_TRACE(arena->ID());
       ++arenas;
-      if (arena->Eternal()) {
-        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-          const int fights = FightsToWearDown(kLateLevel, team, arena->ID(), kAspectFights, seed);
-          std::printf("%-9s %-18s %-24s worn down in %d fights (seed %d)\n", difficulty.name, arena->ID().c_str(),
-                      arena->NameNoPlus().c_str(), fights, static_cast<int>(seed));
-          EXPECT_GT(fights, 0) << "seed " << seed;
-        }
-      } else if (arena->IsReflection()) {
+      aspects += arena->Eternal();
+      portals += arena->Void() && !arena->IsReflection();
+      if (arena->IsReflection()) {
+        ++reflections[arena->ZoneID()];
         const double wins = ReflectionWins(team, *arena);
         std::printf("%-9s %-18s %-24s wins %.2f at the highest count\n", difficulty.name, arena->ID().c_str(),
                     arena->NameNoPlus().c_str(), wins);
@@ -53,7 +54,11 @@ TEST_F(GameBestGearTest, EveryArenaFallsInEveryDifficulty) {
     const double veviz = VevizWins(team);
     std::printf("%-9s Veviz, both stages: wins %.2f\n", difficulty.name, veviz);
     EXPECT_GE(veviz, kWon) << "Veviz";
+    // The whole late game is there to be won: a missing arena fails here, not by a loop that finds none.
     EXPECT_GE(arenas, 60);
+    EXPECT_EQ(aspects, 5);
+    EXPECT_EQ(portals, 5);
+    for (const int zone : {11, 12, 13}) EXPECT_GE(reflections[zone], 3) << "reflections of zone " << zone;
   }
 }
 

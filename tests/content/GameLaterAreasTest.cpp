@@ -114,8 +114,7 @@ TEST_P(GameLaterAreasTest, EveryArenaStandsAgainstALoneHeroAndFallsToATeamInItsT
 
 TEST_P(GameLaterAreasTest, TheBossBeatsTheGearTheTeamArrivedWithAndFallsToItsOwnTiers) {
   const LaterArea& area = GetParam();
-  if (!TierIsAuthored(area.arrived.tier))
-    GTEST_SKIP() << "the gear of tier " << area.arrived.tier << " is not there yet";
+  ASSERT_TRUE(TierIsAuthored(area.arrived.tier)) << "the gear of tier " << area.arrived.tier << " is not all there";
   const Arena* boss = Boss(area.zone);
   ASSERT_NE(boss, nullptr);
   EXPECT_LE(WinRate(Team(), area.arrived, boss->ID()), 0.1) << "in the gear of tier " << area.arrived.tier;
