@@ -1,5 +1,8 @@
 // The achievements can be earned: with the best gear, the stats, blows and rounds they wait for are
-// reached, and the workshop's achievements of upgrades and rarity can be had. The test prints its figures.
+// reached, and the workshop's achievements of upgrades and rarity can be had. The stats and blows are
+// judged by the game's own achievements, told of them as a guild's game tells them: a hero's stats
+// whenever its equipment changes, a fight's blows and rounds as they are dealt. The test prints its
+// figures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,31 +14,57 @@
 #include <vector>
 
 #include "GameBestGear.h"
+#include "flow/AchievementManager.h"
 
 namespace zv::game {
 namespace {
 
-// The damage reports the achievements listen to: the largest blow and the largest round of the heroes.
+using Earned = bool AchievementManager::RunFlags::*;
+
+// The game's achievements, told of every change of a hero's stats while it is installed, as the game
+// manager passes the heroes' reports on.
+class StatReports final : public AdventurerAchievements {
+ public:
+  StatReports() { AdventurerAchievements::Install(this); }
+  ~StatReports() override { AdventurerAchievements::Install(nullptr); }
+  StatReports(const StatReports&) = delete;
+  StatReports& operator=(const StatReports&) = delete;
+  void OnStatsChanged(const Adventurer& hero) override { game.OnStatsChanged(hero); }
+  AchievementManager game;
+};
+
+// The game's achievements told of the heroes' blows and rounds, and the largest of each, for the figures.
 class DamageRecord final : public FightAchievements {
  public:
   std::int64_t hit = 0;
   std::int64_t round = 0;
-  void OnDamageDealt(std::int64_t damage) override { hit = std::max(hit, damage); }
-  void OnRoundDamageDealt(std::int64_t damage) override { round = std::max(round, damage); }
+  AchievementManager game;
+  void OnDamageDealt(std::int64_t damage) override {
+    hit = std::max(hit, damage);
+    game.OnDamageDealt(damage);
+  }
+  void OnRoundDamageDealt(std::int64_t damage) override {
+    round = std::max(round, damage);
+    game.OnRoundDamageDealt(damage);
+  }
+  bool Both() const { return game.Flags().assassin && game.Flags().destruction; }
 };
 
-// What the achievements of stats wait for, on a hero's value out of a fight.
+// The achievements of stats, the stat each waits for and what it asks (for the figures; the game's
+// achievements decide).
 struct StatThreshold {
   AttributeType type;
   const char* achievement;
   std::int64_t at;
+  Earned earned;
 };
-constexpr StatThreshold kStatThresholds[] = {
-    {AttributeType::Power, "Strength", 4000},       {AttributeType::Accuracy, "Dexterity", 4000},
-    {AttributeType::Defense, "Tenacity", 4000},     {AttributeType::Evasion, "Agility", 4000},
-    {AttributeType::Health, "Constitution", 50000}, {AttributeType::Sneak, "Aspect of Shadows", 10}};
-constexpr std::int64_t kAssassinHit = 500000;
-constexpr std::int64_t kDestructionRound = 2000000;
+using Flags = AchievementManager::RunFlags;
+constexpr StatThreshold kStatThresholds[] = {{AttributeType::Power, "Strength", 4000, &Flags::power},
+                                             {AttributeType::Accuracy, "Dexterity", 4000, &Flags::accuracy},
+                                             {AttributeType::Defense, "Tenacity", 4000, &Flags::defense},
+                                             {AttributeType::Evasion, "Agility", 4000, &Flags::evasion},
+                                             {AttributeType::Health, "Constitution", 50000, &Flags::health},
+                                             {AttributeType::Sneak, "Aspect of Shadows", 10, &Flags::sneak}};
 // Veviz forty levels up in the Endless mode, where a foe's health grows without end: foes with health
 // enough to take the blows the achievements ask for.
 constexpr int kEndlessVevizLevel = 40;
@@ -136,18 +165,30 @@ class GameBestGearThresholdsTest : public GameBestGearTest {
 TEST_F(GameBestGearThresholdsTest, TheStatsOfTheAchievementsCanBeReached) {
   for (const StatThreshold& threshold : kStatThresholds) {
     SCOPED_TRACE(threshold.achievement);
+    // Whether the game's achievement is earned while the heroes are dressed with `make`; the most of the
+    // stat and who, in `most`.
+    const auto earned = [&](const std::function<std::shared_ptr<EquippableItem>(int)>& make,
+                            std::pair<std::int64_t, std::string>& most) {
+      StatReports reports;
+      most = MostOf(threshold.type, make);
+      return reports.game.Flags().*threshold.earned;
+    };
     mode_ = GameMode::Classic;
     const FixedGameContext classic = ContextAt(kLateLevel);
     std::pair<std::int64_t, std::string> most;
+    bool inClassic = false;
     {
       ScopedGameContext scoped(classic);
-      most = MostOf(threshold.type, [this](int id) { return ToppedCopy(id); });
+      // The kits are chosen first, so that the achievement judges only the heroes in them.
+      MostOf(threshold.type, [this](int id) { return ToppedCopy(id); });
+      inClassic = earned([this](int id) { return ToppedCopy(id); }, most);
     }
-    if (most.first >= threshold.at) {
+    if (inClassic) {
       std::printf("%-18s %6lld wanted, Classic best gear: %lld (%s)\n", threshold.achievement,
                   static_cast<long long>(threshold.at), static_cast<long long>(most.first), most.second.c_str());
       continue;
     }
+    EXPECT_LT(most.first, threshold.at) << "the stat is reached in Classic, but the achievement is not earned";
     mode_ = GameMode::Endless;
     const FixedGameContext endless = ContextAt(kLateLevel);
     ScopedGameContext scoped(endless);
@@ -155,16 +196,15 @@ TEST_F(GameBestGearThresholdsTest, TheStatsOfTheAchievementsCanBeReached) {
     int high = 15;
     std::pair<std::int64_t, std::string> reached;
     while (high <= 4000) {
-      reached = MostOf(threshold.type, [high](int id) { return AtLevel(id, high); });
-      if (reached.first >= threshold.at) break;
+      if (earned([high](int id) { return AtLevel(id, high); }, reached)) break;
       low = high;
       high *= 2;
     }
     ASSERT_LE(high, 4000) << "not reached at upgrade level 4000 in Endless either; Classic gives " << most.first;
     while (high - low > 1) {
       const int mid = (low + high) / 2;
-      const auto at = MostOf(threshold.type, [mid](int id) { return AtLevel(id, mid); });
-      if (at.first >= threshold.at) {
+      std::pair<std::int64_t, std::string> at;
+      if (earned([mid](int id) { return AtLevel(id, mid); }, at)) {
         high = mid;
         reached = at;
       } else {
@@ -187,7 +227,7 @@ TEST_F(GameBestGearThresholdsTest, TheBlowsOfTheAchievementsCanBeDealt) {
   VevizWins(BestTeam(kLateTeam), 10, kLateVevizLevel);
   std::printf("Nightmare, Veviz +%d: largest blow %lld, largest round %lld\n", kLateVevizLevel,
               static_cast<long long>(record.hit), static_cast<long long>(record.round));
-  if (record.hit < kAssassinHit || record.round < kDestructionRound) {
+  if (!record.Both()) {
     mode_ = GameMode::Endless;
     std::map<std::pair<int, int>, std::shared_ptr<EquippableItem>> made;
     int level = 15;
@@ -211,7 +251,7 @@ TEST_F(GameBestGearThresholdsTest, TheBlowsOfTheAchievementsCanBeDealt) {
       VevizWins(team, 4, kEndlessVevizLevel);
       std::printf("Endless, gear at upgrade level %d, Veviz +%d: largest blow %lld, largest round %lld\n", level,
                   kEndlessVevizLevel, static_cast<long long>(record.hit), static_cast<long long>(record.round));
-      if (record.hit >= kAssassinHit && record.round >= kDestructionRound) break;
+      if (record.Both()) break;
     }
     EXPECT_LE(level, 2000) << "the damage achievements are out of reach";
   }
