@@ -5,10 +5,8 @@
 // CI plays one seed. ZV_CAMPAIGN_SEEDS=3 (or a list, "4,9,11") plays more, and the report gives a table
 // of them side by side. ZV_CAMPAIGN_DAYS sets how many days of the clock a seed may take (70 by default).
 //
-// Checks that need content not yet authored switch on by its presence, and the test prints which are on:
-// Veviz falling after two to six weeks (on every seed played) needs her arenas outside the reflections,
-// a void portal cleared needs a void arena in an ordinary area, and a reflection cleared needs the last
-// area, whose page holds the reflections.
+// The content of the whole road is there, and the test fails when a piece of it is missing: the nine
+// areas, Veviz's arenas outside the reflections, a void portal in an ordinary area and the reflections.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,27 +47,25 @@ std::vector<std::uint64_t> Seeds() {
   return seeds;
 }
 
-// What the authored content holds of the late game.
-struct LateContent {
+// What the road is missing of the authored content: each line a piece of it; none when it is whole.
+std::vector<std::string> MissingContent() {
+  std::set<int> areas;
   bool veviz = false;
   bool voidPortal = false;
   bool reflections = false;
-};
-
-// The late game is played only through the areas before it: while one of areas 1 to 8 is not authored,
-// the player stops there and the late checks wait.
-LateContent Present() {
-  LateContent late;
-  std::set<int> areas;
   for (const auto& arena : CampaignContent().records.arenas) {
-    const bool ordinary = arena->ZoneID() >= 1 && arena->ZoneID() <= 10;
-    if (arena->ZoneID() <= 8) areas.insert(arena->ZoneID());
-    if (arena->Veviz() && !arena->IsReflection()) late.veviz = true;
-    if (arena->Void() && ordinary) late.voidPortal = true;
-    if (arena->ZoneID() == 9) late.reflections = true;
+    if (arena->ZoneID() >= 1 && arena->ZoneID() <= 9) areas.insert(arena->ZoneID());
+    if (arena->Veviz() && !arena->IsReflection()) veviz = true;
+    if (arena->Void() && arena->ZoneID() >= 1 && arena->ZoneID() <= 10) voidPortal = true;
+    if (arena->IsReflection()) reflections = true;
   }
-  if (areas.size() < 8) return {};
-  return late;
+  std::vector<std::string> missing;
+  for (int area = 1; area <= 9; ++area)
+    if (!areas.contains(area)) missing.push_back("area " + std::to_string(area));
+  if (!veviz) missing.push_back("Veviz's arenas");
+  if (!voidPortal) missing.push_back("a void portal");
+  if (!reflections) missing.push_back("the reflections");
+  return missing;
 }
 
 std::string Days(double seconds) {
@@ -94,7 +90,7 @@ double AreaSpan(const CampaignPlayer& player, int area) {
   return end - begin;
 }
 
-std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
+std::string Report(const std::vector<SeedRun>& runs) {
   std::ostringstream md;
   md << "# Playthrough\n\n"
      << "A new Classic guild, played by the scripted player: four to six visits a day, the day's gold and "
@@ -162,20 +158,11 @@ std::string Report(const std::vector<SeedRun>& runs, const LateContent& late) {
       md << " " << (run.player->VevizSeconds() ? Days(*run.player->VevizSeconds()) : "-") << " |";
     md << "\n\n";
   }
-  md << "## Checks that wait for content\n\n"
-     << "- Veviz after two to six weeks: " << (late.veviz ? "on" : "off (Veviz or an area before it not authored)")
-     << "\n"
-     << "- a void portal cleared: " << (late.voidPortal ? "on" : "off (no void portal, or an area before it, authored)")
-     << "\n"
-     << "- a reflection cleared: " << (late.reflections ? "on" : "off (the last area or one before it not authored)")
-     << "\n";
   return md.str();
 }
 
 TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
-  const LateContent late = Present();
-  std::printf("[campaign] content checks: Veviz %s, void portal %s, reflection %s\n", late.veviz ? "on" : "off",
-              late.voidPortal ? "on" : "off", late.reflections ? "on" : "off");
+  for (const std::string& missing : MissingContent()) ADD_FAILURE() << "not authored: " << missing;
   const std::vector<std::uint64_t> seeds = Seeds();
   std::vector<SeedRun> runs;
   for (std::uint64_t seed : seeds) {
@@ -198,14 +185,14 @@ TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
   }
   {
     std::ofstream out(ArtifactPath("playthrough.md"));
-    out << Report(runs, late);
+    out << Report(runs);
   }
 
   for (const SeedRun& run : runs) {
     const CampaignPlayer& p = *run.player;
     SCOPED_TRACE("seed " + std::to_string(run.seed));
     EXPECT_TRUE(p.Errors().empty()) << "the game logged: " << p.Errors().front();
-    ASSERT_GT(p.AuthoredAreas(), 0);
+    ASSERT_EQ(p.AuthoredAreas(), 9) << "the areas are authored in order, without a gap";
     // It goes on through every area that is authored.
     EXPECT_EQ(p.ClearedAreas(), p.AuthoredAreas()) << p.Stuck();
     ASSERT_TRUE(p.FirstVictoryPlaySeconds()) << "never won a fight";
@@ -224,17 +211,11 @@ TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
       EXPECT_LE(*area.arrivalWinRate, 0.5)
           << "the guardian of area " << area.area << " falls to the team that walked in with the gear it had";
     }
-    if (late.veviz) {
-      ASSERT_TRUE(p.VevizSeconds()) << "Veviz never fell";
-      EXPECT_GE(*p.VevizSeconds(), 14 * kDay);
-      EXPECT_LE(*p.VevizSeconds(), 42 * kDay);
-    }
-    if (late.voidPortal) {
-      EXPECT_TRUE(p.VoidPortalCleared()) << "no void portal was cleared";
-    }
-    if (late.reflections) {
-      EXPECT_TRUE(p.ReflectionCleared()) << "no reflection was cleared";
-    }
+    EXPECT_TRUE(p.VoidPortalCleared()) << "no void portal was cleared";
+    EXPECT_TRUE(p.ReflectionCleared()) << "no reflection was cleared";
+    ASSERT_TRUE(p.VevizSeconds()) << "Veviz never fell";
+    EXPECT_GE(*p.VevizSeconds(), 14 * kDay);
+    EXPECT_LE(*p.VevizSeconds(), 42 * kDay);
   }
 }
 
