@@ -14,6 +14,7 @@
 #include "rules/fight/Fight.h"
 #include "rules/fight/HitCalculator.h"
 #include "rules/items/EquippableItem.h"
+#include "ui/meta/UISaveSlotPanel.h"
 
 namespace zv::test {
 
@@ -37,6 +38,11 @@ CampaignPlayer::CampaignPlayer(CampaignOptions options)
   while (zones.contains(authoredAreas_ + 1)) ++authoredAreas_;
   for (int zone : zones)
     if (zone > authoredAreas_) unreachable_.push_back(zone);
+  // A shorter road ends at its last area.
+  if (options_.lastArea > 0 && options_.lastArea < authoredAreas_) {
+    authoredAreas_ = options_.lastArea;
+    unreachable_.clear();
+  }
 }
 
 CampaignPlayer::~CampaignPlayer() {
@@ -48,7 +54,7 @@ CampaignPlayer::~CampaignPlayer() {
 // Every authored area cleared and, once the last area is there, a void portal and a reflection too.
 bool CampaignPlayer::Done() const {
   if (authoredAreas_ == 0 || areas_[static_cast<std::size_t>(authoredAreas_ - 1)].clearedAt < 0) return false;
-  if (authoredAreas_ < kAreas) return true;
+  if (authoredAreas_ < kAreas || options_.lastArea > 0) return true;
   return (!voidAuthored_ || voidCleared_) && (!reflectionsAuthored_ || reflectionCleared_);
 }
 
@@ -102,6 +108,10 @@ std::string CampaignPlayer::Journal() const {
 void CampaignPlayer::Play() {
   HitCalculator::SetRandom(&rolls_);
   Fight::SetRandom(&rolls_);
+  if (options_.mode != GameMode::Classic && !StartGuild()) {
+    stuck_ = "no new guild of the mode was begun";
+    return;
+  }
   // A first sitting long enough to meet the first guardian; then a few short visits a day.
   double length = std::uniform_real_distribution<double>(35 * 60, 45 * 60)(random_);
   while (Elapsed() < options_.maxDays * kDay) {
@@ -143,11 +153,41 @@ double CampaignPlayer::NextGap() {
   return gap;
 }
 
+// A guild of another mode, begun as a player begins one: the first start's Classic guild is given the
+// victories that open every mode (Veviz beaten in the Hard mode and in another, a reflection beaten),
+// and on its save-slot panel an empty slot, the mode's button and the description's confirmation make
+// the new guild; the game starts again in it. The Classic guild is left as it was made.
+bool CampaignPlayer::StartGuild() {
+  if (!world_->Open()) return false;
+  ClosePopups();
+  SaveData_New& data = world_->Data();
+  data.DefeatedVeviz = true;
+  data.DefeatedHardVeviz = true;
+  data.CurrentSlot().ReflectionDefeated = true;
+  auto* panel = PanelOf<UISaveSlotPanel>(world_->Ui().SaveSlotPanel);
+  if (!panel) return false;
+  panel->Open();
+  world_->Frames(2, 0.25f);
+  const std::size_t empty = data.Slots.size();
+  if (empty >= panel->Buttons().size()) return false;
+  panel->Buttons()[empty]->button()->click();
+  UIModeButton* mode = panel->ModeMenu().ButtonFor(options_.mode);
+  if (!mode) return false;
+  mode->button()->click();
+  panel->ModeDescriptionPanel().confirmButton()->click();
+  // The change waits for the save under way; then the game starts again in the new slot.
+  for (int i = 0; i < 100 && world_->Game().SlotChangePending(); ++i) world_->Frames(1, 0.1f);
+  if (!world_->Started() || world_->Data().CurrentGameMode() != options_.mode) return false;
+  world_->Close();
+  return true;
+}
+
 bool CampaignPlayer::Visit(double seconds) {
   if (!world_->Open()) {
     stuck_ = "the game did not start";
     return false;
   }
+  modesPlayed_.insert(world_->Data().CurrentGameMode());
   ++visits_;
   NoteDay();
   // Collected fights go straight to their results, as the options allow.

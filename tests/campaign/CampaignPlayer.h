@@ -91,6 +91,11 @@ struct CampaignOptions {
   int maxDays = 70;
   // Where the saves of areas 2, 5 and 9 and of the end go; none when empty.
   std::string savesFolder;
+  // The game mode of the guild played. Any other than Classic is begun as a new guild on the save-slot
+  // panel of the first start's Classic guild, once that guild has what opens every mode.
+  GameMode mode = GameMode::Classic;
+  // The last area played; 0 for all that are authored, the void portal and the reflection after them.
+  int lastArea = 0;
 };
 
 class CampaignPlayer {
@@ -124,10 +129,13 @@ class CampaignPlayer {
   // Why the player stopped short, when it did.
   const std::string& Stuck() const { return stuck_; }
   const std::vector<std::string>& Errors() const { return world_->errors; }
+  // The game modes of the guilds the visits found running, the first start's aside.
+  const std::set<GameMode>& ModesPlayed() const { return modesPlayed_; }
   std::string Journal() const;
 
  private:
   // ---- Visits ----------------------------------------------------------------------------------
+  bool StartGuild();
   bool Visit(double seconds);
   double NextGap();
   void Step(float seconds);
@@ -231,6 +239,7 @@ class CampaignPlayer {
   int runsGivenUp_ = 0;
   std::vector<int> savedAreas_;
   int lastNotedDay_ = 0;
+  std::set<GameMode> modesPlayed_;
 };
 
 }  // namespace zv::test

@@ -58,6 +58,11 @@ class CampaignWorld {
       started_ = true;
     }
     scenes_->Start();
+    return Started();
+  }
+  // Runs frames until the main scene, built anew after a reload (a change of save slot), has its
+  // interface set up. False when it never gets there.
+  bool Started() {
     for (int i = 0; i < 600; ++i) {
       if (scenes_->ui() && scenes_->ui()->Initialised()) return true;
       Frames(1, 1.0f / 60.0f);
