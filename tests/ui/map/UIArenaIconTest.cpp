@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixture.h"
+#include "core/ExtensionMethods.h"
 #include "core/settings/Settings.h"
 #include "rules/world/Arena.h"
 #include "save/SaveData_New.h"
@@ -129,6 +130,41 @@ TEST_F(ArenaIconTest, BeatingTheBossOfTheLastAreaOpensTheNextAndOffersItsHeroes)
   EXPECT_EQ(Data().UnlockedAreas(), 2);
   EXPECT_EQ(map.links.heroesOffered, std::vector<int>{3});
   EXPECT_FALSE(map.links.portal);
+}
+
+// A speedrun ends with the fall of the ninth area's guardian: the guild goes on in the Classic game after
+// the race, and wins on in its first area. No other guardian, and no other mode, ends anything.
+TEST(ArenaIconModes, TheNinthGuardianEndsASpeedrunAndTheGuildGoesOnAfterTheRace) {
+  struct Case {
+    GameMode mode;
+    int area;
+    GameMode after;
+  };
+  for (const Case& c :
+       {Case{GameMode::Speedrun, 9, GameMode::PostSpeedrun}, Case{GameMode::Speedrun, 1, GameMode::Speedrun},
+        Case{GameMode::Classic, 9, GameMode::Classic}}) {
+    SCOPED_TRACE(ExtensionMethods::GetDescription(c.mode) + ", area " + std::to_string(c.area));
+    MapWorld run;
+    run.StartScene();
+    SaveData_New& data = run.Game().SavedState();
+    data.CurrentGameMode() = c.mode;
+    data.UnlockedAreas() = c.area;
+    UIArenaIcon& guardian = run.Button(1);
+    guardian.GetArena()->Record().zoneID = c.area;
+    guardian.GetArena()->SetState(ArenaState::ReadyFight);
+    Adventurer& hero = run.Recruit(1, CombatPosition::TopFront);
+    run.Fight(guardian, {&hero});
+    run.Collect(guardian);
+    EXPECT_EQ(data.UnlockedAreas(), c.area + 1);
+    EXPECT_EQ(data.CurrentGameMode(), c.after);
+
+    UIArenaIcon& first = run.Button(0);
+    const int kills = first.GetArena()->KillCount();
+    run.Fight(first, {&hero});
+    run.Collect(first);
+    EXPECT_EQ(first.GetArena()->KillCount(), kills + 1) << "a first-area fight won after the guardian";
+    EXPECT_EQ(data.CurrentGameMode(), c.after);
+  }
 }
 
 // A computed fight of the given length, as the fight set-up hands it to the button.
