@@ -1,4 +1,7 @@
-// A new guild of every game mode wins its first area. The test prints its figures.
+// Every arena of the first area, in every game mode, falls to the heroes a new guild of the mode
+// recruits first: seeded fights at guild level 1, the mode set on the guild's save. (The modes begun as a
+// player begins them, on the save-slot panel, are played by the campaign's scripted player in
+// NewGuildsTest.) The test prints its figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
