@@ -50,17 +50,21 @@ Item {
                 radius: 35
                 color: Qt.alpha(Theme.healthTrail, 0.55)
             }
-            // Three ridges, far to near.
+            // Three ridges, far to near, each sloping up to one side: the edge of a great disc whose top
+            // stands at that side, so that no item of the page is turned (one turned, smoothed shape
+            // cost the renderer about 10 MB, held for the rest of the run).
             Repeater {
                 model: 3
                 delegate: Rectangle {
                     required property int index
-                    width: scenery.width * 1.6
-                    height: scenery.height * 0.5
-                    x: -scenery.width * (0.3 - index * 0.12)
-                    y: scenery.height * (0.2 + index * 0.16)
-                    rotation: index % 2 === 0 ? -6 : 5
-                    radius: height / 2
+                    // How far the ridge falls from its high side to the other, across the page.
+                    readonly property real fall: scenery.width * 0.1
+                    readonly property real round: (scenery.width * scenery.width + fall * fall) / (2 * fall)
+                    width: 2 * round
+                    height: width
+                    radius: round
+                    x: (index % 2 === 0 ? scenery.width : 0) - round
+                    y: scenery.height * (0.2 + index * 0.16) - fall / 2
                     color: Qt.darker(root.land, 2.6 - index * 0.55)
                     opacity: 0.9
                 }

@@ -1,5 +1,6 @@
 // Every area page of the game's own content, drawn in the game's window at both heights: no arena
-// button covers another (its ring, its tile and the chip under it), and each lies whole on its page.
+// button covers another (its ring, its tile and the chip under it), and each lies whole on its page;
+// nothing on a page is turned, as a turned smoothed shape costs the renderer a path of its own.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -31,13 +32,20 @@ QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
   return nullptr;
 }
 
+// The items under `item` that are turned, by their class and place in the tree.
+void CollectTurned(QQuickItem* item, const std::string& path, std::vector<std::string>& turned) {
+  const std::string here = path + "/" + item->metaObject()->className();
+  if (item->rotation() != 0) turned.push_back(here);
+  for (QQuickItem* child : item->childItems()) CollectTurned(child, here, turned);
+}
+
 // What a button draws, in the window: the done ring reaches 9 beyond the 76 tile on each side, and
 // the countdown or "Done" chip ends at the foot of the 102 high item.
 QRectF Footprint(const QQuickItem& button) { return button.mapRectToScene(QRectF(-9, -9, 94, 111)); }
 
 class AreaPageLayout : public GameScene, public ::testing::WithParamInterface<int> {};
 
-TEST_P(AreaPageLayout, NoArenaButtonCoversAnotherOrLeavesItsPage) {
+TEST_P(AreaPageLayout, NoArenaButtonCoversAnotherOrLeavesItsPageAndNothingIsTurned) {
   ASSERT_TRUE(StartGame());
   QmlWindow window(kGameWindow, {{"ui", &Ui()}}, "Tour.qml", &InstallGameScreens);
   ASSERT_TRUE(window.Ready());
@@ -60,6 +68,9 @@ TEST_P(AreaPageLayout, NoArenaButtonCoversAnotherOrLeavesItsPage) {
     std::map<QString, QQuickItem*> found;
     Collect(swipe, names, found);
     ASSERT_EQ(found.size(), names.size());
+    std::vector<std::string> turned;
+    CollectTurned(swipe, "", turned);
+    EXPECT_TRUE(turned.empty()) << turned.size() << " turned, the first " << turned.front();
 
     const QRectF inside = swipe->mapRectToScene(QRectF(0, 0, swipe->width(), swipe->height()));
     for (auto a = found.begin(); a != found.end(); ++a) {
