@@ -61,10 +61,10 @@ std::vector<std::string> MissingContent() {
   }
   std::vector<std::string> missing;
   for (int area = 1; area <= 9; ++area)
-    if (!areas.contains(area)) missing.push_back("area " + std::to_string(area));
-  if (!veviz) missing.push_back("Veviz's arenas");
-  if (!voidPortal) missing.push_back("a void portal");
-  if (!reflections) missing.push_back("the reflections");
+    if (!areas.contains(area)) missing.emplace_back("area " + std::to_string(area));
+  if (!veviz) missing.emplace_back("Veviz's arenas");
+  if (!voidPortal) missing.emplace_back("a void portal");
+  if (!reflections) missing.emplace_back("the reflections");
   return missing;
 }
 
