@@ -6,11 +6,13 @@ import Zv.Meta
 
 // One upgrade card: its icon, name, the level it is at and what the next one brings, its progress
 // circles, its price and the buy button (the get-gems button in its place while gems are short).
+// `about` is a line in words of what the upgrade does, for a card whose level text names only the level.
 Card {
     id: root
 
     property StoreCardState card: null
     property string name: ""
+    property string about: ""
     readonly property bool finished: !!card && !card.cost1.shown
 
     height: 156
@@ -62,6 +64,16 @@ Card {
             maximumLineCount: 2
             font.pixelSize: Theme.textSmall + 1
             label: root.card ? root.card.text : null
+        }
+        Caption {
+            objectName: "about"
+            width: parent.width
+            visible: root.about.length > 0
+            quiet: true
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            font.pixelSize: Theme.textSmall
+            text: root.about
         }
     }
 

@@ -41,7 +41,13 @@ Item {
             text: "Bought once, kept in every guild."
         }
         UIStoreCard { width: parent.width; card: root.page ? root.page.questSpeed : null; name: "Quest Speed"; objectName: "questSpeedCard" }
-        UIStoreCard { width: parent.width; card: root.page ? root.page.empower : null; name: "Empower"; objectName: "empowerCard" }
+        UIStoreCard {
+            width: parent.width
+            card: root.page ? root.page.empower : null
+            name: "Empower"
+            about: "Each level lets a fight be empowered once more: stronger foes, more gold, items and experience."
+            objectName: "empowerCard"
+        }
         UIStoreCard { width: parent.width; card: root.page ? root.page.rest : null; name: "Rest"; objectName: "restCard" }
     }
 }

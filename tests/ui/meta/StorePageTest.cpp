@@ -2,14 +2,20 @@
 // player's gems, and buying through the confirmation.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QRegularExpression>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../scene/GameSceneFixture.h"
+#include "QmlWindow.h"
 #include "core/Constants.h"
 #include "core/settings/IAPSettings.h"
 #include "core/settings/UISettings.h"
+#include "ui/meta/Meta.h"
 #include "ui/meta/UIStorePanel.h"
+#include "ui/shell/Shell.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UITabButton.h"
 
@@ -62,6 +68,63 @@ TEST_F(StorePage, TheStoreTabShowsTheThreeCardsAtLevelZero) {
   EXPECT_EQ(page->empower()->Circles().size(), 5u);
   EXPECT_EQ(page->rest()->Circles().size(), 5u);
   for (UIStoreCard* card : {&speed, page->empower(), page->rest()}) EXPECT_EQ(Filled(*card), 0);
+}
+
+void InstallViews(QQmlEngine& engine) {
+  InstallShell(engine);
+  InstallMeta(engine);
+}
+
+// The texts drawn under `item`, their markup taken out.
+void DrawnTexts(QQuickItem* item, std::vector<QQuickItem*>& out) {
+  if (!item->isVisible()) return;
+  if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) out.push_back(item);
+  for (QQuickItem* child : item->childItems()) DrawnTexts(child, out);
+}
+
+// The page as a new guild sees it at the phone's size: every card says in words what its upgrade
+// does, beyond its own name and numbers, and every word fits inside the card.
+TEST_F(StorePage, EachCardSaysInWordsWhatItsUpgradeDoesWithinTheCard) {
+  Open();
+  QmlWindow view(R"(
+      import QtQuick
+      import Zv.Kit
+      import Zv.Meta
+      Window {
+        id: win
+        property StorePageState page
+        width: 405; height: 620; visible: true
+        color: Theme.ground
+        UIStorePanel { anchors.fill: parent; page: win.page }
+      })",
+                 {{"page", page}}, "Store.qml", &InstallViews);
+  ASSERT_TRUE(view.Ready());
+  PumpFor(50);
+  const auto rect = [](const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+  };
+  const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+  const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
+  for (auto [name, title] : {std::pair{"questSpeedCard", "Quest Speed"}, std::pair{"empowerCard", "Empower"},
+                             std::pair{"restCard", "Rest"}}) {
+    SCOPED_TRACE(name);
+    auto* card = view.Window()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    ASSERT_NE(card, nullptr);
+    std::vector<QQuickItem*> texts;
+    DrawnTexts(card, texts);
+    QString words;
+    for (QQuickItem* text : texts) {
+      const QString shown = text->property("text").toString().remove(markup);
+      SCOPED_TRACE(shown.toStdString());
+      EXPECT_FALSE(text->property("truncated").toBool()) << "the text is cut short";
+      EXPECT_TRUE(rect(*card).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect(*text))) << "the text runs out of its card";
+      words += QLatin1Char(' ') + shown;
+    }
+    words.remove(QString::fromLatin1(title), Qt::CaseInsensitive);
+    for (const char* button : {"Buy", "Maxed", "Get gems"}) words.remove(QString::fromLatin1(button));
+    EXPECT_TRUE(word.match(words).hasMatch())
+        << "the card names only its upgrade and its numbers:" << words.toStdString();
+  }
 }
 
 TEST_F(StorePage, AQuestSpeedLevelNeedsAGuildLevelThatNeverExceedsFifty) {
