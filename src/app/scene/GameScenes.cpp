@@ -229,6 +229,11 @@ void GameScenes::ShowMainSceneOnceLoaded() {
   if (!main_ || shown_ || !save_->IsLoaded() || main_->game->ReloadRequested()) return;
   shown_ = true;
   main_->ui->SetActive(true);
+  // The scene's first frame runs now, with no time passing, before any view is made: the start-up's
+  // pending save, the tabs' first states and the counters' first values are set while no view answers
+  // them, and the views are made from what that frame left, rather than made and then changed in the
+  // middle of the next frame.
+  scene_.Tick(0);
   if (main_->audio) main_->audio->Start();
   Q_EMIT mainSceneChanged();
 }

@@ -2,6 +2,8 @@
 // back to the guild hall, and the per-frame counts of the top bars.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameSceneFixture.h"
 #include "clock/TimerManager.h"
 #include "ui/shell/BackButtonManager.h"
@@ -30,6 +32,36 @@ TEST_F(InterfaceRoot, ANewGuildStartsInTheGuildHallWithTheIntroduction) {
   EXPECT_EQ(Ui().MapTabButton->State(), UITabButtonState::Disabled);
   EXPECT_EQ(Ui().WorkshopTabButton->State(), UITabButtonState::Disabled);
   EXPECT_FALSE(Ui().mapPortal()->shown());
+}
+
+// The views of a new main scene are made when it is shown: by then its first frame has run, so they are
+// made from the interface it sets up (the tabs, the counters, the introduction), not changed in the
+// middle of the next frame.
+TEST_F(InterfaceRoot, TheMainSceneIsShownWithItsFirstFrameDone) {
+  struct AtShowing {
+    bool initialised = false;
+    bool guildTabSelected = false;
+    bool introduction = false;
+    QString gold;
+    double time = -1;
+  };
+  std::optional<AtShowing> seen;
+  const QObject listening;  // the fixture's teardown, which tells of the scene's end, comes after it
+  QObject::connect(scenes.get(), &GameScenes::mainSceneChanged, &listening, [&] {
+    UIManager* ui = scenes->ui();
+    if (!ui || seen) return;
+    seen = AtShowing{ui->Initialised(), ui->GuildTabButton->State() == UITabButtonState::Selected,
+                     Shown(ui->IntroductionPanel), ui->GoldMeter->panelTextValue()->text(), scene.Time()};
+  });
+  ASSERT_TRUE(StartGame());
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(seen->initialised);
+  EXPECT_TRUE(seen->guildTabSelected);
+  EXPECT_TRUE(seen->introduction);
+  EXPECT_EQ(seen->gold, Ui().GoldMeter->panelTextValue()->text());
+  EXPECT_FALSE(seen->gold.isEmpty());
+  // That frame let no time pass: the next one, with the views made, is the scene's first to do so.
+  EXPECT_DOUBLE_EQ(seen->time, scene.Time());
 }
 
 TEST_F(InterfaceRoot, TheIntroductionLeadsToTheGuildTipAndStaysAwayOnceATipWasSeen) {
