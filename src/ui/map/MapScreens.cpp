@@ -158,7 +158,11 @@ void MapScreens::EnableArea(int area, bool fade) {
   areas_[static_cast<std::size_t>(area)]->screen()->Enable(fade, true, false);
 }
 
-void MapScreens::Update(float) {
+void MapScreens::OnEnable() { RefreshZones(); }
+
+void MapScreens::Update(float) { RefreshZones(); }
+
+void MapScreens::RefreshZones() {
   for (UIZoneIcon* zone : zones_) zone->RefreshIcon();
 }
 

@@ -144,7 +144,10 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   void SetMapTopBarAreaName(const std::string& name) override;
 
  protected:
-  // The zone buttons follow the loaded and the bought areas while the map shows.
+  // The zone buttons follow the loaded and the bought areas while the map shows: from the moment it
+  // is shown (so a tab's first showing sets them in the tap that chose the tab, not in the next
+  // frame's logic), then every frame.
+  void OnEnable() override;
   void Update(float dt) override;
 
  public:
@@ -153,6 +156,7 @@ class MapScreens : public zv::Node, public MapAreaScreens {
   void ShowWorldMap();
 
  private:
+  void RefreshZones();
   Node worldMapPage_;
   UIBackableObject worldMap_;
   UIMapTopBar topBar_;

@@ -6,6 +6,8 @@
 
 #include "GameSceneFixture.h"
 #include "clock/TimerManager.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/UIZoneIcon.h"
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/SimplePanel.h"
@@ -244,6 +246,23 @@ TEST_F(InterfaceRoot, TheBoardShowsOnePaperForEachQuestUpToItsFive) {
   quests.ClearQuests();
   Ui().RefreshQuestPapers();
   EXPECT_EQ(shownPapers(), 0);
+}
+
+// The world map's zone buttons are set as the map tab is chosen, before the next frame runs.
+TEST_F(InterfaceRoot, TheMapTabSetsItsZoneButtonsAsItIsChosen) {
+  ASSERT_TRUE(StartGame());
+  Ui().Introduction->Close();
+  Frames(2);
+  Data().UnlockedAreas() = 2;
+  Data().PaidAreas() = 1;
+  const auto& zones = dynamic_cast<MapScreens&>(*Ui().mapScreens).ZoneButtons();
+  ASSERT_GE(zones.size(), 3U);
+  EXPECT_FALSE(zones[1]->active());
+  ASSERT_TRUE(Ui().ChangeTab(Tabs::Map));
+  EXPECT_TRUE(zones[0]->active());
+  EXPECT_TRUE(zones[1]->active());
+  EXPECT_TRUE(zones[1]->locked());
+  EXPECT_FALSE(zones[2]->active());
 }
 
 // The gem counter's panel draws the next advert's gems only while an advert can be watched: off a phone
