@@ -18,7 +18,8 @@ namespace zv {
 namespace {
 
 // Draws the loading screen on the portrait canvas at a window size and returns the picture. With
-// `warmedUp`, the picture is of a frame drawn after the outlined text under the sky is drawn too.
+// `warmedUp`, the start-up steps are done and the picture is of a frame drawn after the outlined text
+// under the sky is drawn too.
 QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers, bool warmedUp = false) {
   QQmlEngine engine;
   InstallKit(engine);
@@ -29,17 +30,18 @@ QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers, bool warmedUp = fa
     Window {
       id: win
       property ParticleEmitter embers
+      property real progress
       color: Theme.bar
       visible: true
       Stage {
         anchors.fill: parent
-        LoadingScreen { progress: 0.65; status: "Loading Resources"; embers: win.embers; moving: false }
+        LoadingScreen { progress: win.progress; status: "Loading Resources"; embers: win.embers; moving: false }
       }
     })",
                     QUrl(QStringLiteral("qrc:/tests/Loading.qml")));
   EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
-  std::unique_ptr<QObject> root(
-      component.createWithInitialProperties({{QStringLiteral("embers"), QVariant::fromValue(embers)}}));
+  std::unique_ptr<QObject> root(component.createWithInitialProperties(
+      {{QStringLiteral("embers"), QVariant::fromValue(embers)}, {QStringLiteral("progress"), warmedUp ? 1.0 : 0.65}}));
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   if (!window) return {};
   window->resize(size);
@@ -51,7 +53,15 @@ QImage DrawLoadingScreen(QSize size, ParticleEmitter* embers, bool warmedUp = fa
     ++rendered;
     if (warmUp && warmUp->isVisible()) ++renderedWarm;
   });
-  EXPECT_TRUE(test::PumpUntil([&] { return warmedUp ? renderedWarm > 0 : rendered > 0; }));
+  // A few frames, each asked for once the one before is on screen.
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
+  EXPECT_TRUE(test::PumpUntil([&] { return warmedUp ? renderedWarm > 0 : rendered >= 3; }));
+  // While the start-up steps run it is not drawn: the frame that compiles its shader waits for the
+  // loading scene's wait.
+  if (!warmedUp) {
+    EXPECT_EQ(renderedWarm, 0);
+  }
   return window->grabWindow();
 }
 

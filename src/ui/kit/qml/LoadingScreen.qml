@@ -18,12 +18,12 @@ Item {
     // Outlined text (an item's level, a bar's value) needs a shader of its own, which a graphics driver
     // without a ready copy compiles on the frame that first draws one: a quarter of a second on a
     // software renderer, which would fall in the tap that first opens a hero's gear. It is drawn here
-    // instead, under the sky where it never shows, from the loading screen's second frame on, while
-    // the game loads.
+    // instead, under the sky where it never shows, once the start-up steps are done: the frame that
+    // compiles it then falls in the loading scene's wait, where it holds up no step of the start.
     Text {
         id: outlineWarmUp
         objectName: "outlineWarmUp"
-        visible: false
+        visible: root.progress >= 1
         text: "+0123456789"
         textFormat: Text.PlainText
         color: Theme.text
@@ -32,13 +32,6 @@ Item {
         font.family: Theme.textFont
         font.pixelSize: Theme.textSmall
         font.weight: Font.Bold
-    }
-    Connections {
-        target: root.Window.window
-        enabled: !outlineWarmUp.visible && root.visible
-        function onFrameSwapped() {
-            outlineWarmUp.visible = true
-        }
     }
 
     Rectangle {
