@@ -9,6 +9,7 @@
 #include "ui/items/UIInventoryInfusionPanel.h"
 #include "ui/roster/UIStatSelectionPanel.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/ViewKeeping.h"
 
 namespace zv {
 
@@ -64,6 +65,8 @@ void BuildSelectionScreens(Scene& /*scene*/, UIManager& ui, ItemScreens& items) 
     infusion.Refresh(piece, true);
   };
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("UIInfusionPanel.qml"), One("panel", &infusion));
+  // The stat picker opens only from the infusions.
+  KeepViewWithScreen(picker, infusion);
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Roster/UIStatSelectionPanel.qml"), One("panel", &picker));
 }
 

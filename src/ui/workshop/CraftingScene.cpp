@@ -98,6 +98,8 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   stats.SetTargets(&crafting, nullptr);
   ui.TagDisableOnStart(*stats.screen());
   crafting.openStatPicker = [&stats] { stats.Open(); };
+  // Only the crafting screen opens it.
+  KeepViewWithScreen(stats, crafting);
   ui.AddView(ViewLayer::Popup, QStringLiteral("qrc:/qt/qml/Zv/Roster/UIStatSelectionPanel.qml"),
              {{QStringLiteral("panel"), QVariant::fromValue(&stats)}});
   ui.AddView(ViewLayer::Tab, kViews + QStringLiteral("CraftingScreen.qml"),
@@ -108,8 +110,11 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   auto& offer = ui.Popups().Make<UIPostCraftingPanel>(QStringLiteral("UpgradeFromRoster"));
   ui.PostCraftingPanel = results.screen();
   ui.UpgradeFromRosterPanel = offer.screen();
-  // The job results show only in the workshop; the offer also over the equipment screens.
+  // The job results show only in the workshop; the offer also over the equipment screens, from the
+  // equipment selection alone, as the craft-an-item popup below.
   KeepViewWithTab(results, Tabs::Workshop);
+  Node* selectionPanel = ui.EquipmentSelectionPanel ? &ui.EquipmentSelectionPanel->Panel() : nullptr;
+  if (selectionPanel) KeepViewWithScreen(offer, *selectionPanel);
   for (UIPostCraftingPanel* popup : {&results, &offer}) {
     ui.TagDisableOnStart(*popup->screen());
     ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("PostCraftingPopup.qml"),
@@ -137,6 +142,7 @@ void BuildCraftingScreens(Scene& /*scene*/, UIManager& ui, WorkshopScreens& work
   auto& craftOne = ui.Popups().Make<UICraftFromRosterPanel>();
   ui.CraftFromRosterPanel = craftOne.screen();
   ui.TagDisableOnStart(*craftOne.screen());
+  if (selectionPanel) KeepViewWithScreen(craftOne, *selectionPanel);
   ui.AddView(ViewLayer::Popup, kViews + QStringLiteral("CraftFromRosterPopup.qml"),
              {{QStringLiteral("popup"), QVariant::fromValue(&craftOne)}});
   if (ui.EquipmentSelectionPanel) {

@@ -17,6 +17,8 @@
 #include "Pump.h"
 #include "QmlWindow.h"
 #include "rules/combatants/Adventurer.h"
+#include "ui/items/UIInfusionPanel.h"
+#include "ui/kit/Node.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIBackableObject.h"
 #include "ui/shell/UITabButton.h"
@@ -155,18 +157,36 @@ TEST_F(HiddenViews, PopupsOfOneTabAreKeptWithIt) {
   EXPECT_EQ(keptWith[QStringLiteral("PostCraftingPopup.qml")],
             (std::vector<QObject*>{Ui().WorkshopTabButton, nullptr}));
   EXPECT_EQ(keptWith[QStringLiteral("ShareCard.qml")], std::vector<QObject*>{nullptr}) << "opened from any tab";
-  // The hero page's own popups are kept with the page instead.
+  // The hero page's own popups are kept with the page instead, and each popup that one screen alone
+  // opens with that screen: the equipment selection's upgrade offer and craft-an-item popup, the
+  // stat pickers of the crafting screen and of the infusions.
+  QObject* selection = &Ui().EquipmentSelectionPanel->Panel();
+  auto& infusion = dynamic_cast<UIInfusionPanel&>(Ui().InfusionPanel->Panel());
+  std::map<const QObject*, QObject*> openers{{&Ui().UpgradeFromRosterPanel->Panel(), selection},
+                                             {&Ui().CraftFromRosterPanel->Panel(), selection},
+                                             {infusion.statPicker, &infusion}};
+  int craftingPickers = 0;
   for (const QVariant& view : Ui().views()) {
     const QVariantMap map = view.toMap();
     const QString file = QUrl(map.value(QStringLiteral("url")).toString()).fileName();
+    auto* shownBy = qobject_cast<Node*>(map.value(QStringLiteral("shownBy")).value<QObject*>());
     auto* opener = map.value(QStringLiteral("opener")).value<QObject*>();
-    if (file == QLatin1String("ShareCard.qml") || file == QLatin1String("UILevelUpPanel.qml"))
+    if (file == QLatin1String("ShareCard.qml") || file == QLatin1String("UILevelUpPanel.qml")) {
       EXPECT_EQ(opener, &Ui().AdventurerPage->Panel()) << file.toStdString();
-    else if (file == QLatin1String("UIReflectionsPanel.qml"))
+    } else if (file == QLatin1String("UIReflectionsPanel.qml")) {
       EXPECT_EQ(opener, &Ui().OptionsMenu->Panel()) << file.toStdString();
-    else
+    } else if (shownBy && shownBy->name() == QLatin1String("CraftingStatPicker")) {
+      ++craftingPickers;
+      EXPECT_EQ(opener, &Ui().CraftingPanel->Panel()) << file.toStdString();
+    } else if (const auto kept = openers.find(shownBy); kept != openers.end()) {
+      EXPECT_EQ(opener, kept->second) << file.toStdString();
+      openers.erase(kept);
+    } else {
       EXPECT_EQ(opener, nullptr) << file.toStdString();
+    }
   }
+  EXPECT_EQ(craftingPickers, 1);
+  EXPECT_TRUE(openers.empty()) << openers.size() << " of the kept popups have no view";
   EXPECT_EQ(keptWith[QStringLiteral("RosterScreen.qml")], std::vector<QObject*>{nullptr}) << "a tab's own page";
 }
 
