@@ -32,6 +32,12 @@ bool Endless() {
 
 int PaidAreas() { return Game() ? static_cast<int>(Game()->SavedState().PaidAreas()) : 0; }
 
+// The start button's label in each mode before anything is chosen.
+const char* StartLabel(WorkMode mode) {
+  constexpr const char* kLabels[] = {"Craft", "Upgrade", "Dismantle"};
+  return kLabels[static_cast<int>(mode)];
+}
+
 bool CanGoFurther(const EquippableItem& equip) {
   return equip.UpgradeLevel() < equip.MaxUpgradeLevel() || equip.CanUpgradeRarity() ||
          (Endless() && equip.UpgradeLevel() >= equip.MaxPossibleLevel());
@@ -223,9 +229,8 @@ void UICraftingPanel::Open(WorkMode mode) {
   currentWorkMode_ = mode;
   recipesPanel_.Mode = mode;
   const char* titles[] = {"Craft Item", "Upgrade Item", "Dismantle Item"};
-  const char* labels[] = {"Craft", "Upgrade", "Dismantle"};
   pageTitle_.SetText(titles[static_cast<int>(mode)]);
-  craftingButtonText_.SetText(labels[static_cast<int>(mode)]);
+  craftingButtonText_.SetText(StartLabel(mode));
   generic_[3]->SetActive(PaidAreas() > 3);
   if (PaidAreas() > 3 && offerTutorial) offerTutorial(AutoTutorials::Infusions);
   // The tiers offered follow the player's progress.
@@ -475,6 +480,8 @@ void UICraftingPanel::OnSelectionChanged() {
     modeImage_.SetShown(false);
   } else {
     craftingButton_.SetInteractable(false);
+    // The disabled button says what it would start, not what the choice just cleared would have.
+    craftingButtonText_.SetText(FreeSlot() ? StartLabel(currentWorkMode_) : "No Free Slot");
     currentItem_.reset();
     currentRecipe_ = nullptr;
     modeImage_.SetShown(true);

@@ -63,6 +63,7 @@ TEST_F(CraftingScreenTest, AFreeSlotOpensCraftingAndTheStartButtonQueuesOrStarts
   List().TapRow(row);  // a second tap clears the selection
   EXPECT_EQ(Screen().CurrentRecipe(), nullptr);
   EXPECT_FALSE(Screen().craftingButton()->interactable());
+  EXPECT_EQ(Screen().craftingButtonText()->text(), "Craft") << "the cleared choice's label stays on the button";
   ASSERT_TRUE(List().TapRow(row));
   EXPECT_EQ(Screen().craftingButtonText()->text(), "Craft");
   Screen().craftingButton()->click();
@@ -87,6 +88,8 @@ TEST_F(CraftingScreenTest, WithNoFreeSlotTheButtonSaysSoAndStaysDisabled) {
   EXPECT_FALSE(Screen().craftingButton()->interactable());
   Screen().StartCrafting();
   EXPECT_TRUE(Screen().active()) << "nothing starts without a free slot";
+  List().TapRow(RowOf(kAxe));  // the choice cleared
+  EXPECT_EQ(Screen().craftingButtonText()->text(), "No Free Slot");
 }
 
 TEST_F(CraftingScreenTest, CategoryButtonsNarrowTheListAndASecondTapReturnsToEverything) {
