@@ -105,7 +105,6 @@ struct UIManagerHooks {
   std::function<void()> saveWorkshopIcons;
   std::function<void()> loadWorkshopIcons;
   std::function<void()> initInventories;  // the item lists' one-time set-up
-  std::function<RewardOrigin()> postAdRewardOrigin;
   std::function<void(bool)> setGamesServiceToggle;
   // Watches a rewarded advert of the kind (the game manager's adverts).
   std::function<void(AdType)> showAd;

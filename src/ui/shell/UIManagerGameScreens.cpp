@@ -44,7 +44,6 @@ void UIManager::RefreshGuildPage() {
 void UIManager::OpenPatchNotes() { PatchNotesPanel->Open(); }
 
 RewardOrigin UIManager::PostAdRewardOrigin() const {
-  if (hooks.postAdRewardOrigin) return hooks.postAdRewardOrigin();
   const QPointF point = PostAdDialog->RewardTransform();
   return RewardOrigin{static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
