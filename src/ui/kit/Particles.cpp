@@ -44,11 +44,6 @@ void ParticleEmitter::Clear() {
   Publish();
 }
 
-void ParticleEmitter::SetAttractor(std::optional<QPointF> target, float acceleration) {
-  attractor_ = target;
-  attraction_ = acceleration;
-}
-
 void ParticleEmitter::Spawn() {
   if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
   const auto& s = settings_;
@@ -92,24 +87,6 @@ void ParticleEmitter::Advance(float dt) {
   const auto& s = settings_;
   for (Particle& p : particles_) {
     p.life -= dt;
-    if (attractor_) {
-      const float dx = static_cast<float>(attractor_->x()) - p.x;
-      const float dy = static_cast<float>(attractor_->y()) - p.y;
-      const float d = std::hypot(dx, dy);
-      p.pull += attraction_ * dt;
-      const float step = p.pull * dt;
-      if (d <= std::max(step, 1.0f)) {
-        p.x = static_cast<float>(attractor_->x());
-        p.y = static_cast<float>(attractor_->y());
-        p.life = 0;
-      } else {
-        p.x += dx / d * step;
-        p.y += dy / d * step;
-      }
-      const float damping = std::max(0.0f, 1 - 3 * dt);
-      p.vx *= damping;
-      p.vy *= damping;
-    }
     p.vy += s.gravity * dt;
     p.x += p.vx * dt;
     p.y += p.vy * dt;

@@ -4,14 +4,13 @@
 // relative to the emitter.
 //
 // It emits continuously while playing (rate per second) and in bursts (Emit); particles move with
-// their speed, gravity and an optional attraction toward a point, shrink or grow over their life, and
-// fade out at its end. Screens that steer single particles read and write them (Particles,
+// their speed and gravity, shrink or grow over their life, and fade out at its end. Screens and
+// behaviours that steer particles (the rewards drawn to their counter) read and write them (Particles,
 // SetParticles). Its draws come from its own seeded source, so a simulation repeats exactly and the
 // game's shared random source is never touched.
 #include <QColor>
 #include <QPointF>
 #include <QPointer>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,7 +28,6 @@ struct Particle {
   float startLife = 0;  // seconds it lives in all
   float rotation = 0;
   float spin = 0;  // degrees per second
-  float pull = 0;  // speed toward the attractor, pixels per second
 };
 
 struct EmitterSettings {
@@ -87,9 +85,6 @@ class ParticleEmitter : public zv::Node {
   void SetStartSize(float size) { settings_.sizeMin = settings_.sizeMax = size; }
   void SetStartSpeed(float speed) { settings_.speedMin = settings_.speedMax = speed; }
   float simulationSpeed = 1;
-  // Particles are pulled toward the point ever faster (their own motion dying away) and end when they
-  // reach it: gold flying to its counter.
-  void SetAttractor(std::optional<QPointF> target, float acceleration = 1200);
 
   // Advances the particles; called by the scene each frame, and by tests.
   void Advance(float dt);
@@ -122,8 +117,6 @@ class ParticleEmitter : public zv::Node {
   bool playing_ = false;
   float emitDebt_ = 0;
   float elapsed_ = 0;
-  std::optional<QPointF> attractor_;
-  float attraction_ = 0;
   QColor color_{0xF3, 0xD6, 0x9A};
   QString icon_;
   std::size_t shown_ = 0;  // particles published last

@@ -79,6 +79,7 @@ UIAchievementsPanel::UIAchievementsPanel(IGamesService* service)
   for (std::size_t i = 0; i < AchievementSettings::Instance().achievements.size(); ++i)
     rows_.push_back(std::make_unique<AchievementRow>());
   Fill({});
+  Adopt(resetScroll_);
   bindings_.push_back(closeButton_.Clicked.Subscribe([this] { Close(); }));
   if (service_) service_->SetAchievementListView(this);
 }
@@ -122,7 +123,6 @@ void UIAchievementsPanel::Fill(const std::vector<AchievementProgress>& progress)
 
 void UIAchievementsPanel::ShowAchievementList(const std::vector<AchievementProgress>& progress) {
   Fill(progress);
-  scroll_.SetPosition(0, 0);
   if (!active()) backable_.Enable(false, true, false);
 }
 

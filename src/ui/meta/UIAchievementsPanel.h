@@ -16,6 +16,7 @@
 #include "platform/GamesService.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Widgets.h"
+#include "ui/shell/ResetPositionOnDisabled.h"
 #include "ui/shell/UIBackableObject.h"
 
 namespace zv {
@@ -80,6 +81,8 @@ class UIAchievementsPanel : public zv::Node, public IAchievementListView {
   void Fill(const std::vector<AchievementProgress>& progress);
 
   UIBackableObject backable_;
+  // The list opens again at its top.
+  ResetPositionOnDisabled resetScroll_{QStringLiteral("ResetScroll"), scroll_};
   IGamesService* service_ = nullptr;
   std::vector<std::unique_ptr<AchievementRow>> rows_;
   std::vector<Connection> bindings_;

@@ -14,6 +14,7 @@
 #include "ui/shell/BackButtonManager.h"
 #include "ui/shell/Counters.h"
 #include "ui/shell/GuidedTutorial.h"
+#include "ui/shell/ParticleAttractor.h"
 #include "ui/shell/SimplePanel.h"
 #include "ui/shell/UIErrorPanel.h"
 #include "ui/shell/UIGuildMainMenu.h"
@@ -58,6 +59,12 @@ QString TabName(Tabs tab) {
 }
 
 GameManager* Game() { return GameManager::Instance(); }
+
+// The pull on a flying reward, in pixels per second per second, and how much it grows each second of
+// the flight; the rewards gather within this radius of their counter.
+constexpr float kFlightPull = 1200;
+constexpr float kFlightPullGrowth = 4000;
+constexpr float kFlightSpread = 4;
 
 Routine PlayBurst(ParticleEmitter& particles, float delay, int count) {
   if (delay > 0) co_await WaitSeconds(delay);
@@ -217,6 +224,13 @@ void UIManager::BuildPanels() {
     s.radius = 12;
     s.maxParticles = 60;
   }
+  // Each flying reward is drawn to its counter ever faster: about half a second from the middle of the
+  // screen, whatever way its burst threw it.
+  const auto flight = [](float seconds) { return kFlightPull + kFlightPullGrowth * std::max(0.0f, seconds); };
+  goldFlight_ = &overlays_.Make<ParticleAttractor>(QStringLiteral("GoldFlight"), *GoldParticles,
+                                                   kGoldCounter - goldOrigin_, flight, kFlightSpread);
+  gemFlight_ = &overlays_.Make<ParticleAttractor>(QStringLiteral("GemFlight"), *GemParticles, kGemCounter - gemOrigin_,
+                                                  flight, kFlightSpread);
   EmitterSettings& help = HelpParticles->Settings();
   help.rate = 10;
   help.lifeMin = 0.6f;
@@ -453,7 +467,8 @@ void UIManager::PlayGoldParticles(RewardOrigin origin, float delay, std::optiona
   if (game && game->SavedState().LightMode) return;
   goldOrigin_ = QPointF(origin.x, origin.y);
   Q_EMIT originsChanged();
-  GoldParticles->SetAttractor(kGoldCounter - goldOrigin_);
+  goldFlight_->SetTarget(kGoldCounter - goldOrigin_);
+  goldFlight_->refTime = static_cast<float>(GetScene() ? GetScene()->Time() : 0.0) + delay;
   StartRoutine(PlayBurst(*GoldParticles, delay, burstCount.value_or(12)));
 }
 
@@ -462,7 +477,8 @@ void UIManager::PlayGemParticles(RewardOrigin origin, float delay) {
   if (game && game->SavedState().LightMode) return;
   gemOrigin_ = QPointF(origin.x, origin.y);
   Q_EMIT originsChanged();
-  GemParticles->SetAttractor(kGemCounter - gemOrigin_);
+  gemFlight_->SetTarget(kGemCounter - gemOrigin_);
+  gemFlight_->refTime = static_cast<float>(GetScene() ? GetScene()->Time() : 0.0) + delay;
   StartRoutine(PlayBurst(*GemParticles, delay, 10));
 }
 

@@ -44,6 +44,7 @@ class BackButtonManager;
 class Entity;
 class GuidedTutorial;
 class InventoryItem;
+class ParticleAttractor;
 class ScreenshotShare;
 class SimplePanel;
 class TopBarMeter;
@@ -479,6 +480,9 @@ class UIManager final : public Node,
   QVariantList views_;
   QPointF goldOrigin_{202, 360};
   QPointF gemOrigin_{202, 360};
+  // Draw the flying gold and gems to their counters.
+  ParticleAttractor* goldFlight_ = nullptr;
+  ParticleAttractor* gemFlight_ = nullptr;
   Node topBar_{QStringLiteral("TopBar")};
   Node botBar_{QStringLiteral("BotBar")};
 };

@@ -43,21 +43,6 @@ TEST(Particles, ASimulationRepeatsExactly) {
   }
 }
 
-TEST(Particles, AttractedParticlesEndAtTheirTarget) {
-  EmitterSettings s;
-  s.lifeMin = s.lifeMax = 10;
-  ParticleEmitter emitter(QStringLiteral("gold"), s);
-  emitter.SetAttractor(QPointF(0, -200), 2000);
-  emitter.Emit(8);
-  int frames = 0;
-  while (!emitter.Particles().empty() && frames < 600) {
-    emitter.Advance(1.0f / 60);
-    ++frames;
-  }
-  EXPECT_TRUE(emitter.Particles().empty());
-  EXPECT_LT(frames, 120);
-}
-
 TEST(Particles, ScreensSteerSingleParticles) {
   ParticleEmitter emitter(QStringLiteral("help"), Sparkle());
   emitter.Emit(3);

@@ -82,9 +82,17 @@ TEST_F(AchievementList, AHarvestAndARecruitAreEarnedInPlayAndShownOnTheList) {
   EXPECT_EQ(Text(list->summary()),
             "1 of " + std::to_string(AchievementSettings::Instance().achievements.size()) + " unlocked");
 
+  // Scrolled down and closed, the list opens again at its top.
+  list->scroll()->SetContentY(600);
   list->closeButton()->click();
   Frames(2);
   EXPECT_FALSE(list->activeInHierarchy());
+  EXPECT_EQ(list->scroll()->contentY(), 0) << "put back as it closes";
+  Game().ShowAchievements();
+  platform.Pump();
+  Frames(2);
+  ASSERT_TRUE(list->activeInHierarchy());
+  EXPECT_EQ(list->scroll()->contentY(), 0);
 }
 
 TEST_F(AchievementList, EachRowReadsAsThePlayerStandsWithIt) {

@@ -2,6 +2,7 @@
 // back to the guild hall, and the per-frame counts of the top bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "GameSceneFixture.h"
@@ -64,6 +65,26 @@ TEST_F(InterfaceRoot, TheMainSceneIsShownWithItsFirstFrameDone) {
   EXPECT_FALSE(seen->gold.isEmpty());
   // That frame let no time pass: the next one, with the views made, is the scene's first to do so.
   EXPECT_DOUBLE_EQ(seen->time, scene.Time());
+}
+
+TEST_F(InterfaceRoot, RewardsFlyFromWhereTheyAreWonToTheirCounters) {
+  ASSERT_TRUE(StartGame());
+  const RewardOrigin from{202, 318};
+  Game().AddGold(500, from, 0, ItemRarity::Common);
+  Game().AddGems(5, from, 0);
+  Frames(1);
+  for (ParticleEmitter* particles : {Ui().goldParticles(), Ui().gemParticles()})
+    ASSERT_FALSE(particles->Particles().empty());
+  // Each burst is thrown every way first, then drawn in within the coins' shortest life.
+  Frames(46);
+  const std::pair<ParticleEmitter*, QPointF> flights[] = {
+      {Ui().goldParticles(), UIManager::kGoldCounter - Ui().goldOrigin()},
+      {Ui().gemParticles(), UIManager::kGemCounter - Ui().gemOrigin()}};
+  for (const auto& [particles, counter] : flights) {
+    ASSERT_FALSE(particles->Particles().empty());
+    for (const Particle& p : particles->Particles())
+      EXPECT_LE(std::hypot(p.x - counter.x(), p.y - counter.y()), 4.01) << particles->objectName().toStdString();
+  }
 }
 
 TEST_F(InterfaceRoot, TheIntroductionLeadsToTheGuildTipAndStaysAwayOnceATipWasSeen) {

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
-#include <set>
+#include <cmath>
 
 #include "FakePlatform.h"
 #include "QmlWindow.h"
-#include "core/Random.h"
 #include "save/SaveLoad.h"
 #include "ui/kit/Node.h"
 #include "ui/kit/Particles.h"
-#include "ui/shell/PanelBehaviours.h"
-#include "ui/shell/ParticleBehaviours.h"
+#include "ui/shell/ParticleAttractor.h"
+#include "ui/shell/ResetPositionOnDisabled.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/UIGetGemsButton.h"
 
@@ -106,40 +105,6 @@ TEST_F(GetGems, TheViewShowsInPlaceOfTheBuyButtonAndForwardsItsPress) {
   EXPECT_TRUE(buyView->isVisible());
 }
 
-TEST_F(Behaviours, TheIconBoxGrowsByARowForEachSixActiveIcons) {
-  std::vector<std::unique_ptr<Node>> icons;
-  std::vector<Node*> list;
-  for (int i = 0; i < 9; ++i) {
-    icons.push_back(std::make_unique<Node>(QStringLiteral("Icon"), i < 7));
-    list.push_back(icons.back().get());
-  }
-  UIIconsSizeFitter fitter(QStringLiteral("Fitter"), list, 80, 100);
-  Join(fitter);
-  scene.Tick(0.016f);
-  EXPECT_EQ(fitter.contentHeight(), 100 + 2 * 80);
-  for (auto& icon : icons) icon->SetActive(false);
-  scene.Tick(0.016f);
-  EXPECT_EQ(fitter.contentHeight(), 100);
-}
-
-TEST_F(Behaviours, ObjectsAreHiddenWhenThePanelOpensOrShownWhenItCloses) {
-  Node panel(QStringLiteral("Panel"), false);
-  Node a(QStringLiteral("A"));
-  Node b(QStringLiteral("B"), false);
-  HideObjectsOnEnable hides(QStringLiteral("Hides"), {&a}, true);
-  HideObjectsOnEnable shows(QStringLiteral("Shows"), {&b}, false);
-  panel.Adopt(hides);
-  panel.Adopt(shows);
-  Join(panel);
-  panel.SetActive(true);
-  EXPECT_FALSE(a.active());
-  EXPECT_FALSE(b.active()) << "showing only happens on closing";
-  a.SetActive(true);
-  panel.SetActive(false);
-  EXPECT_TRUE(a.active()) << "hiding only happens on opening";
-  EXPECT_TRUE(b.active());
-}
-
 TEST_F(Behaviours, ClosingPutsTheScrolledContentBackOnTheChosenAxes) {
   Node panel(QStringLiteral("Panel"));
   ScrollView scroll;
@@ -152,25 +117,7 @@ TEST_F(Behaviours, ClosingPutsTheScrolledContentBackOnTheChosenAxes) {
   EXPECT_EQ(scroll.contentY(), 0);
 }
 
-TEST_F(Behaviours, TheMainMenuBackgroundIsOneOfItsFour) {
-  SeededRandom random(7);
-  ScopedRandom scoped(random);
-  UIRandomImageSelector background;
-  Join(background);
-  std::set<int> seen;
-  for (int i = 0; i < 200; ++i) {
-    background.SetActive(false);
-    background.SetActive(true);
-    seen.insert(background.background());
-  }
-  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5}));
-  EXPECT_EQ(background.resource(),
-            QStringLiteral("Images/LoadingScreens/UI_Background_MainMenu_%1").arg(background.background()));
-}
-
 TEST_F(Behaviours, AttractedParticlesSpeedUpTowardTheirOffsetsAndStartAgainWhenTheirCountChanges) {
-  SeededRandom random(3);
-  ScopedRandom scoped(random);
   ParticleEmitter effect(QStringLiteral("Gold"), {.lifeMax = 100, .maxParticles = 64});
   effect.Settings().lifeMin = 100;
   ParticleAttractor attractor(
@@ -191,26 +138,6 @@ TEST_F(Behaviours, AttractedParticlesSpeedUpTowardTheirOffsetsAndStartAgainWhenT
 
   for (int i = 0; i < 100; ++i) scene.Tick(0.1f);
   for (const Particle& p : effect.Particles()) EXPECT_LE(std::hypot(p.x - 300, p.y), 10.01f) << "arrived";
-}
-
-TEST_F(Behaviours, AReversedEffectRunsBackFromItsStartTimeToNothing) {
-  const EmitterSettings settings{.rate = 20, .lifeMin = 3, .lifeMax = 3, .speedMin = 40, .speedMax = 60};
-  ParticleEmitter effect(QStringLiteral("Gather"), settings, 5);
-  ParticleEmitter twin(QStringLiteral("Twin"), settings, 5);
-  ParticleReversal reversal(QStringLiteral("Reverse"), {&effect}, 2);
-  Join(effect);
-  Join(reversal);
-
-  twin.Simulate(2);
-  EXPECT_EQ(effect.Particles().size(), twin.Particles().size()) << "it starts at two seconds";
-  for (int i = 0; i < 4; ++i) scene.Tick(0.125f);
-  twin.Simulate(1.5f);
-  ASSERT_EQ(effect.Particles().size(), twin.Particles().size());
-  EXPECT_FLOAT_EQ(effect.Particles().back().x, twin.Particles().back().x);
-
-  for (int i = 0; i < 13; ++i) scene.Tick(0.125f);
-  EXPECT_TRUE(effect.Particles().empty());
-  EXPECT_FALSE(effect.IsPlaying());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "ui/shell/ParticleBehaviours.h"
+#include "ui/shell/ParticleAttractor.h"
 
 #include <cmath>
-#include <utility>
 
 #include "core/Random.h"
 #include "ui/kit/Particles.h"
@@ -35,8 +34,7 @@ void ParticleAttractor::Update(float dt) {
   if (particles.size() != speeds_.size()) {
     speeds_.assign(particles.size(), 0);
     targets_.clear();
-    for (std::size_t i = 0; i < particles.size(); ++i)
-      targets_.push_back(PointInUnitBall(SharedRandom()) * offsetRadius_);
+    for (std::size_t i = 0; i < particles.size(); ++i) targets_.push_back(PointInUnitBall(random_) * offsetRadius_);
   }
   if (particles.empty()) return;
   const Scene* scene = GetScene();
@@ -59,45 +57,6 @@ void ParticleAttractor::Update(float dt) {
     }
   }
   effect_.SetParticles(std::move(particles));
-}
-
-ParticleReversal::ParticleReversal(QString name, std::vector<ParticleEmitter*> effects, float startTime,
-                                   float simulationSpeedScale)
-    : Node(std::move(name)),
-      effects_(std::move(effects)),
-      simulationTimes_(effects_.size(), 0),
-      speeds_(effects_.size(), 1),
-      startTime_(startTime),
-      simulationSpeedScale_(simulationSpeedScale) {}
-
-void ParticleReversal::OnEnable() {
-  for (std::size_t i = 0; i < effects_.size(); ++i) {
-    simulationTimes_[i] = 0;
-    // The effect is moved by this component alone while it runs backwards.
-    speeds_[i] = std::exchange(effects_[i]->simulationSpeed, 0.0f);
-    effects_[i]->Simulate(startTime_);
-    effects_[i]->Stop(false);
-  }
-}
-
-void ParticleReversal::OnDisable() {
-  for (std::size_t i = 0; i < effects_.size(); ++i) effects_[i]->simulationSpeed = speeds_[i];
-}
-
-void ParticleReversal::Update(float dt) {
-  for (std::size_t i = effects_.size(); i-- > 0;) {
-    ParticleEmitter& effect = *effects_[i];
-    simulationTimes_[i] -= dt * speeds_[i] * simulationSpeedScale_;
-    const float t = startTime_ + simulationTimes_[i];
-    if (t < 0) {
-      // Back at the start: empty, and it stays so.
-      effect.Stop(true);
-      continue;
-    }
-    // The emitter's own seed repeats the same particles on every run.
-    effect.Simulate(t);
-    effect.Stop(false);
-  }
 }
 
 }  // namespace zv

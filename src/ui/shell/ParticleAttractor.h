@@ -1,11 +1,12 @@
 #pragma once
-// Two ways of steering particle effects: drawing the live particles to a target point, each to its own
-// small offset around it and ever faster (rewards flying to their counter), and playing an effect
-// backwards from a moment to its start (particles gathering instead of bursting).
+// Draws the live particles of an effect to a target point, each to its own small offset around it and
+// ever faster: the rewards that fly to their counter on the top bar. The offsets come from its own seeded
+// source, so a flight never moves the draws of the game's rules.
 #include <QPointF>
 #include <functional>
 #include <vector>
 
+#include "core/Random.h"
 #include "ui/kit/Node.h"
 
 namespace zv {
@@ -22,6 +23,7 @@ class ParticleAttractor : public zv::Node {
   ParticleAttractor(QString name, ParticleEmitter& effect, QPointF target, Curve minAccel, float offsetRadius = 0.5f);
 
   void SetTarget(QPointF target) { target_ = target; }
+  QPointF Target() const { return target_; }
   const std::vector<float>& Speeds() const { return speeds_; }
   float refTime = 0;
 
@@ -33,31 +35,11 @@ class ParticleAttractor : public zv::Node {
   QPointF target_;
   Curve minAccel_;
   float offsetRadius_;
+  SeededRandom random_{1};
   // Per live particle, by place in the list rather than by identity: a change of the count starts
   // every speed again from 0.
   std::vector<QPointF> targets_;
   std::vector<float> speeds_;
-};
-
-class ParticleReversal : public zv::Node {
-  Q_OBJECT
- public:
-  // Plays `effects` backwards from `startTime` seconds to their start, each at its own simulation
-  // speed times `simulationSpeedScale`.
-  ParticleReversal(QString name, std::vector<ParticleEmitter*> effects, float startTime = 2,
-                   float simulationSpeedScale = 1);
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update(float dt) override;
-
- private:
-  std::vector<ParticleEmitter*> effects_;
-  std::vector<float> simulationTimes_;  // seconds run back, one per effect (0 down to -startTime)
-  std::vector<float> speeds_;           // each effect's own simulation speed
-  float startTime_;
-  float simulationSpeedScale_;
 };
 
 }  // namespace zv
