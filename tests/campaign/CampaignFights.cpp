@@ -366,12 +366,10 @@ UIFightSetupPanel* CampaignPlayer::OpenSetup(UIArenaIcon& button, bool throughIn
   return setup->active() ? setup : nullptr;
 }
 
-bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
-  UIManager& ui = world_->Ui();
-  UIFightSetupPanel* setup = OpenSetup(button, true);
-  if (!setup) return false;
-
-  // The sturdiest in front, the others behind, in the places the arena leaves open.
+// The sturdiest in front, the others behind, in the places the arena leaves open: where the player
+// puts a team, in its fights and in the guardian's seeded ones alike.
+std::vector<std::pair<Adventurer*, CombatPosition>> CampaignPlayer::Placed(const std::vector<Adventurer*>& team,
+                                                                           const Arena& arena) {
   std::vector<Adventurer*> order = team;
   std::sort(order.begin(), order.end(), [](auto* a, auto* b) {
     const auto sturdy = [](const Adventurer& hero) {
@@ -382,9 +380,20 @@ bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventure
   });
   constexpr CombatPosition kPlaces[] = {CombatPosition::TopFront, CombatPosition::BotFront, CombatPosition::TopBack,
                                         CombatPosition::BotBack};
-  const Arena& arena = *button.GetArena();
   const bool openPlace[] = {arena.TopFrontEnabled(), arena.BotFrontEnabled(), arena.TopBackEnabled(),
                             arena.BotBackEnabled()};
+  std::vector<std::pair<Adventurer*, CombatPosition>> placed;
+  std::size_t next = 0;
+  for (int p = 0; p < 4 && next < order.size(); ++p)
+    if (openPlace[p]) placed.emplace_back(order[next++], kPlaces[p]);
+  return placed;
+}
+
+bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventurer*>& team) {
+  UIManager& ui = world_->Ui();
+  UIFightSetupPanel* setup = OpenSetup(button, true);
+  if (!setup) return false;
+
   // Whoever the setup placed by itself steps out first.
   for (int i = 0; i < 4; ++i) {
     UIEntityIcon& icon = setup->LeftIcon(i);
@@ -392,14 +401,11 @@ bool CampaignPlayer::StartFight(UIArenaIcon& button, const std::vector<Adventure
     icon.button()->click();
     setup->removeHeroButton()->click();
   }
-  std::size_t next = 0;
-  for (int p = 0; p < 4 && next < order.size(); ++p) {
-    if (!openPlace[p]) continue;
+  for (const auto& [hero, place] : Placed(team, *button.GetArena())) {
     UIEntityIcon* icon = nullptr;
     for (int i = 0; i < 4; ++i)
-      if (setup->LeftIcon(i).Position() == kPlaces[p]) icon = &setup->LeftIcon(i);
+      if (setup->LeftIcon(i).Position() == place) icon = &setup->LeftIcon(i);
     if (!icon) continue;
-    Adventurer* hero = order[next++];
     icon->button()->click();
     world_->Frames(1, 0.05f);
     UIHeroFightSelectionPanel* picker = setup->picker();

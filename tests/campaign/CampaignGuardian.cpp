@@ -92,9 +92,16 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
         copy->UnEquipItem(slot, true, false, false, true);
         copy->EquipItem(item, slot, false, true);
       }
-      copy->CurrentCombatPosition = hero->CurrentCombatPosition;
-      left.push_back(copy.get());
       heroes.push_back(std::move(copy));
+    }
+    // Placed as the player places a team, not where each hero stood in its last fight: the heroes of
+    // a team that never fought together may share a place, and the fight would leave all but one out.
+    std::vector<Adventurer*> copies;
+    copies.reserve(heroes.size());
+    for (const auto& copy : heroes) copies.push_back(copy.get());
+    for (const auto& [copy, place] : Placed(copies, boss)) {
+      copy->CurrentCombatPosition = place;
+      left.push_back(copy);
     }
     std::unique_ptr<Arena> arena = boss.Clone(game);
     std::vector<Entity*> foes;

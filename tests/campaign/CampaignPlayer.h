@@ -36,6 +36,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CampaignWorld.h"
@@ -173,6 +174,8 @@ class CampaignPlayer {
                     const EquippableItem& piece, bool recommended);
   void NoteArrival(const Adventurer& hero);
   double GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team, const AreaLog* keptGear);
+  static std::vector<std::pair<Adventurer*, CombatPosition>> Placed(const std::vector<Adventurer*>& team,
+                                                                    const Arena& arena);
   bool CraftItem(int itemID);
   void ScrollToRow(UIInventoryIconsPanel& list, int index);
   std::vector<const EquippableItem*> Upgrades(Adventurer& hero, EquipmentSlot slot);
