@@ -1,6 +1,8 @@
 #pragma once
-// Where tests put the pictures, saves and reports they make.
+// Where tests put the pictures, saves and reports they make: the build's artifacts folder, or the folder
+// ZV_ARTIFACTS_DIR names, so that runs side by side (the campaign's seeds, say) keep their reports apart.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,8 @@
 namespace zv::test {
 
 inline std::filesystem::path ArtifactPath(const std::string& relative) {
-  std::filesystem::path path = std::filesystem::path(ZV_ARTIFACTS_DIR) / relative;
+  const char* folder = std::getenv("ZV_ARTIFACTS_DIR");
+  std::filesystem::path path = std::filesystem::path(folder && *folder ? folder : ZV_ARTIFACTS_DIR) / relative;
   std::filesystem::create_directories(path.parent_path());
   return path;
 }
