@@ -2,6 +2,9 @@
 // that team, and the team that beat it, win against the guardian in seeded fights.
 #include "CampaignPlayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "CampaignScreens.h"
 #include "core/Random.h"
 #include "rules/combatants/Adventurer.h"
@@ -23,14 +26,20 @@ void CampaignPlayer::NoteArrival(const Adventurer& hero) {
     if (slot == EquipmentSlot::Offhand && item == hero.GetEquippedItem(EquipmentSlot::Weapon)) continue;
     worn.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
   }
+  // Runes come from the workshop as the pieces do: what a hero kept, it kept in its rune slots too.
+  for (EquipmentSlot slot : kRuneSlots) {
+    const EquippableItem* rune = hero.GetEquippedItem(slot);
+    if (!rune || rune == hero.DefaultRune()) continue;
+    worn.push_back({slot, rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount()});
+  }
   for (AreaLog& log : areas_)
     if (log.boughtAt >= 0 && log.clearedAt < 0 && !log.arrivalGear.contains(hero.AdventurerID()))
       log.arrivalGear[hero.AdventurerID()] = worn;
 }
 
-// The heroes are made afresh from their records with the points they spent on their paths, the path
-// rewards and runes they wear now, and either the gear they arrived with (`keptGear`) or the gear they
-// wear now; the share of seeded fights they win against the guardian at its first level.
+// The heroes are made afresh from their records with the points they spent on their paths and the path
+// rewards they wear now, and either the gear and runes they arrived with (`keptGear`) or those they wear
+// now; the share of seeded fights they win against the guardian at its first level.
 double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adventurer*>& team,
                                        const AreaLog* keptGear) {
   GameManager& game = world_->Game();
@@ -58,6 +67,7 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
       std::unique_ptr<Adventurer> copy = record->CloneAdventurer();
       copy->LevelUpBonuses() = hero->LevelUpBonuses();
       copy->ApplyLevelUpBonuses();
+      // The pieces and runes worn: those noted on arrival, or those worn now.
       std::vector<WornPiece> gear;
       if (keptGear) {
         const auto it = keptGear->arrivalGear.find(hero->AdventurerID());
@@ -69,14 +79,24 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
             continue;
           gear.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
         }
+        for (EquipmentSlot slot : kRuneSlots) {
+          const EquippableItem* rune = hero->GetEquippedItem(slot);
+          if (!rune || rune == hero->DefaultRune()) continue;
+          gear.push_back({slot, rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount()});
+        }
       }
-      for (const WornPiece& piece : gear)
+      const auto isRune = [](EquipmentSlot slot) {
+        return std::ranges::find(kRuneSlots, slot) != std::end(kRuneSlots);
+      };
+      for (const WornPiece& piece : gear) {
+        if (isRune(piece.slot)) continue;
         if (auto item = copyOf(piece.id, piece.upgradeLevel, piece.rarityUpgrades)) {
           const EquippableItem* weapon = copy->GetEquippedItem(EquipmentSlot::Weapon);
           if (piece.slot == EquipmentSlot::Offhand && weapon && weapon->TwoHanded()) continue;
           copy->UnEquipItem(piece.slot, true, true, false, true);
           copy->EquipItem(item, piece.slot, false, true);
         }
+      }
       for (EquipmentSlot slot : {EquipmentSlot::PassiveRune1, EquipmentSlot::PassiveRune2, EquipmentSlot::PassiveRune3,
                                  EquipmentSlot::PassiveRune4, EquipmentSlot::PassiveRune5})
         if (const EquippableItem* item = hero->GetEquippedItem(slot))
@@ -84,13 +104,12 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
             copy->UnEquipItem(slot, true, true, false, true);
             copy->EquipItem(reward, slot, false, true);
           }
-      for (EquipmentSlot slot : kRuneSlots) {
-        const EquippableItem* rune = hero->GetEquippedItem(slot);
-        if (!rune || rune == hero->DefaultRune()) continue;
-        auto item = copyOf(rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount());
-        if (!item || !copy->CanEquipItem(*item, slot)) continue;
-        copy->UnEquipItem(slot, true, false, false, true);
-        copy->EquipItem(item, slot, false, true);
+      for (const WornPiece& piece : gear) {
+        if (!isRune(piece.slot)) continue;
+        auto item = copyOf(piece.id, piece.upgradeLevel, piece.rarityUpgrades);
+        if (!item || !copy->CanEquipItem(*item, piece.slot)) continue;
+        copy->UnEquipItem(piece.slot, true, false, false, true);
+        copy->EquipItem(item, piece.slot, false, true);
       }
       heroes.push_back(std::move(copy));
     }

@@ -80,8 +80,8 @@ struct AreaLog {
   std::optional<double> arrivalWinRate;
   // The gear each hero wore when it walked into the area (on the purchase, or on joining later).
   std::map<int, std::vector<WornPiece>> arrivalGear;  // by hero identifier
-  // Against the guardian at its fall, in seeded fights: the heroes who beat it, with their path points
-  // and runes, once in the gear they arrived with and once in the gear they won in.
+  // Against the guardian at its fall, in seeded fights: the heroes who beat it, with their path points,
+  // once in the gear and runes they arrived with and once in those they won in.
   std::optional<double> keptGearWinRate;
   std::optional<double> ownGearWinRate;
   std::string boss;
