@@ -210,6 +210,11 @@ TEST(Campaign, ANewClassicGuildPlaysThroughEveryAuthoredArea) {
       ASSERT_TRUE(area.arrivalWinRate) << "area " << area.area << " was never met on arrival";
       EXPECT_LE(*area.arrivalWinRate, 0.5)
           << "the guardian of area " << area.area << " falls to the team that walked in with the gear it had";
+      // And the levels the guild gains in the area are not enough by themselves: the same team, at the
+      // level it beat the guardian with but in the gear it arrived with, still loses.
+      ASSERT_TRUE(area.keptGearWinRate) << "area " << area.area << " has no fight of the gear it arrived with";
+      EXPECT_LE(*area.keptGearWinRate, 0.5) << "the guardian of area " << area.area
+                                            << " falls to the gear the team arrived with, at the guardian's level";
     }
     EXPECT_TRUE(p.VoidPortalCleared()) << "no void portal was cleared";
     EXPECT_TRUE(p.ReflectionCleared()) << "no reflection was cleared";
