@@ -164,11 +164,15 @@ TEST_F(GameHeroesTest, EachWearsItsOwnStartingGearWhole) {
     EXPECT_LE(copy->UsedAttunement(), copy->GetAttributeValue(AttributeType::Focus, false));
     const EquippableItem* weapon = copy->GetEquippedItem(S::Weapon);
     ASSERT_NE(weapon, nullptr) << "a hero starts with a weapon";
-    // Gear fit for the area it joins in: its weapon of that area's tier, nothing from beyond it.
-    const int tier = ArrivalArea(*hero) - 1;
+    // Gear fit for the area it joins in: a hero who joins as an area falls brings the tier a guild brings
+    // into the next one, not that area's own, so what passes its guardian is the gear the player chose;
+    // the others bring the tier of the area they join in. Its weapon is of that tier exactly, its other gear
+    // of that tier or the one before. Its runes are its skills, and may be of the area's own tier.
+    const int areaTier = ArrivalArea(*hero) - 1;
+    const int tier = JoinsAsAnAreaFalls(*hero) ? areaTier - 1 : areaTier;
     EXPECT_EQ(weapon->ItemLevel(), tier) << weapon->BaseName();
     for (const auto& item : guild_.inventory) {
-      EXPECT_LE(item->ItemLevel(), tier) << item->BaseName();
+      EXPECT_LE(item->ItemLevel(), item->IsRune() ? areaTier : tier) << item->BaseName();
       EXPECT_GE(item->ItemLevel(), tier - 1) << item->BaseName();
     }
     ASSERT_NE(weapon->AbilityValue(), nullptr);

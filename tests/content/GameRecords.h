@@ -86,6 +86,14 @@ inline int ArrivalArea(const Adventurer& hero) {
   }
 }
 
+// Whether a hero joins as an area falls (its condition asks for the areas cleared before the one it
+// joins in), rather than from the start, on a void portal won or after the last area.
+inline bool JoinsAsAnAreaFalls(const Adventurer& hero) {
+  const RecruitCondition condition = hero.RecruitCondition();
+  return condition != RecruitCondition::Default && condition != RecruitCondition::Void3 &&
+         condition != RecruitCondition::Void5 && condition != RecruitCondition::ClearNinthArea;
+}
+
 // Installs the game's settings, item table and a guild for the test's lifetime.
 class GameRecordsTest : public ::testing::Test {
  protected:
