@@ -166,6 +166,8 @@ void CampaignPlayer::Upgrade() {
         if (!on || on->IsUpgrading || on->IsDismantling || tried.contains(on)) continue;
         if (!UIWorkshopPanel::CanUpgradeFurther(*on)) continue;
         if (slot == EquipmentSlot::Offhand && on == hero->GetEquippedItem(EquipmentSlot::Weapon)) continue;
+        // Nobody raises a piece the workshop is about to replace.
+        if (Replacement(*hero, slot, true)) continue;
         for (const auto& item : game.PlayerInventory().EquippableItems())
           if (item.get() == on && (!pick || on->UpgradeLevel() < pick->UpgradeLevel()))
             pick = std::dynamic_pointer_cast<EquippableItem>(item);
@@ -249,6 +251,61 @@ std::vector<const EquippableItem*> CampaignPlayer::Upgrades(Adventurer& hero, Eq
   return better;
 }
 
+// What a piece adds to its wearer, weighed as Strength() weighs the hero's own stats; a share of a
+// stat counts at the hero's value of that stat now.
+double CampaignPlayer::PieceValue(const Adventurer& hero, const EquippableItem& piece) const {
+  double value = 0;
+  for (const BonusAttribute& bonus : piece.BonusAttributes()) {
+    const AttributeType type = bonus.GetAttributeType();
+    double amount = piece.GetUpgradedBonusAttributeValue(bonus);
+    if (bonus.GetIsPercentBased()) amount *= static_cast<double>(hero.GetAttributeValue(type, false)) / 100.0;
+    switch (type) {
+      case AttributeType::Health:
+        value += amount / 10.0;
+        break;
+      case AttributeType::Power:
+        value += 2.0 * amount;
+        break;
+      case AttributeType::Defense:
+      case AttributeType::Accuracy:
+      case AttributeType::Evasion:
+        value += amount;
+        break;
+      default:
+        break;
+    }
+  }
+  return value;
+}
+
+// The best recommended piece for the slot that the workshop is making, or can make now, and that beats
+// the one worn; with `making`, one already on the bench counts too.
+const EquippableItem* CampaignPlayer::Replacement(Adventurer& hero, EquipmentSlot slot, bool making) {
+  GameManager& game = world_->Game();
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!workshop) return nullptr;
+  const EquippableItem* worn = hero.GetEquippedItem(slot);
+  const double wornValue = worn ? PieceValue(hero, *worn) : 0.0;
+  const std::int64_t reserve = Reserve();
+  for (const EquippableItem* piece : Upgrades(hero, slot)) {
+    if (workshop->IsItemCurrentlyCrafting(piece->ItemID())) {
+      if (making) return piece;
+      return nullptr;
+    }
+    if (auto held = game.GetHighestUpgradeEquipmentByID(piece->ItemID(), -1, -1, &hero, true);
+        held && !held->WearingHero())
+      return nullptr;
+    const Recipe* recipe = game.GetRecipeByResultID(piece->ItemID());
+    if (!recipe || !recipe->RecipeDiscovered()) continue;
+    if (!recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
+    // A new piece comes from the bench unraised: an old piece raised far enough may still be better.
+    if (worn && PieceValue(hero, *piece) <= wornValue) continue;
+    return piece;
+  }
+  return nullptr;
+}
+
+// The pieces first: a new tier goes to the bench before the pieces it replaces are raised.
 void CampaignPlayer::Craft() {
   GameManager& game = world_->Game();
   UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
@@ -264,20 +321,19 @@ void CampaignPlayer::Craft() {
       if (game.PlayerGold() <= reserve) return;
       // The best recommended piece the workshop can make now, when it beats the one worn and no free
       // copy waits in the inventory.
-      for (const EquippableItem* piece : Upgrades(*hero, slot)) {
-        if (workshop->IsItemCurrentlyCrafting(piece->ItemID())) break;
-        if (auto held = game.GetHighestUpgradeEquipmentByID(piece->ItemID(), -1, -1, hero, true);
-            held && !held->WearingHero())
-          break;
-        const Recipe* recipe = game.GetRecipeByResultID(piece->ItemID());
-        if (!recipe || !recipe->RecipeDiscovered()) continue;
-        if (!recipe->Craftable() || game.PlayerGold() - recipe->GoldCost() < reserve) continue;
+      if (const EquippableItem* piece = Replacement(*hero, slot, false))
         if (CraftItem(piece->ItemID())) Note("crafts " + piece->ItemName() + " for " + hero->GetName());
-        break;
-      }
     }
   }
-  // Runes: one of the best known rune that a hero of the team has the Focus and a free slot for.
+}
+
+// Runes: one of the best known rune that a hero of the team has the Focus and a free slot for.
+void CampaignPlayer::CraftRunes() {
+  GameManager& game = world_->Game();
+  UIWorkshopPanel* workshop = UIWorkshopPanel::Instance();
+  if (!workshop) return;
+  const std::int64_t reserve = Reserve();
+  std::vector<Adventurer*> heroes = StrongestHeroes();
   for (Adventurer* hero : heroes) {
     if (!workshop->FirstAvailableIcon() || game.PlayerGold() <= reserve) return;
     bool freeSlot = false;

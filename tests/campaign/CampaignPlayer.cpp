@@ -237,8 +237,9 @@ void CampaignPlayer::Turn() {
   SpendPathPoints();
   SpendWorkshopPoints();
   Equip();
-  Upgrade();
   Craft();
+  Upgrade();
+  CraftRunes();
   UnlockWorkshopSlot();
   RestHeroes(0.6f);
   StartFights();

@@ -156,6 +156,7 @@ class CampaignPlayer {
   void Recruit();
   void SpendPathPoints();
   void Craft();
+  void CraftRunes();
   void Equip();
   void Upgrade();
   void UnlockWorkshopSlot();
@@ -179,6 +180,8 @@ class CampaignPlayer {
   bool CraftItem(int itemID);
   void ScrollToRow(UIInventoryIconsPanel& list, int index);
   std::vector<const EquippableItem*> Upgrades(Adventurer& hero, EquipmentSlot slot);
+  const EquippableItem* Replacement(Adventurer& hero, EquipmentSlot slot, bool making);
+  double PieceValue(const Adventurer& hero, const EquippableItem& piece) const;
   void OnVictory(Arena& arena, const std::vector<Adventurer*>& team);
 
   // ---- What the player looks at ----------------------------------------------------------------
