@@ -10,7 +10,8 @@
 // - Heroes: recruit while a team of four is not full or a hero is cheap against the purse; put path
 //   points into the hero's recommended path.
 // - Gear: follow each hero's recommended gear (crafting the best recommended piece of each slot that
-//   the workshop can make now, wearing the best one held), upgrade the worn gear furthest behind (buying
+//   the workshop can make now and that beats the one worn, wearing the best one held), then upgrade the
+//   worn gear furthest behind, but no piece the workshop is making or can make a better one for (buying
 //   the enhancement materials the workshop lacks, as its ingredient lines offer), open workshop slots
 //   with the gold left over, wear the runes that fit, and spend the workshop's level points in its tree
 //   (the stats of the worn slots first, then cheaper and quicker work).
