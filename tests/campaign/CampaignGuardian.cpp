@@ -17,8 +17,11 @@ namespace zv::test {
 
 // ---- The guardian against the gear a team arrived with ----------------------------------------------
 
-// The hero's gear is noted in every area it has walked into and whose guardian still stands.
-void CampaignPlayer::NoteArrival(const Adventurer& hero) {
+namespace {
+
+// The pieces and runes a hero wears now (a two-handed weapon once, its own default rune not at all).
+// Runes come from the workshop as the pieces do: what a hero kept, it kept in its rune slots too.
+std::vector<WornPiece> WornNow(const Adventurer& hero) {
   std::vector<WornPiece> worn;
   for (EquipmentSlot slot : kGearSlots) {
     const EquippableItem* item = hero.GetEquippedItem(slot);
@@ -26,12 +29,19 @@ void CampaignPlayer::NoteArrival(const Adventurer& hero) {
     if (slot == EquipmentSlot::Offhand && item == hero.GetEquippedItem(EquipmentSlot::Weapon)) continue;
     worn.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
   }
-  // Runes come from the workshop as the pieces do: what a hero kept, it kept in its rune slots too.
   for (EquipmentSlot slot : kRuneSlots) {
     const EquippableItem* rune = hero.GetEquippedItem(slot);
     if (!rune || rune == hero.DefaultRune()) continue;
     worn.push_back({slot, rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount()});
   }
+  return worn;
+}
+
+}  // namespace
+
+// The hero's gear is noted in every area it has walked into and whose guardian still stands.
+void CampaignPlayer::NoteArrival(const Adventurer& hero) {
+  const std::vector<WornPiece> worn = WornNow(hero);
   for (AreaLog& log : areas_)
     if (log.boughtAt >= 0 && log.clearedAt < 0 && !log.arrivalGear.contains(hero.AdventurerID()))
       log.arrivalGear[hero.AdventurerID()] = worn;
@@ -73,17 +83,7 @@ double CampaignPlayer::GuardianWinRate(const Arena& boss, const std::vector<Adve
         const auto it = keptGear->arrivalGear.find(hero->AdventurerID());
         if (it != keptGear->arrivalGear.end()) gear = it->second;
       } else {
-        for (EquipmentSlot slot : kGearSlots) {
-          const EquippableItem* item = hero->GetEquippedItem(slot);
-          if (!item || (slot == EquipmentSlot::Offhand && item == hero->GetEquippedItem(EquipmentSlot::Weapon)))
-            continue;
-          gear.push_back({slot, item->ItemID(), item->UpgradeLevel(), item->RarityUpgradesCount()});
-        }
-        for (EquipmentSlot slot : kRuneSlots) {
-          const EquippableItem* rune = hero->GetEquippedItem(slot);
-          if (!rune || rune == hero->DefaultRune()) continue;
-          gear.push_back({slot, rune->ItemID(), rune->UpgradeLevel(), rune->RarityUpgradesCount()});
-        }
+        gear = WornNow(*hero);
       }
       const auto isRune = [](EquipmentSlot slot) {
         return std::ranges::find(kRuneSlots, slot) != std::end(kRuneSlots);
